@@ -1,0 +1,145 @@
+// The desktop program's start-up and frame loop.
+#include "app/app.h"
+
+#include <cstdlib>
+#include <iostream>
+#include <memory>
+
+#include "app/app_assets.h"
+#include "app/options.h"
+#include "app/program_device.h"
+#include "core/game.h"
+#include "core/game_data.h"
+#include "platform/headless/silent_audio.h"
+#include "platform/null_services.h"
+#include "platform/script.h"
+#include "platform/sdl/mixer.h"
+#include "platform/sdl/paths.h"
+#include "platform/sdl/system_device.h"
+#include "platform/sdl/video.h"
+
+namespace kv {
+
+namespace {
+void drawFrame(Game& game, Canvas& canvas) {
+    canvas.clear(kBlack);
+    game.draw(canvas);
+}
+}  // namespace
+
+int runApp(int argc, const char* const* argv) {
+    Options opt;
+    std::string error;
+    if (!parseOptions(argc, argv, opt, error)) {
+        std::cerr << "kelvaro: " << error << "\nTry 'kelvaro --help'.\n";
+        return 2;
+    }
+    if (opt.help) {
+        std::cout << kUsage;
+        return 0;
+    }
+    if (opt.version) {
+        std::cout << "kelvaro " << KELVARO_VERSION << '\n';
+        return 0;
+    }
+    // Tools and tests need no display and no sound card.
+    if (opt.headless()) {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+
+    std::string saveDir = opt.saveDir;
+    if (!saveDir.empty()) {
+        if (saveDir.back() != '/') saveDir += '/';
+        if (!sdl::makeFolders(saveDir)) {
+            std::cerr << "kelvaro: cannot use " << opt.saveDir << " as the save folder\n";
+            return 2;
+        }
+    } else {
+        saveDir = sdl::preferencePath();
+        if (saveDir.empty()) saveDir = "./";
+    }
+
+    sdl::SystemDevice system;
+    ProgramDevice device(system, opt.lang, opt.headless());
+
+    GameData data;
+    if (!loadGameData(findDataRoot(), data, error)) {
+        std::cerr << "kelvaro: cannot start: " << error << '\n';
+        if (!opt.headless()) system.messageBox("Kelvaro cannot start:#" + error);
+        return 1;
+    }
+
+    sdl::Video video;
+    sdl::VideoConfig config;
+    config.offscreen = opt.headless();
+    config.fonts = gameFonts(data.root);
+    config.sprites = &data.sprites;
+    config.log = [&device](const std::string& line) { device.debugLog(line); };
+    error = video.open(config);
+    if (!error.empty()) {
+        std::cerr << "kelvaro: cannot open the screen: " << error << '\n';
+        return 1;
+    }
+
+    SilentAudio silent;
+    sdl::Mixer mixer;
+    Audio* audio = &silent;
+    if (!opt.headless()) {
+        error = mixer.open(data.root + "/assets/sounds", gameSounds(), kMusic);
+        if (!error.empty()) std::cerr << "kelvaro: playing without sound: " << error << '\n';
+        audio = &mixer;
+    }
+
+    NullHttp http;
+    NullAds ads;
+    IniStore save(saveDir + "save.ini");
+    Services services;
+    services.audio = audio;
+    services.device = &device;
+    services.http = &http;
+    services.ads = &ads;
+    services.save = &save;
+    services.sprites = &data.sprites;
+
+    Game game(services, data.content);
+    game.seed = opt.seed;
+    game.start();
+
+    std::vector<ScriptStep> steps;
+    parseScript(opt.script, steps, error);
+    ScriptPlayer player(steps);
+
+    if (opt.headless()) {
+        // Without a script, a few frames bring the game past start-up to the home screen.
+        if (steps.empty())
+            for (int i = 0; i < 3; ++i) game.frame();
+        while (player.feed(game)) game.frame();
+        drawFrame(game, video.canvas());
+        int status = 0;
+        if (!opt.screenshot.empty()) {
+            error = video.saveScreenshot(opt.screenshot);
+            if (!error.empty()) {
+                std::cerr << "kelvaro: cannot write the screenshot: " << error << '\n';
+                status = 1;
+            }
+        }
+        if (opt.dumpState) {
+            std::cout << "screen=" << game.screen() << '\n';
+            game.g.dump(std::cout);
+            game.dumpElements(std::cout);
+        }
+        return status;
+    }
+
+    while (video.pumpEvents(game)) {
+        player.feed(game);
+        game.frame();
+        drawFrame(game, video.canvas());
+        video.present();
+        video.pace();
+    }
+    return 0;
+}
+
+}  // namespace kv

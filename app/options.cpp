@@ -1,0 +1,87 @@
+// Command-line parsing.
+#include "app/options.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+
+#include "platform/script.h"
+
+namespace kv {
+
+const char* const kUsage =
+    "Usage: kelvaro [options]\n"
+    "  --help               show this help and exit\n"
+    "  --version            show the version and exit\n"
+    "  --lang xx            play in this language (en es pt de fr it nl) instead of the device's\n"
+    "  --save-dir DIR       keep save.ini in DIR instead of the per-user data folder\n"
+    "  --seed N             fix the random numbers (a whole number 0 to 4294967295)\n"
+    "  --script \"...\"       play input: tap X Y; press X Y; move X Y; release X Y; wait N; back\n"
+    "  --screenshot FILE    after the script, write the screen to FILE (PNG); needs no display\n"
+    "  --dump-state         after the script, print the game state and the screen's elements\n";
+
+bool parseOptions(int argc, const char* const* argv, Options& out, std::string& error) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        auto value = [&](std::string& into) {
+            if (i + 1 >= argc) {
+                error = "option " + arg + " needs a value";
+                return false;
+            }
+            into = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--help" || arg == "-h") {
+            o.help = true;
+        } else if (arg == "--version") {
+            o.version = true;
+        } else if (arg == "--lang") {
+            if (!value(v)) return false;
+            if (v.size() != 2 || v[0] < 'a' || v[0] > 'z' || v[1] < 'a' || v[1] > 'z') {
+                error = "--lang takes a two-letter language code such as de, not \"" + v + "\"";
+                return false;
+            }
+            o.lang = v;
+        } else if (arg == "--save-dir") {
+            if (!value(v)) return false;
+            if (v.empty()) {
+                error = "--save-dir needs a folder";
+                return false;
+            }
+            o.saveDir = v;
+        } else if (arg == "--seed") {
+            if (!value(v)) return false;
+            char* end = nullptr;
+            errno = 0;
+            unsigned long long n = std::strtoull(v.c_str(), &end, 10);
+            if (v.empty() || v[0] == '-' || *end != '\0' || errno == ERANGE || n > 0xFFFFFFFFull) {
+                error = "--seed takes a whole number from 0 to 4294967295, not \"" + v + "\"";
+                return false;
+            }
+            o.seed = static_cast<std::uint32_t>(n);
+        } else if (arg == "--script") {
+            if (!value(v)) return false;
+            std::vector<ScriptStep> steps;
+            if (!parseScript(v, steps, error)) return false;
+            o.script = v;
+        } else if (arg == "--screenshot") {
+            if (!value(v)) return false;
+            if (v.empty()) {
+                error = "--screenshot needs a file name";
+                return false;
+            }
+            o.screenshot = v;
+        } else if (arg == "--dump-state") {
+            o.dumpState = true;
+        } else {
+            error = "unknown option \"" + arg + "\"";
+            return false;
+        }
+    }
+    out = o;
+    return true;
+}
+
+}  // namespace kv

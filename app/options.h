@@ -1,0 +1,26 @@
+// The desktop program's command line.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace kv {
+
+struct Options {
+    bool help = false;
+    bool version = false;
+    std::string lang;        // two-letter code replacing the device's language
+    std::string saveDir;     // where save.ini lives, instead of the per-user data folder
+    std::optional<std::uint32_t> seed;
+    std::string script;
+    std::string screenshot;  // PNG path
+    bool dumpState = false;
+    bool headless() const { return !screenshot.empty() || dumpState; }
+};
+
+// Parses argv; on a bad option returns false with a message for the user.
+bool parseOptions(int argc, const char* const* argv, Options& out, std::string& error);
+
+extern const char* const kUsage;
+
+}  // namespace kv

@@ -1,0 +1,39 @@
+// The words, clues, pictures and picture credits of every level, read from
+// the UTF-8 files in content/data at start-up and checked row by row.
+#pragma once
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/game_state.h"
+
+namespace kv {
+
+struct Credit {
+    std::string site, author, url;
+};
+
+struct ContentData {
+    // words[language][level] and clues[language][level], as stored (mixed case).
+    std::array<std::vector<std::string>, kLanguages> words, clues;
+    // The four picture names of each level, and the file each name is read from.
+    std::vector<std::array<std::string, 4>> pictures;
+    std::map<std::string, std::string> pictureFiles;
+    std::map<std::string, Credit> credits;  // by picture name
+    int levels() const { return static_cast<int>(pictures.size()); }
+};
+
+// Column names of the language columns, in language-code order.
+extern const std::array<const char*, kLanguages> kLanguageColumns;
+
+// Reads words.tsv, clues.tsv, pictures.tsv and credits.tsv from dataDir;
+// pictures are looked up in picturesDir. On the first broken rule, returns
+// false with error = "file:line: what is wrong".
+bool loadContent(const std::string& dataDir, const std::string& picturesDir, ContentData& out,
+                 std::string& error);
+
+// Whether every character of word is a letter that language writes words with.
+bool isWordOfLanguage(const std::string& word, int language, std::string& badCharacter);
+
+}  // namespace kv

@@ -1,0 +1,51 @@
+// Word and clue tables and their lookups.
+#include "content/word_tables.h"
+
+namespace kv {
+
+void LevelTextTable::create() {
+    persistent = true;
+    startTimer(kApplyLanguage, 1);
+}
+
+void LevelTextTable::timer(int n) {
+    if (n == kApplyLanguage) {
+        // The fill timer's number is the language code.
+        if (G().idioma >= 0 && G().idioma < kLanguages) startTimer(G().idioma, 1);
+        return;
+    }
+    if (n < 0 || n >= kLanguages) return;
+    const std::vector<std::string>& texts = source(n);
+    for (int i = 0; i < kLevels; ++i)
+        a_[static_cast<std::size_t>(i)] = i < static_cast<int>(texts.size()) ? texts[static_cast<std::size_t>(i)] : "";
+    language_ = n;
+}
+
+void LevelTextTable::describe(FieldWriter& out) const { out.field("language", language_); }
+
+std::string LevelTextTable::lookup(int category, int level) const {
+    if (category < 0 || category > 3) return "";
+    const int size = category == 0 ? kLevels : 50;
+    if (level < 0 || level >= size) return "wrong id";
+    return category == 0 ? a_[static_cast<std::size_t>(level)] : "";
+}
+
+const std::vector<std::string>& obj_idioma2::source(int language) const {
+    return game().content().words[static_cast<std::size_t>(language)];
+}
+
+const std::vector<std::string>& obj_idioma3::source(int language) const {
+    return game().content().clues[static_cast<std::size_t>(language)];
+}
+
+std::string DB_query(const Game& game, int category, int level) {
+    const obj_idioma2* t = game.first<obj_idioma2>();
+    return t ? t->lookup(category, level) : "";
+}
+
+std::string DB_query2(const Game& game, int category, int level) {
+    const obj_idioma3* t = game.first<obj_idioma3>();
+    return t ? t->lookup(category, level) : "";
+}
+
+}  // namespace kv

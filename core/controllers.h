@@ -1,0 +1,58 @@
+// The controllers that run when a screen starts, and start-up itself.
+#pragma once
+#include <string>
+
+#include "core/game.h"
+
+namespace kv {
+
+// Start-up, on the start screen: fills the state, reads the save file,
+// chooses the language and goes on to the home screen.
+class controller_Master : public Obj {
+public:
+    KV_KIND(controller_Master)
+    void create() override;
+};
+
+// Device set-up, on every screen.
+class controller_op_setscreen : public Obj {
+public:
+    KV_KIND(controller_op_setscreen)
+    void create() override;
+};
+
+class controller_Map : public Obj {
+public:
+    KV_KIND(controller_Map)
+    void create() override;
+};
+
+class controller_Level : public Obj {
+public:
+    KV_KIND(controller_Level)
+    void create() override;
+};
+
+// A developer aid outside the switches: keypad * restarts the screen it stands on.
+class controller_Win : public Obj {
+public:
+    KV_KIND(controller_Win)
+    void keyPressed(int key) override;
+};
+
+// A developer aid: draws the current category's level counter and number.
+class object35 : public Obj {
+public:
+    KV_KIND(object35)
+    void draw(Canvas& canvas) override;
+};
+
+// Drawing defaults: font fen_01, centred both ways, white.
+void DRAW_init(Game& game);
+// Keeps the display awake on phones and stops double taps becoming secondary presses.
+void OP_initDevice(Game& game);
+
+// The starting language for a device language code.
+int languageForDevice(const std::string& code);
+
+}  // namespace kv

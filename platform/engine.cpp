@@ -1,0 +1,250 @@
+// The frame loop. One frame, in order: replies, timers, keys, pointer,
+// steps, the pending screen change; drawing is a separate call.
+#include "platform/engine.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace kv {
+
+namespace {
+bool onCanvas(double x, double y) { return x >= 0 && y >= 0 && x < kCanvasWidth && y < kCanvasHeight; }
+
+class LineWriter : public FieldWriter {
+public:
+    explicit LineWriter(std::ostream& out) : out_(out) {}
+    using FieldWriter::field;
+    void field(const char* name, const std::string& value) override {
+        out_ << ' ' << name << '=';
+        bool quote = value.empty() || value.find_first_of(" \t\"") != std::string::npos;
+        if (!quote) {
+            out_ << value;
+            return;
+        }
+        out_ << '"';
+        for (char c : value) {
+            if (c == '"' || c == '\\') out_ << '\\';
+            out_ << c;
+        }
+        out_ << '"';
+    }
+
+private:
+    std::ostream& out_;
+};
+}  // namespace
+
+Engine::Engine(Services services) : services_(services) {}
+
+Engine::~Engine() = default;
+
+void Engine::addScreen(std::string name, std::function<void()> build) {
+    screens_.push_back(ScreenDef{std::move(name), std::move(build)});
+}
+
+void Engine::start() {
+    onGameStart();
+    buildScreen(0);
+}
+
+void Engine::gotoScreen(const std::string& name) {
+    for (std::size_t i = 0; i < screens_.size(); ++i)
+        if (screens_[i].name == name) {
+            change_ = Change::Goto;
+            changeTo_ = i;
+            return;
+        }
+}
+
+void Engine::gotoNextScreen() {
+    if (screenIndex_ + 1 < screens_.size()) {
+        change_ = Change::Goto;
+        changeTo_ = screenIndex_ + 1;
+    }
+}
+
+void Engine::restartScreen() {
+    if (change_ == Change::None) {
+        change_ = Change::Restart;
+        changeTo_ = screenIndex_;
+    }
+}
+
+void Engine::restartGame() { change_ = Change::RestartGame; }
+
+void Engine::adopt(std::unique_ptr<Element> e, double x, double y, const int* depth) {
+    e->engine_ = this;
+    e->serial_ = nextSerial_++;
+    e->x = x;
+    e->y = y;
+    if (depth) e->depth = *depth;
+    Element* raw = e.get();
+    elements_.push_back(std::move(e));
+    raw->create();
+}
+
+void Engine::buildScreen(std::size_t index) {
+    screenIndex_ = index;
+    screenName_ = screens_.at(index).name;
+    screens_[index].build();
+}
+
+std::vector<Element*> Engine::snapshot() const {
+    std::vector<Element*> out;
+    out.reserve(elements_.size());
+    for (auto& e : elements_)
+        if (e->alive_) out.push_back(e.get());
+    return out;
+}
+
+bool Engine::over(const Element* e, double x, double y) const {
+    return e->visible && onCanvas(x, y) && e->bounds().contains(x, y);
+}
+
+void Engine::purge() {
+    elements_.erase(std::remove_if(elements_.begin(), elements_.end(), [](auto& e) { return !e->alive_; }),
+                    elements_.end());
+}
+
+void Engine::pointerPress(double x, double y) { input_.push_back({InputEvent::Press, x, y, 0}); }
+void Engine::pointerRelease(double x, double y) { input_.push_back({InputEvent::Release, x, y, 0}); }
+void Engine::pointerMove(double x, double y) { input_.push_back({InputEvent::Move, x, y, 0}); }
+void Engine::keyPress(int key) { input_.push_back({InputEvent::KeyDown, 0, 0, key}); }
+void Engine::keyRelease(int key) { input_.push_back({InputEvent::KeyUp, 0, 0, key}); }
+
+void Engine::frame() {
+    ++frameNo_;
+
+    // 1. Replies that arrived since the last frame, one at a time.
+    if (services_.http)
+        for (const HttpReply& r : services_.http->poll())
+            for (Element* e : snapshot())
+                if (receives(e)) e->httpReply(r);
+    if (services_.ads)
+        for (const AdEvent& a : services_.ads->poll())
+            for (Element* e : snapshot())
+                if (receives(e)) e->adEvent(a);
+    purge();
+
+    // 2. Timers: count every running timer down first, then fire those that
+    // reached zero, so a timer started during this phase never fires in it.
+    std::vector<Element*> elems = snapshot();
+    for (Element* e : elems) {
+        if (!e->active) continue;
+        for (int n = 0; n < Element::kTimers; ++n)
+            if (e->timers_[n] > 0 && --e->timers_[n] == 0) e->due_ |= 1u << n;
+    }
+    for (Element* e : elems)
+        for (int n = 0; n < Element::kTimers; ++n)
+            if ((e->due_ & (1u << n)) && receives(e)) {
+                e->due_ &= ~(1u << n);
+                e->timer(n);
+            }
+    for (Element* e : elems) e->due_ = 0;
+    purge();
+
+    // 3. Keys; 4. pointer. Keys of the frame go before its pointer events.
+    std::deque<InputEvent> events;
+    events.swap(input_);
+    for (const InputEvent& ev : events) {
+        if (ev.type != InputEvent::KeyDown && ev.type != InputEvent::KeyUp) continue;
+        for (Element* e : snapshot())
+            if (receives(e)) {
+                if (ev.type == InputEvent::KeyDown)
+                    e->keyPressed(ev.key);
+                else
+                    e->keyReleased(ev.key);
+            }
+    }
+    purge();
+    for (const InputEvent& ev : events) {
+        if (ev.type == InputEvent::KeyDown || ev.type == InputEvent::KeyUp) continue;
+        if (onCanvas(ev.x, ev.y)) {
+            px_ = ev.x;
+            py_ = ev.y;
+        } else {
+            px_ = py_ = -1;  // a letterbox bar is no place on the canvas
+        }
+        if (ev.type == InputEvent::Move) continue;
+        bool isPress = ev.type == InputEvent::Press;
+        if (!isPress) down_ = false;
+        if (px_ < 0) continue;
+        if (isPress) down_ = true;
+        std::vector<Element*> now = snapshot();
+        for (Element* e : now)
+            if (receives(e) && over(e, px_, py_)) isPress ? e->press() : e->release();
+        for (Element* e : now)
+            if (receives(e)) isPress ? e->pressAnywhere() : e->releaseAnywhere();
+        purge();
+    }
+    for (Element* e : snapshot()) {
+        if (!receives(e)) continue;
+        bool nowOver = over(e, px_, py_);
+        if (e->hovered_ && !nowOver) e->leave();
+        e->hovered_ = nowOver;
+    }
+    purge();
+    if (down_) {
+        std::vector<Element*> now = snapshot();
+        for (Element* e : now)
+            if (receives(e) && over(e, px_, py_)) e->held();
+        for (Element* e : now)
+            if (receives(e)) e->heldAnywhere();
+        purge();
+    }
+
+    // 5. Steps.
+    for (Element* e : snapshot())
+        if (receives(e)) e->step();
+    purge();
+
+    // 6. A screen change asked for during the frame.
+    applyScreenChange();
+}
+
+void Engine::applyScreenChange() {
+    Change change = change_;
+    change_ = Change::None;
+    switch (change) {
+        case Change::None:
+            return;
+        case Change::Goto:
+        case Change::Restart:
+            for (auto& e : elements_)
+                if (!e->persistent) e->alive_ = false;
+            purge();
+            for (auto& e : elements_) e->hovered_ = false;
+            buildScreen(changeTo_);
+            return;
+        case Change::RestartGame:
+            for (auto& e : elements_) e->alive_ = false;
+            purge();
+            down_ = false;
+            onGameStart();
+            buildScreen(0);
+            return;
+    }
+}
+
+void Engine::draw(Canvas& canvas) {
+    std::vector<Element*> order;
+    for (auto& e : elements_)
+        if (e->alive_ && e->active && e->visible) order.push_back(e.get());
+    std::stable_sort(order.begin(), order.end(), [](Element* a, Element* b) { return a->depth > b->depth; });
+    for (Element* e : order) e->draw(canvas);
+}
+
+void Engine::dumpElements(std::ostream& out) const {
+    LineWriter w(out);
+    for (auto& e : elements_) {
+        if (!e->alive_) continue;
+        out << e->kind() << " x=" << formatNumber(e->x) << " y=" << formatNumber(e->y)
+            << " depth=" << e->depth;
+        if (!e->visible) out << " visible=0";
+        if (!e->active) out << " active=0";
+        e->describe(w);
+        out << '\n';
+    }
+}
+
+}  // namespace kv

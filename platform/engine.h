@@ -1,0 +1,175 @@
+// The engine: the ordered screens, the live elements and the frame loop.
+// One call of frame() advances the game by one frame; nothing here blocks.
+#pragma once
+#include <deque>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/ads.h"
+#include "platform/audio.h"
+#include "platform/canvas.h"
+#include "platform/device.h"
+#include "platform/element.h"
+#include "platform/http.h"
+#include "platform/ini_store.h"
+#include "platform/random.h"
+#include "platform/sprites.h"
+
+namespace kv {
+
+// Key codes the game sees. The back key arrives as code 8 whether it came
+// from Backspace, Escape or the phone's back button.
+enum Key : int {
+    kKeyBack = 8,
+    kKeyNumpadMultiply = 106,
+    kKeyNumpad8 = 104,
+    kKeyW = 87,
+};
+
+struct Services {
+    Audio* audio = nullptr;
+    Device* device = nullptr;
+    Http* http = nullptr;
+    AdService* ads = nullptr;
+    IniStore* save = nullptr;
+    const SpriteCatalog* sprites = nullptr;
+};
+
+struct ScreenDef {
+    std::string name;
+    std::function<void()> build;  // creates the screen's elements in order
+};
+
+class Engine {
+public:
+    explicit Engine(Services services);
+    virtual ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // --- screens ---
+    void addScreen(std::string name, std::function<void()> build);
+    // Begins at the first screen; call once after the screens are added.
+    void start();
+    // Screen changes take effect at the end of the current frame's steps.
+    void gotoScreen(const std::string& name);
+    void gotoNextScreen();
+    void restartScreen();
+    // Drops every element, long-lived ones too, and begins again at the first screen.
+    void restartGame();
+    const std::string& screen() const { return screenName_; }
+    std::uint64_t frameCount() const { return frameNo_; }
+
+    // --- elements ---
+    template <class T, class... Args>
+    T* create(double x, double y, Args&&... args) {
+        auto e = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = e.get();
+        adopt(std::move(e), x, y, nullptr);
+        return raw;
+    }
+    // Creates with a drawing order set before the element's creation event.
+    template <class T, class... Args>
+    T* createAt(double x, double y, int depth, Args&&... args) {
+        auto e = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = e.get();
+        adopt(std::move(e), x, y, &depth);
+        return raw;
+    }
+    template <class T>
+    T* first() const {
+        for (auto& e : elements_)
+            if (e->alive_)
+                if (auto* t = dynamic_cast<T*>(e.get())) return t;
+        return nullptr;
+    }
+    template <class T>
+    int count() const {
+        int n = 0;
+        each<T>([&](T&) { ++n; });
+        return n;
+    }
+    // Calls fn for every live element of kind T (kinds built on it included),
+    // in creation order, over the elements that exist when the call begins.
+    template <class T, class Fn>
+    void each(Fn fn) const {
+        std::vector<T*> found;
+        for (auto& e : elements_)
+            if (e->alive_)
+                if (auto* t = dynamic_cast<T*>(e.get())) found.push_back(t);
+        for (T* t : found)
+            if (t->alive_) fn(*t);
+    }
+    template <class T>
+    void destroyAll() {
+        each<T>([](T& t) { t.destroy(); });
+    }
+
+    // --- input, queued by the backend, handled in the next frame ---
+    void pointerPress(double x, double y);
+    void pointerRelease(double x, double y);
+    void pointerMove(double x, double y);
+    void keyPress(int key);
+    void keyRelease(int key);
+    double pointerX() const { return px_; }
+    double pointerY() const { return py_; }
+    bool pointerDown() const { return down_; }
+
+    // --- the frame ---
+    void frame();
+    // Draws the live, visible elements by drawing order.
+    void draw(Canvas& canvas);
+
+    // --- services ---
+    Audio& audio() { return *services_.audio; }
+    Device& device() { return *services_.device; }
+    Http& http() { return *services_.http; }
+    AdService& ads() { return *services_.ads; }
+    IniStore& save() { return *services_.save; }
+    const SpriteCatalog& sprites() const { return *services_.sprites; }
+    Random& random() { return random_; }
+    // The text drawing defaults that elements start from.
+    TextStyle& textDefaults() { return textDefaults_; }
+
+    // One line per live element: "kind x=... y=... depth=... field=value ...".
+    void dumpElements(std::ostream& out) const;
+
+protected:
+    // Called at start() and at every game restart, before the first screen is built.
+    virtual void onGameStart() {}
+
+private:
+    struct InputEvent {
+        enum Type { Press, Release, Move, KeyDown, KeyUp } type;
+        double x = 0, y = 0;
+        int key = 0;
+    };
+
+    void adopt(std::unique_ptr<Element> e, double x, double y, const int* depth);
+    void buildScreen(std::size_t index);
+    std::vector<Element*> snapshot() const;
+    bool receives(const Element* e) const { return e->alive_ && e->active; }
+    bool over(const Element* e, double x, double y) const;
+    void purge();
+    void applyScreenChange();
+
+    Services services_;
+    std::vector<ScreenDef> screens_;
+    std::size_t screenIndex_ = 0;
+    std::string screenName_;
+    std::vector<std::unique_ptr<Element>> elements_;
+    std::deque<InputEvent> input_;
+    enum class Change { None, Goto, Restart, RestartGame } change_ = Change::None;
+    std::size_t changeTo_ = 0;
+    std::uint64_t nextSerial_ = 1;
+    std::uint64_t frameNo_ = 0;
+    double px_ = -1, py_ = -1;
+    bool down_ = false;
+    Random random_;
+    TextStyle textDefaults_;
+};
+
+}  // namespace kv

@@ -1,0 +1,78 @@
+// Picture decoding and the texture cache.
+#include "platform/sdl/image_cache.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace kv::sdl {
+
+namespace {
+bool isSvg(const std::string& file) {
+    if (file.size() < 4) return false;
+    std::string ext = file.substr(file.size() - 4);
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
+    return ext == ".svg";
+}
+}  // namespace
+
+int rasterBucket(double pixels) {
+    int p = std::max(1, static_cast<int>(std::ceil(pixels - 1e-6)));
+    int step = 8;
+    while (step * 8 < p) step *= 2;
+    return (p + step - 1) / step * step;
+}
+
+ImageCache::ImageCache(SDL_Renderer* renderer, Log log, std::size_t budgetBytes)
+    : renderer_(renderer), log_(std::move(log)), textures_(budgetBytes, 4096) {
+    SDL_RendererInfo info;
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0)
+        maxSide_ = std::min({maxSide_, info.max_texture_width, info.max_texture_height});
+}
+
+SDL_Texture* ImageCache::get(const std::string& file, double pixelWidth, double pixelHeight) {
+    if (!renderer_ || failed_.count(file)) return nullptr;
+    bool svg = isSvg(file);
+    int w = svg ? std::min(rasterBucket(pixelWidth), maxSide_) : 0;
+    int h = svg ? std::min(rasterBucket(pixelHeight), maxSide_) : 0;
+    Key key{file, w, h};
+    if (TexturePtr* hit = textures_.find(key)) return hit->get();
+
+    SurfacePtr surface = decode(file, svg, w, h);
+    TexturePtr texture;
+    if (surface) {
+        texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+        if (!texture) log_("picture " + file + " cannot be shown: " + SDL_GetError());
+    }
+    if (!texture) {
+        failed_.insert(file);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
+    return textures_.insert(key, std::move(texture), bytes).get();
+}
+
+SurfacePtr ImageCache::decode(const std::string& file, bool svg, int width, int height) {
+    SurfacePtr surface;
+    if (svg) {
+        SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+        if (rw) {
+            surface.reset(IMG_LoadSizedSVG_RW(rw, width, height));
+            SDL_RWclose(rw);  // IMG_LoadSizedSVG_RW leaves the stream open
+        }
+    } else {
+        surface.reset(IMG_Load(file.c_str()));
+    }
+    if (surface && (surface->w <= 0 || surface->h <= 0)) {
+        SDL_SetError("the picture is empty");
+        surface.reset();
+    }
+    if (!surface) log_("picture " + file + " cannot be read: " + SDL_GetError());
+    return surface;
+}
+
+}  // namespace kv::sdl

@@ -1,0 +1,54 @@
+// Mouse, touch and key events to engine input.
+#include "platform/sdl/input.h"
+
+namespace kv::sdl {
+
+int engineKey(SDL_Keycode key) {
+    switch (key) {
+        case SDLK_BACKSPACE:
+        case SDLK_ESCAPE:
+        case SDLK_AC_BACK:  // the phone's back button
+            return kKeyBack;
+        case SDLK_KP_MULTIPLY:
+            return kKeyNumpadMultiply;
+        case SDLK_KP_8:
+            return kKeyNumpad8;
+        case SDLK_w:
+            return kKeyW;
+        default:
+            return 0;
+    }
+}
+
+bool forwardInput(const SDL_Event& ev, Engine& engine) {
+    // With a logical size set, SDL already gives mouse positions in canvas
+    // units; a click in a letterbox bar lies off the canvas and the engine
+    // ignores it.
+    switch (ev.type) {
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (ev.button.button != SDL_BUTTON_LEFT) return true;
+            if (ev.type == SDL_MOUSEBUTTONDOWN)
+                engine.pointerPress(ev.button.x, ev.button.y);
+            else
+                engine.pointerRelease(ev.button.x, ev.button.y);
+            return true;
+        case SDL_MOUSEMOTION:
+            engine.pointerMove(ev.motion.x, ev.motion.y);
+            return true;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+            int key = engineKey(ev.key.keysym.sym);
+            if (key == 0 || ev.key.repeat) return true;
+            if (ev.type == SDL_KEYDOWN)
+                engine.keyPress(key);
+            else
+                engine.keyRelease(key);
+            return true;
+        }
+        default:
+            return false;
+    }
+}
+
+}  // namespace kv::sdl

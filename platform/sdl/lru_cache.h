@@ -1,0 +1,69 @@
+// A least-recently-used cache bounded both by the summed cost of its entries
+// (bytes of texture memory) and by their number.
+#pragma once
+#include <cstddef>
+#include <list>
+#include <map>
+#include <utility>
+
+namespace kv::sdl {
+
+template <class Key, class Value>
+class LruCache {
+public:
+    LruCache(std::size_t maxCost, std::size_t maxEntries) : maxCost_(maxCost), maxEntries_(maxEntries) {}
+
+    // The entry for key, which becomes the most recently used; nullptr if absent.
+    Value* find(const Key& key) {
+        auto it = index_.find(key);
+        if (it == index_.end()) return nullptr;
+        order_.splice(order_.begin(), order_, it->second);
+        return &it->second->value;
+    }
+
+    // Adds or replaces an entry, then drops the least recently used ones until
+    // both bounds hold. The new entry always stays, even when it alone is over
+    // the bounds, so that what is being drawn now can be drawn.
+    Value& insert(const Key& key, Value value, std::size_t cost) {
+        erase(key);
+        order_.push_front(Entry{key, std::move(value), cost});
+        index_[key] = order_.begin();
+        cost_ += cost;
+        while (order_.size() > 1 && (cost_ > maxCost_ || order_.size() > maxEntries_)) {
+            cost_ -= order_.back().cost;
+            index_.erase(order_.back().key);
+            order_.pop_back();
+        }
+        return order_.front().value;
+    }
+
+    void erase(const Key& key) {
+        auto it = index_.find(key);
+        if (it == index_.end()) return;
+        cost_ -= it->second->cost;
+        order_.erase(it->second);
+        index_.erase(it);
+    }
+
+    void clear() {
+        index_.clear();
+        order_.clear();
+        cost_ = 0;
+    }
+
+    std::size_t cost() const { return cost_; }
+    std::size_t size() const { return order_.size(); }
+
+private:
+    struct Entry {
+        Key key;
+        Value value;
+        std::size_t cost;
+    };
+    std::list<Entry> order_;  // most recently used first
+    std::map<Key, typename std::list<Entry>::iterator> index_;
+    std::size_t maxCost_, maxEntries_;
+    std::size_t cost_ = 0;
+};
+
+}  // namespace kv::sdl

@@ -1,0 +1,36 @@
+// Sound effects and the looping music through SDL_mixer. Without a sound
+// device, or for sounds whose files are missing, it plays nothing and the
+// game goes on silently.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/audio.h"
+
+namespace kv::sdl {
+
+class Mixer : public Audio {
+public:
+    Mixer();
+    ~Mixer() override;
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
+
+    // Opens the sound device and loads "<soundsDir>/<name>.wav" (or .ogg) for
+    // each name and for the music. "" when all went well, else a message
+    // naming what is missing; whatever did load still plays.
+    std::string open(const std::string& soundsDir, const std::vector<std::string>& names, const std::string& musicName);
+
+    void play(const std::string& sound) override;
+    void playMusic(const std::string& sound) override;
+    void stopMusic() override;
+    void setGain(const std::string& sound, double gain) override;
+    bool musicPlaying() const override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace kv::sdl

@@ -1,0 +1,86 @@
+// Device services over SDL; on desktop Linux addresses go to xdg-open.
+#include "platform/sdl/system_device.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <thread>
+
+#include "platform/sdl/toast.h"
+
+#if defined(__linux__) && !defined(__ANDROID__)
+#include <spawn.h>
+#include <sys/wait.h>
+extern char** environ;
+#define KV_XDG_OPEN 1
+#endif
+
+namespace kv::sdl {
+
+std::string SystemDevice::languageCode() {
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (!locales) return "";
+    std::string code = locales[0].language ? locales[0].language : "";
+    SDL_free(locales);
+    // Only a two-letter language code counts; "C" or "POSIX" says nothing.
+    if (code.size() != 2 || !std::isalpha(static_cast<unsigned char>(code[0])) ||
+        !std::isalpha(static_cast<unsigned char>(code[1])))
+        return "";
+    std::transform(code.begin(), code.end(), code.begin(), [](unsigned char c) { return std::tolower(c); });
+    return code;
+}
+
+std::string SystemDevice::systemType() { return SDL_GetPlatform(); }
+
+bool SystemDevice::networkAvailable() { return true; }
+
+bool SystemDevice::openAddress(const std::string& address) {
+    if (!isOpenableAddress(address)) return false;
+#ifdef KV_XDG_OPEN
+    // The address is one argument of its own, never seen by a shell.
+    std::string program = "xdg-open";
+    char* argv[] = {program.data(), const_cast<char*>(address.c_str()), nullptr};
+    pid_t pid = 0;
+    if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
+    // Reap the opener whenever it ends, so it leaves no zombie behind.
+    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+    return true;
+#else
+    return SDL_OpenURL(address.c_str()) == 0;
+#endif
+}
+
+void SystemDevice::shareText(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) == 0)
+        notice("Copied to the clipboard");
+    else
+        SDL_Log("cannot copy to the clipboard (%s): %s", SDL_GetError(), text.c_str());
+}
+
+void SystemDevice::messageBox(const std::string& text) {
+    std::string lines = text;
+    std::replace(lines.begin(), lines.end(), '#', '\n');
+    // Modal over the game's window when it has the focus.
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, "Kelvaro", lines.c_str(), SDL_GetKeyboardFocus()) != 0)
+        std::fprintf(stderr, "%s\n", lines.c_str());
+}
+
+void SystemDevice::notice(const std::string& text) {
+    SDL_Log("%s", text.c_str());
+    postToast(text);
+}
+
+void SystemDevice::debugLog(const std::string& line) { SDL_Log("%s", line.c_str()); }
+
+void SystemDevice::keepDisplayOn(bool on) {
+    if (on)
+        SDL_DisableScreenSaver();
+    else
+        SDL_EnableScreenSaver();
+}
+
+void SystemDevice::setDoubleTapIsSecondary(bool) {}
+
+}  // namespace kv::sdl

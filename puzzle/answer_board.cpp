@@ -1,0 +1,192 @@
+// Building the board, placing letters and taking them back.
+#include "puzzle/answer_board.h"
+
+#include <algorithm>
+
+#include "content/text_case.h"
+#include "content/word_tables.h"
+
+namespace kv {
+
+namespace {
+constexpr int kWinRipple = 0;
+}  // namespace
+
+const std::vector<std::string>& fillerLetters(int language) {
+    static const std::vector<std::vector<std::string>> sets = [] {
+        std::vector<std::string> az;
+        for (char ch = 'A'; ch <= 'Z'; ++ch) az.emplace_back(1, ch);
+        auto with = [&](std::initializer_list<const char*> extra) {
+            std::vector<std::string> s = az;
+            for (const char* e : extra) s.emplace_back(e);
+            return s;
+        };
+        return std::vector<std::vector<std::string>>{
+            az,
+            with({"Ñ"}),
+            with({"Ã", "Ç", "É", "Ó", "Ú"}),
+            with({"Ä", "Ö", "Ü", "ß"}),
+            with({"È", "É", "Ê", "Ô", "Û"}),
+            az,
+            az,
+        };
+    }();
+    return sets[static_cast<std::size_t>(std::clamp(language, 0, kLanguages - 1))];
+}
+
+void hud_input_bck_MAMA::create() {
+    GameState& g = G();
+    const int cat = std::clamp(g.Gtgcat, 0, kCategories - 1);
+    txt = upperCase(DB_query(game(), g.Gtgcat, g.Gcatlvl[static_cast<std::size_t>(cat)]));
+    std::vector<std::string> letters = characters(txt);
+    l = static_cast<int>(letters.size());
+    const bool winForm = g.Gwin == 1;
+    buildSlots(letters, winForm);
+    if (winForm) {
+        startTimer(kWinRipple, seconds(0.2));
+        return;
+    }
+    buildTiles(letters);
+    g.Gcanplay = 1;
+    game().audio().playMusic("sound_background");
+}
+
+void hud_input_bck_MAMA::buildSlots(const std::vector<std::string>& letters, bool winForm) {
+    GameState& g = G();
+    const SpriteInfo* slot = game().sprites().find("spBTN_input_done");
+    const double s = slot ? slot->width : 70;
+    const double W = kCanvasWidth;
+    const int n = std::min(l, kSlots);
+    // Slots shrink to fit the screen width, and the row is centred.
+    const double f = n > 0 ? std::min(1.0, W / (n * s)) : 1.0;
+    const double sw = s * f;
+    double x0 = x + sw / 2;
+    if (n * sw < W) x0 += (W - n * sw) / 2;
+    const int cat = std::clamp(g.Gtgcat, 0, kCategories - 1);
+    for (int i = 0; i < n; ++i) {
+        const int d = winForm ? -999002 : depth - 1;
+        auto* b = game().createAt<btn_input_done>(x0 + sw * i, y, d);
+        b->c = letters[static_cast<std::size_t>(i)];
+        b->bdone = winForm ? 1 : g.Ghat[static_cast<std::size_t>(cat)][static_cast<std::size_t>(i)];
+        if (b->bdone == 1) b->csel = b->c;
+        b->sc = f;
+        b->scale = f;
+        g.Gmat[static_cast<std::size_t>(i)] = b->serial();
+    }
+    for (int i = n; i < kSlots; ++i) g.Gmat[static_cast<std::size_t>(i)] = 0;
+}
+
+void hud_input_bck_MAMA::buildTiles(const std::vector<std::string>& letters) {
+    GameState& g = G();
+    const SpriteInfo* tile = game().sprites().find("spBTN_input");
+    const double tw = tile ? tile->width : 84, th = tile ? tile->height : 84;
+    const double p = tw + 6, q = th + 12;
+    const double x0 = (kCanvasWidth - kTileColumns * p) / 2 + p / 72;
+    std::vector<btn_input*> tiles;
+    for (int i = 0; i < kTileCount; ++i) {
+        auto* t = game().create<btn_input>(x0 + p * (i % kTileColumns), kTileRowY + q * (i / kTileColumns));
+        const auto& fill = fillerLetters(g.idioma);
+        t->c = i < l ? letters[static_cast<std::size_t>(i)]
+                     : fill[static_cast<std::size_t>(game().random().below(static_cast<int>(fill.size())))];
+        tiles.push_back(t);
+    }
+    // Two picks per attempt; a pick of the same tile twice is skipped, not repeated.
+    const int n = kTileCount;
+    for (int a = 0; a < 2 * n; ++a) {
+        int i = game().random().below(n), j = game().random().below(n);
+        if (i != j) std::swap(tiles[static_cast<std::size_t>(i)]->c, tiles[static_cast<std::size_t>(j)]->c);
+    }
+    // Letters already revealed by hints leave the grid, one tile per slot.
+    for (int i = 0; i < std::min(l, kSlots); ++i) {
+        auto* slot = game().resolve<btn_input_done>(g.Gmat[static_cast<std::size_t>(i)]);
+        if (!slot || slot->bdone != 1) continue;
+        for (btn_input* t : tiles)
+            if (t->alive() && t->c == slot->c) {
+                t->destroy();
+                break;
+            }
+    }
+}
+
+void hud_input_bck_MAMA::timer(int n) {
+    if (n != kWinRipple) return;
+    if (ripple_ >= kSlots) return;
+    auto* slot = game().resolve<btn_input_done>(G().Gmat[static_cast<std::size_t>(ripple_)]);
+    if (!slot) return;
+    slot->inflate();
+    ++ripple_;
+    startTimer(kWinRipple, seconds(0.125));
+}
+
+void hud_input_bck_MAMA::describe(FieldWriter& out) const {
+    out.field("txt", txt);
+    out.field("l", l);
+}
+
+void btn_input_done::press() {
+    if (G().Gcanplay != 1 || bdone != 0 || csel.empty()) return;
+    auto* t = game().create<btn_input>(btntx, btnty);
+    t->c = csel;
+    csel.clear();
+    game().playSound("sound_button3");
+}
+
+void btn_input_done::draw(Canvas& canvas) {
+    drawSelf(canvas);
+    TextStyle st = engine().textDefaults();
+    st.font = "fen_01";
+    st.halign = HAlign::Center;
+    st.valign = VAlign::Middle;
+    if (bdone == 1) {
+        st.color = Color{0, 255, 0, 255};
+        st.scale = scale;
+        canvas.text(x, y, c, st);
+    } else if (!csel.empty()) {
+        st.color = kWhite;
+        st.scale = sc;
+        canvas.text(x, y, csel, st);
+    }
+}
+
+void btn_input_done::describe(FieldWriter& out) const {
+    out.field("c", c);
+    out.field("csel", csel);
+    out.field("bdone", bdone);
+    out.field("scale", scale);
+}
+
+void btn_input::release() {
+    GameState& g = G();
+    if (g.Gcanplay != 1) return;
+    btn_input_done* target = nullptr;
+    for (std::uint64_t serial : g.Gmat)
+        if (auto* s = game().resolve<btn_input_done>(serial); s && s->csel.empty()) {
+            target = s;
+            break;
+        }
+    if (target) {
+        target->csel = c;
+        target->btntx = x;
+        target->btnty = y;
+        target->inflate();
+        game().playSound("sound_button2");
+    }
+    GAME_win_check(game());
+    if (target) destroy();
+}
+
+void btn_input::draw(Canvas& canvas) {
+    drawSelf(canvas);
+    TextStyle st = engine().textDefaults();
+    st.font = "fen_01";
+    st.halign = HAlign::Center;
+    st.valign = VAlign::Middle;
+    st.color = kWhite;
+    st.scale = 1;
+    Rect r = bounds();
+    canvas.text((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2, c, st);
+}
+
+void btn_input::describe(FieldWriter& out) const { out.field("c", c); }
+
+}  // namespace kv

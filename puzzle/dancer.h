@@ -1,0 +1,42 @@
+// The dancer animation: a slow scale pulse and a one-off inflate-and-settle,
+// shared by answer slots, balloons and hint buttons.
+#pragma once
+#include "core/game.h"
+
+namespace kv {
+
+class btn_dancer_PAPA : public Obj {
+public:
+    KV_KIND(btn_dancer_PAPA)
+    void step() override { dancerStep(); }
+    void describe(FieldWriter& out) const override;
+    // Starts an inflation from the current scale.
+    void inflate() {
+        dsc = 1.05;
+        binflate = 1;
+    }
+    void dancerStep();
+
+    double sc = 1;      // rest scale, taken again when an inflation ends
+    double dsc = 1.05;  // per-frame multiplier shared by pulse and inflation
+    int bdance = 1;
+    int binflate = 0;
+    int bflate = 0;
+    double scmax = 1.05;
+    double scmin = 0.95;
+    double epsi = 0.003;
+};
+
+// The same animation without the pulse, settling quickly: what answer slots use.
+class btn_dancer_cross : public btn_dancer_PAPA {
+public:
+    KV_KIND(btn_dancer_cross)
+    btn_dancer_cross() {
+        bdance = 0;
+        scmax = 1.02;
+        scmin = 1;
+        epsi = 0.03;
+    }
+};
+
+}  // namespace kv

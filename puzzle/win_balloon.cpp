@@ -1,0 +1,36 @@
+// Win balloon.
+#include "puzzle/win_balloon.h"
+
+#include <algorithm>
+
+namespace kv {
+
+hud_baloon_smith_win::hud_baloon_smith_win() {
+    sprite = "hud_baloon_smith_win";
+    bdance = 0;
+    depth = -1100;  // above the dim backdrop
+}
+
+void hud_baloon_smith_win::create() {
+    alpha = 0.1;
+    inflate();
+}
+
+void hud_baloon_smith_win::step() {
+    dancerStep();
+    if (bend == 1) {
+        alpha *= 0.6;
+        scale *= 0.95;
+        if (alpha < 0.1) destroy();
+    } else if (alpha < 1) {
+        alpha = std::min(1.0, alpha * 1.4);
+    }
+}
+
+void hud_baloon_smith_win::describe(FieldWriter& out) const {
+    out.field("scale", scale);
+    out.field("alpha", alpha);
+    out.field("bend", bend);
+}
+
+}  // namespace kv

@@ -1,0 +1,19 @@
+// The balloon shown over the board at a win: it fades in while it inflates
+// once; balloons of its kind can also close, fading and shrinking away.
+#pragma once
+#include "puzzle/dancer.h"
+
+namespace kv {
+
+class hud_baloon_smith_win : public btn_dancer_PAPA {
+public:
+    KV_KIND(hud_baloon_smith_win)
+    hud_baloon_smith_win();
+    void create() override;
+    void step() override;
+    void describe(FieldWriter& out) const override;
+
+    int bend = 0;  // closing
+};
+
+}  // namespace kv

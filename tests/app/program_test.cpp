@@ -1,0 +1,95 @@
+// The desktop program's command line, and the program itself run headless
+// as tools run it.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <sys/wait.h>
+
+#include "app/options.h"
+#include "support/harness.h"
+
+namespace kv {
+namespace {
+
+TEST(Options, AcceptsEveryOptionAndRejectsBadOnesWithAMessage) {
+    Options o;
+    std::string error;
+    const char* good[] = {"kelvaro", "--lang", "de", "--save-dir", "/tmp/x", "--seed", "42",
+                          "--script", "tap 1 2; wait 3", "--screenshot", "a.png", "--dump-state"};
+    ASSERT_TRUE(parseOptions(12, good, o, error)) << error;
+    EXPECT_EQ(o.lang, "de");
+    EXPECT_EQ(o.saveDir, "/tmp/x");
+    EXPECT_EQ(o.seed, 42u);
+    EXPECT_TRUE(o.headless());
+
+    struct Case {
+        std::vector<const char*> args;
+        const char* message;
+    } bad[] = {
+        {{"kelvaro", "--lang"}, "option --lang needs a value"},
+        {{"kelvaro", "--lang", "deu"}, "--lang takes a two-letter language code such as de, not \"deu\""},
+        {{"kelvaro", "--lang", "DE"}, "--lang takes a two-letter"},
+        {{"kelvaro", "--seed", "-1"}, "--seed takes a whole number"},
+        {{"kelvaro", "--seed", "4294967296"}, "--seed takes a whole number"},
+        {{"kelvaro", "--seed", "12x"}, "--seed takes a whole number"},
+        {{"kelvaro", "--script", "fly 1 2"}, "bad script command \"fly 1 2\""},
+        {{"kelvaro", "--screenshot", ""}, "--screenshot needs a file name"},
+        {{"kelvaro", "--fullscreen"}, "unknown option \"--fullscreen\""},
+    };
+    for (const auto& c : bad) {
+        error.clear();
+        EXPECT_FALSE(parseOptions(static_cast<int>(c.args.size()), c.args.data(), o, error)) << c.message;
+        EXPECT_EQ(error.rfind(c.message, 0), 0u) << error;
+    }
+}
+
+struct ProgramRun {
+    int status = -1;
+    std::string out;
+};
+
+ProgramRun run(const std::string& args) {
+    ProgramRun r;
+    const std::string cmd = std::string(KELVARO_BINARY) + " " + args + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf;
+    std::size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+    int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+TEST(Program, PlaysAScriptHeadlessAndDumpsTheState) {
+    test::TempDir dir;
+    const std::string word = test::shippedData().content.words[kGerman][0];
+    ProgramRun r = run("--lang de --seed 7 --save-dir " + dir.path() +
+                " --script 'wait 30; tap 290 700; wait 5' --dump-state --screenshot " + dir.file("shot.png"));
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("screen=lvl0\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Gcatlvl=0,0,0,0\n"), std::string::npos);
+    EXPECT_NE(r.out.find("idioma=3\n"), std::string::npos);
+    EXPECT_NE(r.out.find("hud_input_bck_MAMA x=0 y=650 depth=0 txt=SONNE l=5\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("btn_input_done x="), std::string::npos);
+    EXPECT_NE(r.out.find(" c=S csel=\"\" bdone=0"), std::string::npos);
+    EXPECT_EQ(word, "Sonne");
+    EXPECT_GT(std::filesystem::file_size(dir.file("shot.png")), 1000u);
+}
+
+TEST(Program, BadOptionsExitWithTwoAndHelpWithZero) {
+    ProgramRun bad = run("--lang xyz");
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.out.find("two-letter"), std::string::npos);
+    ProgramRun help = run("--help");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--screenshot FILE"), std::string::npos);
+    ProgramRun version = run("--version");
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out.rfind("kelvaro ", 0), 0u);
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,64 @@
+// The word and clue tables: the lookups and when a refill lands.
+#include <gtest/gtest.h>
+
+#include "content/word_tables.h"
+#include "support/harness.h"
+
+namespace kv {
+namespace {
+
+TEST(WordTables, LookupsByCategoryAndLevel) {
+    test::Harness h({.editContent = [](ContentData& c) {
+        c.words[kEnglish].resize(kLevels, "last");
+        c.clues[kEnglish].resize(kLevels, "Last clue");
+    }});
+    h.frames(2);
+    const ContentData& c = h.content;
+    struct Case {
+        int cat, level;
+        std::string word;
+    } cases[] = {{0, 0, c.words[kEnglish][0]}, {0, 399, "last"}, {0, 400, "wrong id"}, {0, -1, "wrong id"},
+                 {1, 0, ""},                   {3, 49, ""},      {2, 50, "wrong id"},  {4, 0, ""},
+                 {-1, 0, ""}};
+    for (const auto& k : cases) EXPECT_EQ(DB_query(h.game(), k.cat, k.level), k.word) << k.cat << "/" << k.level;
+    EXPECT_EQ(DB_query2(h.game(), 0, 0), c.clues[kEnglish][0]);
+    EXPECT_EQ(DB_query2(h.game(), 0, 399), "Last clue");
+    EXPECT_EQ(DB_query2(h.game(), 2, 50), "wrong id");
+}
+
+TEST(WordTables, FirstFillLandsTwoFramesAfterStartUp) {
+    test::Harness h({.language = "de"});
+    EXPECT_EQ(DB_query(h.game(), 0, 0), "");
+    h.frames(1);
+    EXPECT_EQ(DB_query(h.game(), 0, 0), "");
+    h.frames(1);
+    EXPECT_EQ(DB_query(h.game(), 0, 0), h.content.words[kGerman][0]);
+    EXPECT_EQ(DB_query2(h.game(), 0, 0), h.content.clues[kGerman][0]);
+}
+
+TEST(WordTables, RefillUsesTheLanguageCurrentWhenTimerSevenFires) {
+    test::Harness h;
+    h.frames(3);
+    auto* words = h.find<obj_idioma2>();
+    h.g().idioma = kFrench;
+    words->startTimer(LevelTextTable::kApplyLanguage, 1);
+    h.g().idioma = kDutch;  // changed again before it fires
+    words->startTimer(LevelTextTable::kApplyLanguage, 1);
+    h.frames(1);
+    h.g().idioma = kItalian;  // too late: the fill timer is already on its way
+    h.frames(1);
+    EXPECT_EQ(DB_query(h.game(), 0, 1), h.content.words[kDutch][1]);
+    EXPECT_EQ(DB_query2(h.game(), 0, 1), h.content.clues[kEnglish][1]);  // the clue table was not asked
+}
+
+TEST(WordTables, LanguageOutsideTheTableKeepsTheEntries) {
+    test::Harness h;
+    h.frames(3);
+    h.g().idioma = 9;
+    h.find<obj_idioma2>()->startTimer(LevelTextTable::kApplyLanguage, 1);
+    h.frames(3);
+    EXPECT_EQ(DB_query(h.game(), 0, 0), h.content.words[kEnglish][0]);
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,130 @@
+// Start-up: defaults on a first launch, what the save file gives, the
+// language the device chooses, and entering the start screen again.
+#include <gtest/gtest.h>
+
+#include "content/word_tables.h"
+#include "core/controllers.h"
+#include "support/harness.h"
+
+namespace kv {
+namespace {
+
+TEST(StartUp, FirstLaunchWithoutASaveFileStartsFromNothingOnTheHomeScreen) {
+    test::Harness h;
+    h.frames(3);
+    EXPECT_EQ(h.game().screen(), "lvlMap");
+    const GameState& g = h.g();
+    EXPECT_EQ(g.Gcatlvl, (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(g.Gscore, 0);
+    EXPECT_EQ(g.credits, 0);
+    EXPECT_EQ(g.sonido, 0);
+    EXPECT_EQ(g.musica, 0);
+    EXPECT_EQ(g.review, 0);
+    EXPECT_EQ(g.Gcanplay, 1);
+    EXPECT_EQ(g.click, 1);
+    EXPECT_EQ(g.Gimgno[3], 401);
+    EXPECT_EQ(g.winr, 0);
+    EXPECT_EQ(g.lastidioma, g.idioma);
+    // Music off: silent from its first note.
+    EXPECT_EQ(h.audio.gain.at("sound_background"), 0);
+    EXPECT_EQ(h.saveFile(), "");  // reading creates nothing
+}
+
+TEST(StartUp, SaveFileValuesAreReadAndMissingKeysReadAsZero) {
+    test::Harness h({.saveIni = "[SAVE]\nCAT1=12\nscore = 340.000000\n"});
+    h.frames(3);
+    EXPECT_EQ(h.g().Gcatlvl, (std::array<int, 4>{12, 0, 0, 0}));
+    EXPECT_EQ(h.g().Gscore, 340);
+    EXPECT_EQ(h.g().credits, 0);
+    EXPECT_EQ(h.g().musica, 0);
+
+    test::Harness all({.saveIni = "[SAVE]\nCAT1=1\nCAT2=2\nCAT3=3\nCAT4=4\nscore=5\n[GLOBALES]\ncredits=6\n"
+                                  "sonido=1\nmusica=1\nreview=9\n"});
+    all.frames(3);
+    EXPECT_EQ(all.g().Gcatlvl, (std::array<int, 4>{1, 2, 3, 4}));
+    EXPECT_EQ(all.g().credits, 6);
+    EXPECT_EQ(all.g().sonido, 1);
+    EXPECT_EQ(all.g().review, 9);
+    EXPECT_EQ(all.audio.gain.count("sound_background"), 0u);
+}
+
+TEST(StartUp, UnreadableOrHugeSavedValuesDoNotBreakStartUp) {
+    test::Harness h({.saveIni = "[SAVE]\nCAT1=lots\nscore=1e300\n[GLOBALES]\ncredits=-2\n"});
+    h.frames(3);
+    EXPECT_EQ(h.g().Gcatlvl[0], 0);
+    EXPECT_EQ(h.g().Gscore, 1000000000);
+    EXPECT_EQ(h.g().credits, -2);  // taken as it is
+}
+
+TEST(StartUp, DeviceLanguageChoosesTheStartingLanguage) {
+    struct Case {
+        const char* code;
+        int idioma;
+    } cases[] = {{"en", kEnglish}, {"es", kSpanish}, {"pt", kPortuguese}, {"de", kGerman}, {"fr", kFrench},
+                 {"it", kItalian}, {"nl", kEnglish}, {"ca", kEnglish},   {"", kEnglish},    {"ES", kEnglish}};
+    for (const auto& c : cases) {
+        test::Harness h({.language = c.code});
+        h.frames(3);
+        EXPECT_EQ(h.g().idioma, c.idioma) << c.code;
+        EXPECT_EQ(h.g().lastidioma, c.idioma) << c.code;
+        EXPECT_EQ(h.find<obj_idioma2>()->language(), c.idioma) << c.code;
+        EXPECT_EQ(h.find<obj_idioma3>()->language(), c.idioma) << c.code;
+    }
+}
+
+TEST(StartUp, EnteringTheStartScreenAgainResetsMemoryAndRereadsTheFile) {
+    test::Harness h({.language = "de", .saveIni = "[SAVE]\nCAT1=3\n"});
+    h.frames(3);
+    h.g().Gtgcat = 2;
+    h.g().Ghat[2][4] = 1;
+    h.g().Gcatlvl[0] = 7;
+    h.g().idioma = kItalian;  // as after a change in the options
+    h.g().lastidioma = kItalian;
+    h.game().gotoScreen("lvlMaster");
+    h.frames(2);
+    EXPECT_EQ(h.game().screen(), "lvlMap");
+    EXPECT_EQ(h.g().Gtgcat, 0);
+    EXPECT_EQ(h.g().Ghat[2][4], 0);
+    EXPECT_EQ(h.g().Gcatlvl[0], 3);
+    EXPECT_EQ(h.g().idioma, kItalian);  // the language stays until the game restarts
+    EXPECT_EQ(h.game().count<obj_idioma2>(), 1);
+}
+
+TEST(StartUp, GameRestartChoosesTheLanguageAgain) {
+    test::Harness h({.language = "pt"});
+    h.frames(3);
+    h.g().idioma = h.g().lastidioma = kDutch;
+    h.game().restartGame();
+    h.frames(3);
+    EXPECT_EQ(h.g().idioma, kPortuguese);
+    EXPECT_EQ(h.game().count<obj_idioma2>(), 1);
+    EXPECT_EQ(h.game().count<obj_idioma3>(), 1);
+}
+
+TEST(StartUp, ScreenControllersSetTheirStateAndTheDevice) {
+    test::Harness h;
+    h.device.system = "Android";
+    h.toPuzzle();
+    EXPECT_EQ(h.g().back, 1);
+    EXPECT_EQ(h.g().hinter, 0);
+    EXPECT_TRUE(h.device.displayKeptOn);
+    EXPECT_FALSE(h.device.doubleTapIsSecondary);
+    const TextStyle& t = h.game().textDefaults();
+    EXPECT_EQ(t.font, "fen_01");
+    EXPECT_EQ(t.halign, HAlign::Center);
+}
+
+TEST(StartUp, DeveloperRestartKeyRebuildsTheScreenAndKeepsTheState) {
+    test::Harness h;
+    h.toPuzzle();
+    h.game().create<controller_Win>(0, 0);
+    h.g().Gscore = 77;
+    h.game().keyPress(kKeyNumpadMultiply);
+    h.frames(1);
+    EXPECT_EQ(h.game().screen(), "lvl0");
+    EXPECT_EQ(h.game().count<controller_Win>(), 0);  // rebuilt as on entry
+    EXPECT_EQ(h.g().Gscore, 77);
+}
+
+}  // namespace
+}  // namespace kv

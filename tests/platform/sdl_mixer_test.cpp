@@ -1,0 +1,138 @@
+// The SDL mixer: silent without a sound device or for missing files, and
+// gains that reach the music at once, also before it starts (checked on what
+// SDL's disk audio driver actually mixed).
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "platform/sdl/mixer.h"
+
+namespace kv::sdl {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "kv_mixer_XXXXXX").string();
+        path = mkdtemp(pattern.data());
+    }
+    ~TempDir() { fs::remove_all(path); }
+};
+
+struct EnvVar {
+    std::string name, old;
+    bool had;
+    EnvVar(const char* n, const char* value) : name(n), had(std::getenv(n) != nullptr) {
+        if (had) old = std::getenv(n);
+        setenv(n, value, 1);
+    }
+    ~EnvVar() {
+        if (had)
+            setenv(name.c_str(), old.c_str(), 1);
+        else
+            unsetenv(name.c_str());
+    }
+};
+
+// Half a second of a 440 Hz tone as a 16-bit mono WAV file.
+void writeTone(const fs::path& path) {
+    const std::uint32_t rate = 44100, samples = rate / 2, bytes = samples * 2;
+    std::ofstream out(path, std::ios::binary);
+    auto u32 = [&](std::uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](std::uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out << "RIFF";
+    u32(36 + bytes);
+    out << "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    out << "data";
+    u32(bytes);
+    for (std::uint32_t i = 0; i < samples; ++i)
+        u16(static_cast<std::uint16_t>(static_cast<std::int16_t>(12000 * std::sin(i * 2 * M_PI * 440 / rate))));
+}
+
+std::vector<char> readAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<char>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void exerciseEverything(Mixer& mixer) {
+    mixer.setGain("tap", 0.5);
+    mixer.play("tap");
+    mixer.playMusic("loop");
+    mixer.setGain("loop", 1);
+    mixer.stopMusic();
+}
+
+TEST(SdlMixer, WithoutASoundDeviceItSaysSoAndStaysSilent) {
+    EnvVar driver("SDL_AUDIODRIVER", "kv_no_such_driver");
+    TempDir dir;
+    writeTone(dir.path / "tap.wav");
+    Mixer mixer;
+    EXPECT_NE(mixer.open(dir.path.string(), {"tap"}, "tap"), "");
+    exerciseEverything(mixer);
+    mixer.playMusic("tap");
+    EXPECT_FALSE(mixer.musicPlaying());
+}
+
+TEST(SdlMixer, MissingOrBrokenFilesAreNamedAndOnlyThoseAreSilent) {
+    EnvVar driver("SDL_AUDIODRIVER", "dummy");
+    TempDir dir;
+    writeTone(dir.path / "tap.wav");
+    std::ofstream(dir.path / "broken.wav") << "not a sound";
+    Mixer mixer;
+    std::string message = mixer.open(dir.path.string(), {"tap", "gone", "broken"}, "loop");
+    for (const char* name : {"gone", "broken", "loop"}) EXPECT_NE(message.find(name), std::string::npos) << message;
+    EXPECT_EQ(message.find("tap"), std::string::npos) << message;
+
+    exerciseEverything(mixer);
+    mixer.playMusic("loop");
+    EXPECT_FALSE(mixer.musicPlaying());
+    mixer.playMusic("tap");
+    EXPECT_TRUE(mixer.musicPlaying());
+    mixer.stopMusic();
+    EXPECT_FALSE(mixer.musicPlaying());
+}
+
+TEST(SdlMixer, MusicGainAppliesBeforeTheStartAndWhilePlaying) {
+    TempDir dir;
+    writeTone(dir.path / "loop.wav");
+    const fs::path output = dir.path / "mixed.raw";
+    EnvVar driver("SDL_AUDIODRIVER", "disk");
+    EnvVar file("SDL_DISKAUDIOFILE", output.c_str());
+    Mixer mixer;
+    ASSERT_EQ(mixer.open(dir.path.string(), {}, "loop"), "");
+
+    mixer.setGain("loop", 0);
+    mixer.playMusic("loop");
+    EXPECT_TRUE(mixer.musicPlaying());
+    SDL_Delay(300);
+    std::vector<char> silent = readAll(output);
+    ASSERT_GT(silent.size(), 8192u);
+    EXPECT_TRUE(std::all_of(silent.begin(), silent.end(), [](char c) { return c == 0; }));
+
+    mixer.setGain("loop", 1);
+    SDL_Delay(300);
+    std::vector<char> loud = readAll(output);
+    ASSERT_GT(loud.size(), silent.size() + 16384);
+    EXPECT_TRUE(std::any_of(loud.begin() + static_cast<long>(silent.size()) + 8192, loud.end(),
+                            [](char c) { return c != 0; }));
+}
+
+}  // namespace
+}  // namespace kv::sdl

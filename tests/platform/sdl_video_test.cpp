@@ -1,0 +1,351 @@
+// The SDL video backend drawing real pixels off screen and in a (dummy
+// driver) window, reporting unreadable pictures, measuring text and turning
+// SDL events into engine input.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/element.h"
+#include "platform/engine.h"
+#include "platform/sdl/video.h"
+
+namespace kv::sdl {
+namespace {
+
+namespace fs = std::filesystem;
+
+const char* const kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
+
+struct TempDir {
+    fs::path path;
+    TempDir() {
+        std::string pattern = (fs::temp_directory_path() / "kv_sdl_XXXXXX").string();
+        path = mkdtemp(pattern.data());
+    }
+    ~TempDir() { fs::remove_all(path); }
+    std::string file(const std::string& name, const std::string& content) const {
+        std::ofstream(path / name, std::ios::binary) << content;
+        return (path / name).string();
+    }
+};
+
+// Sets an environment variable for the life of the object.
+struct EnvVar {
+    std::string name, old;
+    bool had;
+    EnvVar(const char* n, const char* value) : name(n), had(std::getenv(n) != nullptr) {
+        if (had) old = std::getenv(n);
+        setenv(n, value, 1);
+    }
+    ~EnvVar() {
+        if (had)
+            setenv(name.c_str(), old.c_str(), 1);
+        else
+            unsetenv(name.c_str());
+    }
+};
+
+struct Pixel {
+    int r, g, b;
+};
+
+class Screenshot {
+public:
+    explicit Screenshot(const std::string& path) : s_(IMG_Load(path.c_str())) {
+        if (s_) {
+            SDL_Surface* argb = SDL_ConvertSurfaceFormat(s_, SDL_PIXELFORMAT_ARGB8888, 0);
+            SDL_FreeSurface(s_);
+            s_ = argb;
+        }
+    }
+    ~Screenshot() { SDL_FreeSurface(s_); }
+    bool ok() const { return s_ != nullptr; }
+    int width() const { return s_->w; }
+    int height() const { return s_->h; }
+    Pixel at(int x, int y) const {
+        Uint32 p = static_cast<const Uint32*>(s_->pixels)[y * (s_->pitch / 4) + x];
+        return Pixel{static_cast<int>((p >> 16) & 0xFF), static_cast<int>((p >> 8) & 0xFF), static_cast<int>(p & 0xFF)};
+    }
+    // Pixels within [x1,x2) x [y1,y2) that are nearly white.
+    int whiteIn(int x1, int y1, int x2, int y2) const {
+        int n = 0;
+        for (int y = std::max(0, y1); y < std::min(height(), y2); ++y)
+            for (int x = std::max(0, x1); x < std::min(width(), x2); ++x) {
+                Pixel p = at(x, y);
+                n += p.r > 200 && p.g > 200 && p.b > 200;
+            }
+        return n;
+    }
+
+private:
+    SDL_Surface* s_;
+};
+
+::testing::AssertionResult near(Pixel p, Pixel want) {
+    if (std::abs(p.r - want.r) <= 40 && std::abs(p.g - want.g) <= 40 && std::abs(p.b - want.b) <= 40)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel (" << p.r << "," << p.g << "," << p.b << "), expected (" << want.r
+                                         << "," << want.g << "," << want.b << ")";
+}
+
+// A card whose left half is red and right half blue, so a picture drawn at
+// the wrong place, size or side shows.
+const char* const kSplitSvg =
+    "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 64 64' width='64' height='64'>"
+    "<rect x='0' y='0' width='32' height='64' fill='#ff0000'/>"
+    "<rect x='32' y='0' width='32' height='64' fill='#0000ff'/></svg>";
+
+std::string writeGreenPng(const TempDir& dir) {
+    std::string path = (dir.path / "green.png").string();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 255, 0, 255));
+    IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+    return path;
+}
+
+void addSprite(SpriteCatalog& catalog, const std::string& name, int w, int h, std::vector<std::string> frames) {
+    SpriteInfo info;
+    info.name = name;
+    info.width = w;
+    info.height = h;
+    info.originX = w / 2.0;
+    info.originY = h / 2.0;
+    info.frames = std::move(frames);
+    catalog.add(info);
+}
+
+struct Scene {
+    TempDir dir;
+    SpriteCatalog catalog;
+    std::vector<std::string> log;
+    Video video;
+
+    std::string open(bool offscreen, std::vector<FontSpec> fonts = {{"fen_01", kFontFile, 40}}) {
+        VideoConfig config;
+        config.offscreen = offscreen;
+        config.fonts = std::move(fonts);
+        config.sprites = &catalog;
+        config.log = [this](const std::string& line) { log.push_back(line); };
+        return video.open(config);
+    }
+    std::string shot() {
+        std::string path = (dir.path / "shot.png").string();
+        std::string error = video.saveScreenshot(path);
+        EXPECT_EQ(error, "");
+        return path;
+    }
+};
+
+ImageDraw at(const std::string& sprite, double x, double y, double scale = 1) {
+    ImageDraw d;
+    d.sprite = sprite;
+    d.x = x;
+    d.y = y;
+    d.xscale = d.yscale = scale;
+    return d;
+}
+
+class SdlVideoDrawing : public ::testing::TestWithParam<bool> {};
+
+TEST_P(SdlVideoDrawing, PicturesAndTextLandWhereTheyAreDrawn) {
+    const bool offscreen = GetParam();
+    EnvVar driver("SDL_VIDEODRIVER", "dummy");
+    Scene scene;
+    addSprite(scene.catalog, "card", 100, 100, {scene.dir.file("split.svg", kSplitSvg), writeGreenPng(scene.dir)});
+    ASSERT_EQ(scene.open(offscreen), "");
+
+    for (int frame = 0; frame < 2; ++frame) {  // the second frame draws from the caches
+        Canvas& canvas = scene.video.canvas();
+        canvas.clear(kBlack);
+        canvas.image(at("card", 150, 200));      // frame 0: the SVG at 100 x 100
+        ImageDraw big = at("card", 400, 250, 2.5);  // frame 3 of 2 wraps round to the PNG
+        big.frame = 3;
+        canvas.image(big);
+        ImageDraw mirrored = at("card", 150, 400);
+        mirrored.xscale = -1;
+        canvas.image(mirrored);
+        canvas.rect(Rect{0, 1000, 580, 1030}, Color{255, 255, 0, 255}, 1);
+        TextStyle style;
+        style.outline = 3;
+        canvas.text(290, 700, "Kelvaro", style);
+        scene.video.present();
+    }
+
+    Screenshot shot(scene.shot());
+    ASSERT_TRUE(shot.ok());
+    ASSERT_EQ(shot.width(), kCanvasWidth);
+    ASSERT_EQ(shot.height(), kCanvasHeight);
+    EXPECT_TRUE(near(shot.at(110, 200), {255, 0, 0}));  // left half of the card
+    EXPECT_TRUE(near(shot.at(190, 200), {0, 0, 255}));  // right half
+    EXPECT_TRUE(near(shot.at(90, 200), {0, 0, 0}));     // just outside it
+    EXPECT_TRUE(near(shot.at(210, 200), {0, 0, 0}));
+    EXPECT_TRUE(near(shot.at(110, 400), {0, 0, 255}));  // mirrored: blue on the left
+    EXPECT_TRUE(near(shot.at(190, 400), {255, 0, 0}));
+    EXPECT_TRUE(near(shot.at(290, 140), {0, 255, 0}));  // the PNG, 250 wide around (400, 250)
+    EXPECT_TRUE(near(shot.at(510, 360), {0, 255, 0}));
+    EXPECT_TRUE(near(shot.at(540, 250), {0, 0, 0}));
+    EXPECT_TRUE(near(shot.at(290, 1015), {255, 255, 0}));
+
+    // The text lies inside its measured box around (290, 700), outlined in black.
+    TextStyle style;
+    TextSize size = scene.video.canvas().measure("Kelvaro", style);
+    int x1 = static_cast<int>(290 - size.width / 2), x2 = static_cast<int>(290 + size.width / 2);
+    int y1 = static_cast<int>(700 - size.height / 2), y2 = static_cast<int>(700 + size.height / 2);
+    EXPECT_GT(shot.whiteIn(x1, y1, x2, y2), 200);
+    EXPECT_EQ(shot.whiteIn(0, y1 - 40, x1 - 6, y2 + 40), 0);
+    EXPECT_EQ(shot.whiteIn(x2 + 6, y1 - 40, kCanvasWidth, y2 + 40), 0);
+    EXPECT_TRUE(scene.log.empty()) << scene.log.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sdl, SdlVideoDrawing, ::testing::Values(true, false),
+                         [](const auto& info) { return info.param ? "Offscreen" : "Window"; });
+
+TEST(SdlVideo, UnreadablePicturesDrawAPlaceholderAndAreReportedOnce) {
+    Scene scene;
+    addSprite(scene.catalog, "missing", 100, 100, {(scene.dir.path / "nowhere.svg").string()});
+    addSprite(scene.catalog, "broken_svg", 100, 100, {scene.dir.file("broken.svg", "<svg oops")});
+    addSprite(scene.catalog, "broken_png", 100, 100, {scene.dir.file("broken.png", "not a png at all")});
+    ASSERT_EQ(scene.open(true), "");
+    const std::vector<std::string> names = {"missing", "broken_svg", "broken_png"};
+
+    for (int frame = 0; frame < 3; ++frame) {
+        Canvas& canvas = scene.video.canvas();
+        canvas.clear(kBlack);
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            canvas.prefetch(names[i], 0, 1);
+            canvas.image(at(names[i], 100 + 150 * static_cast<double>(i), 200));
+        }
+        canvas.image(at("no_such_sprite", 290, 600));
+    }
+
+    ASSERT_EQ(scene.log.size(), 4u);
+    for (const char* file : {"nowhere.svg", "broken.svg", "broken.png", "no_such_sprite"}) {
+        int mentions = 0;
+        for (const std::string& line : scene.log) mentions += line.find(file) != std::string::npos;
+        EXPECT_EQ(mentions, 1) << file;
+    }
+    Screenshot shot(scene.shot());
+    ASSERT_TRUE(shot.ok());
+    for (int i = 0; i < 3; ++i) {
+        Pixel p = shot.at(100 + 150 * i, 200);
+        EXPECT_TRUE(p.r > 150 && p.r == p.g && p.g == p.b) << "no grey placeholder for " << names[i];
+        EXPECT_TRUE(near(shot.at(100 + 150 * i, 270), {0, 0, 0})) << "placeholder larger than the sprite";
+    }
+    EXPECT_TRUE(near(shot.at(290, 600), {0, 0, 0}));
+}
+
+TEST(SdlVideo, OpeningReportsAMissingFontByName) {
+    Scene scene;
+    std::string error = scene.open(true, {{"fen_01", kFontFile, 40}, {"font4", "/nowhere/font.ttf", 30}});
+    EXPECT_NE(error.find("font4"), std::string::npos) << error;
+    EXPECT_NE(error.find("/nowhere/font.ttf"), std::string::npos) << error;
+}
+
+TEST(SdlVideo, MeasuredTextFollowsLengthWrappingBreaksAndScale) {
+    Scene scene;
+    ASSERT_EQ(scene.open(true, {{"fen_01", kFontFile, 40}, {"font4", kFontFile, 20}}), "");
+    Canvas& canvas = scene.video.canvas();
+    TextStyle style;
+    TextSize one = canvas.measure("Clue", style);
+    TextSize longer = canvas.measure("Clue Clue Clue", style);
+    EXPECT_GT(one.width, 40);
+    EXPECT_GT(longer.width, 2.5 * one.width);
+    EXPECT_DOUBLE_EQ(longer.height, one.height);
+
+    TextSize broken = canvas.measure("Clue#Clue\nClue", style);
+    EXPECT_DOUBLE_EQ(broken.width, one.width);
+    EXPECT_DOUBLE_EQ(broken.height, 3 * one.height);
+
+    TextStyle wrapped = style;
+    wrapped.wrapWidth = static_cast<int>(longer.width * 0.6);
+    TextSize w = canvas.measure("Clue Clue Clue", wrapped);
+    EXPECT_LE(w.width, wrapped.wrapWidth);
+    EXPECT_DOUBLE_EQ(w.height, 2 * one.height);
+    wrapped.lineSpacing = 30;
+    EXPECT_DOUBLE_EQ(canvas.measure("Clue Clue Clue", wrapped).height, 60);
+
+    TextStyle doubled = style;
+    doubled.scale = 2;
+    TextSize big = canvas.measure("Clue", doubled);
+    EXPECT_NEAR(big.width, 2 * one.width, 0.05 * one.width);
+    EXPECT_NEAR(big.height, 2 * one.height, 0.05 * one.height);
+
+    TextStyle small = style;
+    small.font = "font4";
+    EXPECT_LT(canvas.measure("Clue", small).width, 0.6 * one.width);
+    small.font = "no_such_font";  // falls back to the first font
+    EXPECT_DOUBLE_EQ(canvas.measure("Clue", small).width, one.width);
+}
+
+// Records the input an element receives.
+class InputProbe : public Element {
+public:
+    KV_KIND(input_probe)
+    void keyPressed(int key) override { keys.push_back(key); }
+    void keyReleased(int key) override { keys.push_back(-key); }
+    void pressAnywhere() override { points.push_back({engine().pointerX(), engine().pointerY()}); }
+    void releaseAnywhere() override { points.push_back({-engine().pointerX(), -engine().pointerY()}); }
+    std::vector<int> keys;
+    std::vector<std::pair<double, double>> points;
+};
+
+void pushKey(Uint32 type, SDL_Keycode key, bool repeat = false) {
+    SDL_Event ev{};
+    ev.type = type;
+    ev.key.keysym.sym = key;
+    ev.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    ev.key.repeat = repeat;
+    SDL_PushEvent(&ev);
+}
+
+void pushButton(Uint32 type, Uint8 button, int x, int y) {
+    SDL_Event ev{};
+    ev.type = type;
+    ev.button.button = button;
+    ev.button.x = x;
+    ev.button.y = y;
+    SDL_PushEvent(&ev);
+}
+
+TEST(SdlVideo, EventsBecomeEngineInput) {
+    Scene scene;
+    ASSERT_EQ(scene.open(true), "");
+    Engine engine{Services{}};
+    auto* probe = engine.create<InputProbe>(0, 0);
+
+    const std::vector<std::pair<SDL_Keycode, int>> keys = {
+        {SDLK_BACKSPACE, kKeyBack}, {SDLK_ESCAPE, kKeyBack},          {SDLK_AC_BACK, kKeyBack},
+        {SDLK_KP_MULTIPLY, kKeyNumpadMultiply}, {SDLK_KP_8, kKeyNumpad8}, {SDLK_w, kKeyW}};
+    std::vector<int> expected;
+    for (auto [sdlKey, key] : keys) {
+        pushKey(SDL_KEYDOWN, sdlKey);
+        pushKey(SDL_KEYDOWN, sdlKey, true);  // held keys repeat: ignored
+        pushKey(SDL_KEYUP, sdlKey);
+        expected.push_back(key);
+        expected.push_back(-key);
+    }
+    pushKey(SDL_KEYDOWN, SDLK_q);  // a key the game does not use
+    pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 120, 340);
+    pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 10, 10);
+    pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 125, 345);
+    EXPECT_TRUE(scene.video.pumpEvents(engine));
+    engine.frame();
+    EXPECT_EQ(probe->keys, expected);
+    using P = std::pair<double, double>;
+    EXPECT_EQ(probe->points, (std::vector<P>{{120, 340}, {-125, -345}}));
+
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_FALSE(scene.video.pumpEvents(engine));
+}
+
+}  // namespace
+}  // namespace kv::sdl

@@ -1,0 +1,285 @@
+// The answer board as a player meets it: the row and the grid it builds,
+// placing letters, taking them back, revealed letters and the win.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "content/text_case.h"
+#include "content/word_tables.h"
+#include "puzzle/answer_board.h"
+#include "puzzle/win_balloon.h"
+#include "screens/effects.h"
+#include "support/harness.h"
+
+namespace kv {
+namespace {
+
+// A game whose first level's word is `word` in the device's language.
+test::HarnessOptions withWord(const std::string& word, const std::string& lang = "en", int language = kEnglish) {
+    test::HarnessOptions o;
+    o.language = lang;
+    o.editContent = [word, language](ContentData& c) {
+        c.words[static_cast<std::size_t>(language)][0] = word;
+    };
+    return o;
+}
+
+std::vector<btn_input_done*> slots(test::Harness& h) {
+    std::vector<btn_input_done*> out;
+    for (auto serial : h.g().Gmat)
+        if (auto* s = h.game().resolve<btn_input_done>(serial)) out.push_back(s);
+    return out;
+}
+
+std::string row(test::Harness& h) {
+    std::string out;
+    for (auto* s : slots(h)) out += s->csel.empty() ? "_" : s->csel;
+    return out;
+}
+
+std::multiset<std::string> tileLetters(test::Harness& h) {
+    std::multiset<std::string> out;
+    for (auto* t : h.all<btn_input>()) out.insert(t->c);
+    return out;
+}
+
+void tapSlot(test::Harness& h, int i) {
+    auto* s = slots(h).at(static_cast<std::size_t>(i));
+    h.tap(s->x, s->y);
+}
+
+TEST(AnswerBoard, SlotRowIsCentredAndShrinksToFitTheWidth) {
+    struct Case {
+        std::string word;
+        double scale, first, pitch;
+    } cases[] = {
+        {"sun", 1, 290 - 70, 70},
+        {"abcdefgh", 1, 290 - 3.5 * 70, 70},
+        {"abcdefghijkl", 580.0 / 840, 580.0 / 24, 580.0 / 12},
+    };
+    for (const auto& c : cases) {
+        test::Harness h(withWord(c.word));
+        h.toPuzzle();
+        auto s = slots(h);
+        ASSERT_EQ(s.size(), c.word.size());
+        EXPECT_EQ(h.find<hud_input_bck_MAMA>()->l, static_cast<int>(c.word.size()));
+        for (std::size_t k = 0; k < s.size(); ++k) {
+            EXPECT_NEAR(s[k]->x, c.first + c.pitch * k, 1e-9) << c.word << " slot " << k;
+            EXPECT_NEAR(s[k]->sc, c.scale, 1e-9);
+            EXPECT_NEAR(s[k]->scale, c.scale, 1e-9);
+            EXPECT_EQ(s[k]->c, std::string(1, static_cast<char>(std::toupper(c.word[k]))));
+        }
+        for (std::size_t k = s.size(); k < kSlots; ++k) EXPECT_EQ(h.g().Gmat[k], 0u);
+    }
+}
+
+TEST(AnswerBoard, TwelveTilesInTwoRowsHoldTheWordAndFillersOfTheLanguage) {
+    test::Harness h(withWord("Straße", "de", kGerman));
+    h.toPuzzle();
+    auto tiles = h.all<btn_input>();
+    ASSERT_EQ(tiles.size(), 12u);
+    const double p = 90, q = 96, x0 = (580 - 6 * p) / 2 + p / 72;
+    std::set<std::pair<double, double>> places;
+    for (auto* t : tiles) places.insert({t->x, t->y});
+    for (int i = 0; i < 12; ++i) EXPECT_TRUE(places.count({x0 + p * (i % 6), 800 + q * (i / 6)})) << i;
+    auto letters = tileLetters(h);
+    for (const char* ch : {"S", "T", "R", "A", "ß", "E"}) EXPECT_GE(letters.count(ch), 1u) << ch;
+    const auto& fillers = fillerLetters(kGerman);
+    for (const auto& l : letters) EXPECT_NE(std::find(fillers.begin(), fillers.end(), l), fillers.end()) << l;
+    EXPECT_EQ(slots(h)[4]->c, "ß");
+    EXPECT_EQ(h.g().Gcanplay, 1);
+    EXPECT_EQ(h.audio.music, "sound_background");
+}
+
+TEST(AnswerBoard, ATwelveLetterWordFillsEveryTileAndTheShuffleDependsOnTheSeed) {
+    std::set<std::vector<std::string>> orders;
+    for (std::uint32_t seed : {1u, 2u, 3u}) {
+        auto o = withWord("abcdefghijkl");
+        o.seed = seed;
+        test::Harness h(o);
+        h.toPuzzle();
+        std::vector<std::string> order;
+        for (auto* t : h.all<btn_input>()) order.push_back(t->c);
+        EXPECT_EQ(std::multiset<std::string>(order.begin(), order.end()),
+                  (std::multiset<std::string>{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"}));
+        orders.insert(order);
+    }
+    EXPECT_GT(orders.size(), 1u);
+}
+
+TEST(AnswerBoard, FillerSetsPerLanguage) {
+    EXPECT_EQ(fillerLetters(kEnglish).size(), 26u);
+    EXPECT_EQ(fillerLetters(kSpanish).back(), "Ñ");
+    EXPECT_EQ(fillerLetters(kPortuguese).size(), 31u);
+    EXPECT_EQ(fillerLetters(kGerman).back(), "ß");
+    EXPECT_EQ(fillerLetters(kFrench).size(), 31u);
+    EXPECT_EQ(fillerLetters(kDutch).size(), 26u);
+}
+
+TEST(AnswerBoard, ReleasedTileFillsTheFirstEmptySlotAndAPressedSlotGivesItBack) {
+    test::Harness h(withWord("noon"));
+    h.g().sonido = 1;
+    h.toPuzzle();
+    h.g().sonido = 1;  // start-up read it from the (empty) save file
+    auto* tile = [&] {
+        for (auto* t : h.all<btn_input>())
+            if (t->c == "O") return t;
+        return static_cast<btn_input*>(nullptr);
+    }();
+    ASSERT_NE(tile, nullptr);
+    const double tx = tile->x, ty = tile->y;
+    ASSERT_TRUE(h.tapTile("O"));  // duplicate letters go to the first empty slot, whatever it is
+    EXPECT_EQ(row(h), "O___");
+    EXPECT_EQ(h.game().count<btn_input>(), 11);
+    EXPECT_EQ(slots(h)[0]->binflate, 1);
+    EXPECT_EQ(slots(h)[0]->btntx, tx);
+    EXPECT_EQ(h.audio.played.back(), "sound_button2");
+    ASSERT_TRUE(h.tapTile("N"));
+    EXPECT_EQ(row(h), "ON__");
+
+    tapSlot(h, 0);
+    EXPECT_EQ(row(h), "_N__");
+    EXPECT_EQ(h.audio.played.back(), "sound_button3");
+    auto tiles = h.all<btn_input>();
+    EXPECT_TRUE(std::any_of(tiles.begin(), tiles.end(),
+                            [&](btn_input* t) { return t->c == "O" && t->x == tx && t->y == ty; }));
+    tapSlot(h, 0);  // empty: nothing happens
+    EXPECT_EQ(h.game().count<btn_input>(), 11);
+}
+
+TEST(AnswerBoard, AFullRowWithAWrongLetterGivesNoSignalAndPlayGoesOn) {
+    test::Harness h(withWord("ab"));
+    h.toPuzzle();
+    ASSERT_TRUE(h.tapTile("B"));
+    ASSERT_TRUE(h.tapTile("A"));
+    EXPECT_EQ(row(h), "BA");
+    EXPECT_EQ(h.game().count<hud_baloon_smith_win>(), 0);
+    EXPECT_EQ(h.g().Gcanplay, 1);
+    const int before = h.game().count<btn_input>();
+    h.tapTile(h.all<btn_input>()[0]->c);  // no empty slot: the tile stays
+    EXPECT_EQ(h.game().count<btn_input>(), before);
+    tapSlot(h, 0);
+    tapSlot(h, 1);
+    EXPECT_EQ(row(h), "__");
+    ASSERT_TRUE(h.tapTile("A"));
+    ASSERT_TRUE(h.tapTile("B"));
+    EXPECT_EQ(row(h), "AB");
+    EXPECT_EQ(h.g().Gcanplay, 0);
+}
+
+TEST(AnswerBoard, TheRightRowEndsPlayWithBalloonBackdropAndVictory) {
+    test::Harness h(withWord("sol", "es", kSpanish));
+    h.toPuzzle();
+    h.g().sonido = 1;
+    for (const char* ch : {"S", "O", "L"}) ASSERT_TRUE(h.tapTile(ch));
+    EXPECT_EQ(h.g().Gcanplay, 0);
+    auto* balloon = h.find<hud_baloon_smith_win>();
+    ASSERT_NE(balloon, nullptr);
+    EXPECT_EQ(balloon->x, 290);
+    EXPECT_EQ(balloon->y, 162);
+    ASSERT_NE(h.find<obj_watch_fondo>(), nullptr);
+    EXPECT_EQ(h.find<obj_watch_fondo>()->x, 0);
+    EXPECT_EQ(h.audio.music, "");
+    EXPECT_EQ(h.audio.played.back(), "sound_victory");
+    // Play is closed: tiles and slots do nothing now.
+    const int tiles = h.game().count<btn_input>();
+    h.tapTile(h.all<btn_input>()[0]->c);
+    tapSlot(h, 0);
+    EXPECT_EQ(h.game().count<btn_input>(), tiles);
+    EXPECT_EQ(row(h), "SOL");
+    // The balloon fades in over 7 frames.
+    h.frames(10);
+    EXPECT_EQ(balloon->alpha, 1);
+}
+
+TEST(AnswerBoard, WithSoundOffNothingIsHeard) {
+    test::Harness h(withWord("ab"));
+    h.toPuzzle();
+    h.tapTile("A");
+    h.tapTile("B");
+    tapSlot(h, 0);
+    EXPECT_TRUE(h.audio.played.empty());
+}
+
+TEST(AnswerBoard, RevealedLettersShowInGreenAndTheirTilesLeaveTheGrid) {
+    test::Harness h(withWord("bananabanana"));  // twelve letters: no fillers
+    h.frames(3);
+    h.g().Ghat[0][1] = 1;
+    h.g().Ghat[0][3] = 1;
+    h.game().gotoScreen("lvl0");
+    h.frames(1);
+    auto s = slots(h);
+    EXPECT_EQ(s[1]->bdone, 1);
+    EXPECT_EQ(s[1]->csel, "A");
+    EXPECT_EQ(s[0]->bdone, 0);
+    EXPECT_EQ(h.game().count<btn_input>(), 10);
+    EXPECT_EQ(tileLetters(h).count("A"), 4u);
+    tapSlot(h, 1);  // a revealed slot cannot be emptied
+    EXPECT_EQ(s[1]->csel, "A");
+    const auto& calls = h.draw().calls();
+    auto green = std::count_if(calls.begin(), calls.end(), [](const DrawCall& c) {
+        return c.type == DrawCall::Text && c.text == "A" && c.style.color.g == 255 && c.style.color.r == 0;
+    });
+    EXPECT_EQ(green, 2);
+    for (const char* ch : {"B", "N", "N", "A", "B", "A", "N", "A", "N", "A"}) ASSERT_TRUE(h.tapTile(ch));
+    EXPECT_EQ(h.g().Gcanplay, 0);
+}
+
+TEST(AnswerBoard, AnEmptyWordWinsAtTheFirstReleaseAndTheTileStays) {
+    test::Harness h;
+    h.frames(3);
+    h.g().Gtgcat = 1;  // categories 1 to 3 ship no words
+    h.game().gotoScreen("lvl0");
+    h.frames(1);
+    EXPECT_EQ(h.find<hud_input_bck_MAMA>()->l, 0);
+    EXPECT_EQ(h.game().count<btn_input_done>(), 0);
+    auto tiles = h.all<btn_input>();
+    ASSERT_EQ(tiles.size(), 12u);
+    h.tapTile(tiles[0]->c);
+    EXPECT_EQ(h.g().Gcanplay, 0);
+    EXPECT_EQ(h.game().count<btn_input>(), 12);
+}
+
+TEST(AnswerBoard, AHyphenIsASlotAndATile) {
+    test::Harness h(withWord("zee-egel", "nl", kDutch));
+    h.frames(3);
+    h.g().idioma = kDutch;  // Dutch is reached through the language buttons
+    h.find<obj_idioma2>()->startTimer(LevelTextTable::kApplyLanguage, 1);
+    h.frames(2);
+    h.game().gotoScreen("lvl0");
+    h.frames(1);
+    EXPECT_EQ(slots(h)[3]->c, "-");
+    EXPECT_EQ(tileLetters(h).count("-"), 1u);
+}
+
+TEST(AnswerBoard, WinFormShowsTheWordInGreenAndRipplesLeftToRight) {
+    test::Harness h(withWord("cat"));
+    h.toPuzzle();
+    h.g().Gwin = 1;
+    const int tiles = h.game().count<btn_input>();
+    h.game().create<hud_input_bck_MAMA>(0, 430);
+    h.g().Gwin = 0;
+    auto s = slots(h);
+    ASSERT_EQ(s.size(), 3u);
+    for (auto* slot : s) {
+        EXPECT_EQ(slot->bdone, 1);
+        EXPECT_EQ(slot->csel, slot->c);
+        EXPECT_EQ(slot->depth, -999002);
+        EXPECT_EQ(slot->y, 430);
+    }
+    EXPECT_EQ(h.game().count<btn_input>(), tiles);  // no tiles in the win form
+    h.frames(11);
+    EXPECT_EQ(s[0]->binflate, 0);
+    h.frames(1);  // a fifth of a second after the build
+    EXPECT_EQ(s[0]->binflate, 1);
+    EXPECT_EQ(s[1]->binflate, 0);
+    h.frames(8);  // then every eighth of a second
+    EXPECT_EQ(s[1]->binflate, 1);
+    EXPECT_EQ(s[2]->binflate, 0);
+    h.frames(8);
+    EXPECT_EQ(s[2]->binflate, 1);
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,129 @@
+// The headless harness.
+#include "support/harness.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "puzzle/answer_board.h"
+
+namespace kv::test {
+
+const GameData& shippedData() {
+    static const GameData data = [] {
+        GameData d;
+        std::string error;
+        if (!loadGameData(KELVARO_SOURCE_DIR, d, error)) throw std::runtime_error(error);
+        return d;
+    }();
+    return data;
+}
+
+TempDir::TempDir() {
+    std::string tmpl = (std::filesystem::temp_directory_path() / "kelvaro-test-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a temporary folder");
+    path_ = tmpl;
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+}
+
+void TempDir::write(const std::string& name, const std::string& text) const {
+    std::ofstream(file(name), std::ios::binary) << text;
+}
+
+Harness::Harness(HarnessOptions options) : content(shippedData().content) {
+    if (options.editContent) options.editContent(content);
+    std::string tmpl = (std::filesystem::temp_directory_path() / "kelvaro-game-XXXXXX").string();
+    if (!mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a temporary folder");
+    dir_ = tmpl;
+    savePath_ = dir_ + "/save.ini";
+    if (!options.saveIni.empty()) std::ofstream(savePath_, std::ios::binary) << options.saveIni;
+    store_ = std::make_unique<IniStore>(savePath_);
+    device.language = options.language;
+    Services s;
+    s.audio = &audio;
+    s.device = &device;
+    s.http = &http;
+    s.ads = &ads;
+    s.save = store_.get();
+    s.sprites = &shippedData().sprites;
+    game_ = std::make_unique<Game>(s, content);
+    game_->seed = options.seed;
+    game_->start();
+}
+
+Harness::~Harness() {
+    game_.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+}
+
+void Harness::frames(int n) {
+    for (int i = 0; i < n; ++i) game_->frame();
+}
+
+void Harness::tap(double x, double y) {
+    press(x, y);
+    release(x, y);
+}
+
+void Harness::press(double x, double y) {
+    game_->pointerMove(x, y);
+    game_->pointerPress(x, y);
+    frames(1);
+}
+
+void Harness::release(double x, double y) {
+    game_->pointerMove(x, y);
+    game_->pointerRelease(x, y);
+    frames(1);
+}
+
+void Harness::move(double x, double y) {
+    game_->pointerMove(x, y);
+    frames(1);
+}
+
+void Harness::backKey() {
+    game_->keyPress(kKeyBack);
+    game_->keyRelease(kKeyBack);
+    frames(1);
+}
+
+void Harness::toPuzzle() {
+    frames(30);  // start-up, then the home screen's Play wakes up
+    tap(290, 700);
+    frames(2);
+    if (game_->screen() != "lvl0") throw std::runtime_error("Play did not lead to the puzzle screen");
+}
+
+bool Harness::tapTile(const std::string& letter) {
+    for (btn_input* t : all<btn_input>())
+        if (t->c == letter) {
+            Rect r = t->bounds();
+            tap((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2);
+            return true;
+        }
+    return false;
+}
+
+const RecordingCanvas& Harness::draw() {
+    canvas_.clear(kBlack);
+    game_->draw(canvas_);
+    return canvas_;
+}
+
+std::string Harness::saveFile() const {
+    std::ifstream in(savePath_, std::ios::binary);
+    if (!in) return "";
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+}  // namespace kv::test

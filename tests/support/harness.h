@@ -1,0 +1,93 @@
+// The headless harness: a whole game with recording backends, a save file
+// in a fresh temporary folder, a fixed seed and a chosen device language.
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+#include "core/game_data.h"
+#include "platform/headless/fake_http.h"
+#include "platform/headless/recording_canvas.h"
+#include "platform/headless/scripted_ads.h"
+#include "platform/headless/scripted_device.h"
+#include "platform/headless/silent_audio.h"
+
+namespace kv::test {
+
+// The shipped game files, read once per test run.
+const GameData& shippedData();
+
+struct HarnessOptions {
+    std::string language = "en";
+    std::uint32_t seed = 1;
+    std::string saveIni;  // initial save.ini; empty: no file
+    std::function<void(ContentData&)> editContent;
+};
+
+class Harness {
+public:
+    explicit Harness(HarnessOptions options = {});
+    ~Harness();
+
+    Game& game() { return *game_; }
+    GameState& g() { return game_->g; }
+
+    void frames(int n = 1);
+    // A tap presses in one frame and releases in the next.
+    void tap(double x, double y);
+    void press(double x, double y);
+    void release(double x, double y);
+    void move(double x, double y);
+    void backKey();
+
+    // From launch to the puzzle screen of the current level, as a player gets there.
+    void toPuzzle();
+    // Taps the first tile carrying this letter; false if there is none.
+    bool tapTile(const std::string& letter);
+
+    template <class T>
+    T* find() {
+        return game_->first<T>();
+    }
+    template <class T>
+    std::vector<T*> all() {
+        std::vector<T*> out;
+        game_->each<T>([&](T& t) { out.push_back(&t); });
+        return out;
+    }
+
+    // Draws the current state and returns what was drawn.
+    const RecordingCanvas& draw();
+
+    std::string saveFile() const;  // the text of save.ini, "" if missing
+    const std::string& savePath() const { return savePath_; }
+
+    ContentData content;
+    SilentAudio audio;
+    ScriptedDevice device;
+    FakeHttp http;
+    ScriptedAds ads;
+
+private:
+    std::string dir_, savePath_;
+    std::unique_ptr<IniStore> store_;
+    std::unique_ptr<Game> game_;
+    RecordingCanvas canvas_;
+};
+
+// A fresh temporary folder, removed with its files when the object goes.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+    void write(const std::string& name, const std::string& text) const;
+
+private:
+    std::string path_;
+};
+
+}  // namespace kv::test
