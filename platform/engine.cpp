@@ -157,8 +157,18 @@ void Engine::frame() {
             }
     }
     purge();
-    for (const InputEvent& ev : events) {
+    // A press and its release never share a frame: a quick click still gets
+    // a frame held down, so buttons that act on holding see it.
+    bool pressed = false;
+    for (auto it = events.begin(); it != events.end(); ++it) {
+        const InputEvent& ev = *it;
         if (ev.type == InputEvent::KeyDown || ev.type == InputEvent::KeyUp) continue;
+        if (ev.type == InputEvent::Release && pressed) {
+            for (auto rest = events.rbegin(); rest.base() != std::next(it); ++rest)
+                if (rest->type != InputEvent::KeyDown && rest->type != InputEvent::KeyUp) input_.push_front(*rest);
+            input_.push_front(ev);
+            break;
+        }
         if (onCanvas(ev.x, ev.y)) {
             px_ = ev.x;
             py_ = ev.y;
@@ -169,7 +179,7 @@ void Engine::frame() {
         bool isPress = ev.type == InputEvent::Press;
         if (!isPress) down_ = false;
         if (px_ < 0) continue;
-        if (isPress) down_ = true;
+        if (isPress) down_ = pressed = true;
         std::vector<Element*> now = snapshot();
         for (Element* e : now)
             if (receives(e) && over(e, px_, py_)) isPress ? e->press() : e->release();

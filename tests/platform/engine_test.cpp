@@ -142,6 +142,19 @@ TEST_F(EngineFixture, LeaveAndHeldFollowThePointer) {
     EXPECT_EQ(journal, std::vector<std::string>{"a.leave"});
 }
 
+TEST_F(EngineFixture, AQuickClickIsHeldForOneFrameBeforeItsRelease) {
+    engine->pointerMove(100, 100);
+    engine->pointerPress(100, 100);
+    engine->pointerRelease(100, 100);
+    engine->pointerPress(100, 100);
+    engine->frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.press", "a.pressAnywhere", "a.held"}));
+    journal.clear();
+    engine->frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.release", "a.releaseAnywhere", "a.press", "a.pressAnywhere",
+                                                 "a.held"}));
+}
+
 TEST_F(EngineFixture, PointerInALetterboxBarIsOffTheCanvas) {
     engine->pointerPress(-3, 100);
     engine->pointerRelease(kCanvasWidth + 5, 100);

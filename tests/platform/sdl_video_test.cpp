@@ -264,7 +264,7 @@ TEST(SdlVideo, MeasuredTextFollowsLengthWrappingBreaksAndScale) {
     EXPECT_DOUBLE_EQ(broken.height, 3 * one.height);
 
     TextStyle wrapped = style;
-    wrapped.wrapWidth = static_cast<int>(longer.width * 0.6);
+    wrapped.wrapWidth = static_cast<int>(canvas.measure("Clue Clue", style).width) + 1;
     TextSize w = canvas.measure("Clue Clue Clue", wrapped);
     EXPECT_LE(w.width, wrapped.wrapWidth);
     EXPECT_DOUBLE_EQ(w.height, 2 * one.height);
