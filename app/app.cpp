@@ -104,6 +104,7 @@ int runApp(int argc, const char* const* argv) {
 
     Game game(services, data.content);
     game.seed = opt.seed;
+    for (const auto& [name, value] : opt.settings) game.settings.set(name, value);
     game.start();
 
     std::vector<ScriptStep> steps;

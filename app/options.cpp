@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "outreach/settings.h"
 #include "platform/script.h"
 
 namespace kv {
@@ -18,7 +19,9 @@ const char* const kUsage =
     "  --seed N             fix the random numbers (a whole number 0 to 4294967295)\n"
     "  --script \"...\"       play input: tap X Y; press X Y; move X Y; release X Y; wait N; back\n"
     "  --screenshot FILE    after the script, write the screen to FILE (PNG); needs no display\n"
-    "  --dump-state         after the script, print the game state and the screen's elements\n";
+    "  --dump-state         after the script, print the game state and the screen's elements\n"
+    "  --setting NAME=VALUE change an address or identifier; names: privurl mailurl gurl shareurl\n"
+    "                       facebook_url instagram_url publisher_id app_id rewarded_unit desktop_consent\n";
 
 bool parseOptions(int argc, const char* const* argv, Options& out, std::string& error) {
     Options o;
@@ -73,6 +76,15 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
                 return false;
             }
             o.screenshot = v;
+        } else if (arg == "--setting") {
+            if (!value(v)) return false;
+            auto eq = v.find('=');
+            OutreachSettings probe;
+            if (eq == std::string::npos || !probe.set(v.substr(0, eq), v.substr(eq + 1))) {
+                error = "--setting takes NAME=VALUE with a known name, not \"" + v + "\"";
+                return false;
+            }
+            o.settings.emplace_back(v.substr(0, eq), v.substr(eq + 1));
         } else if (arg == "--dump-state") {
             o.dumpState = true;
         } else {

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace kv {
 
@@ -15,6 +17,7 @@ struct Options {
     std::string script;
     std::string screenshot;  // PNG path
     bool dumpState = false;
+    std::vector<std::pair<std::string, std::string>> settings;  // --setting name=value, in order
     bool headless() const { return !screenshot.empty() || dumpState; }
 };
 

@@ -2,6 +2,7 @@
 // a message naming the file, the line and the rule, so a translator can fix it.
 #include "content/content_data.h"
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -13,6 +14,12 @@
 namespace kv {
 
 const std::array<const char*, kLanguages> kLanguageColumns = {"en", "es", "pt", "de", "fr", "it", "nl"};
+
+const std::vector<std::string> kTextKeys = {
+    "text1",  "text3",  "text4",  "text5",  "text6",  "text7",  "text8",  "text9",  "text10", "text11",
+    "text12", "text16", "text17", "text19", "text21", "text22", "text23", "text24", "text25", "text26",
+    "text27", "text28", "text29", "text30", "text31", "text33", "text34", "text35", "text36", "text37",
+    "text38", "text39", "text40", "text41", "text42", "text45", "text20a", "text20b"};
 
 namespace {
 const std::array<const char*, kLanguages> kLanguageNames = {"English", "Spanish", "Portuguese", "German",
@@ -48,7 +55,9 @@ std::vector<std::string> splitTabs(const std::string& line) {
     return out;
 }
 
-bool readTable(const std::string& path, const std::vector<std::string>& header, Table& t, std::string& error) {
+// Interface texts keep their spaces: some labels end in one on purpose.
+bool readTable(const std::string& path, const std::vector<std::string>& header, Table& t, std::string& error,
+               bool keepSpaces = false) {
     t.file = path;
     std::ifstream in(path, std::ios::binary);
     if (!in) {
@@ -84,7 +93,7 @@ bool readTable(const std::string& path, const std::vector<std::string>& header, 
                 error = path + ":" + std::to_string(lineNo) + ": column " + header[i] + " is empty";
                 return false;
             }
-            if (f.front() == ' ' || f.back() == ' ') {
+            if (!keepSpaces && (f.front() == ' ' || f.back() == ' ')) {
                 error = path + ":" + std::to_string(lineNo) + ": column " + header[i] + " has spaces around it";
                 return false;
             }
@@ -115,6 +124,45 @@ bool checkKeys(const Table& t, std::string& error) {
     for (std::size_t r = 0; r < t.rows.size(); ++r)
         if (t.rows[r][0] != levelKey(static_cast<int>(r))) {
             error = where(t, r) + "expected level " + levelKey(static_cast<int>(r)) + ", found " + t.rows[r][0];
+            return false;
+        }
+    return true;
+}
+
+// "\n" in the file stands for a line-break character in the text.
+std::string unescape(const std::string& s) {
+    std::string out;
+    for (std::size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 1 < s.size() && s[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+bool loadTexts(const std::string& path, const std::vector<std::string>& header, ContentData& data,
+               std::string& error) {
+    Table t;
+    if (!readTable(path, header, t, error, true)) return false;
+    for (std::size_t r = 0; r < t.rows.size(); ++r) {
+        const std::string& key = t.rows[r][0];
+        if (std::find(kTextKeys.begin(), kTextKeys.end(), key) == kTextKeys.end()) {
+            error = where(t, r) + "unknown text key " + key;
+            return false;
+        }
+        if (data.texts[0].count(key)) {
+            error = where(t, r) + "text " + key + " is given twice";
+            return false;
+        }
+        for (int lang = 0; lang < kLanguages; ++lang)
+            data.texts[static_cast<std::size_t>(lang)][key] = unescape(t.rows[r][static_cast<std::size_t>(lang) + 1]);
+    }
+    for (const std::string& key : kTextKeys)
+        if (!data.texts[0].count(key)) {
+            error = path + ": text " + key + " is missing";
             return false;
         }
     return true;
@@ -241,6 +289,7 @@ bool loadContent(const std::string& dataDir, const std::string& picturesDir, Con
         }
         data.pictures.push_back(four);
     }
+    if (!loadTexts(dataDir + "/texts.tsv", langHeader, data, error)) return false;
     out = std::move(data);
     return true;
 }

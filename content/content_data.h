@@ -21,13 +21,18 @@ struct ContentData {
     std::vector<std::array<std::string, 4>> pictures;
     std::map<std::string, std::string> pictureFiles;
     std::map<std::string, Credit> credits;  // by picture name
+    // Interface texts by key ("text16"), one map per language.
+    std::array<std::map<std::string, std::string>, kLanguages> texts;
     int levels() const { return static_cast<int>(pictures.size()); }
 };
 
 // Column names of the language columns, in language-code order.
 extern const std::array<const char*, kLanguages> kLanguageColumns;
 
-// Reads words.tsv, clues.tsv, pictures.tsv and credits.tsv from dataDir;
+// The keys of the interface texts every language must have.
+extern const std::vector<std::string> kTextKeys;
+
+// Reads words.tsv, clues.tsv, pictures.tsv, credits.tsv and texts.tsv from dataDir;
 // pictures are looked up in picturesDir. On the first broken rule, returns
 // false with error = "file:line: what is wrong".
 bool loadContent(const std::string& dataDir, const std::string& picturesDir, ContentData& out,

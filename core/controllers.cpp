@@ -4,7 +4,9 @@
 #include <chrono>
 #include <cmath>
 
+#include "content/interface_texts.h"
 #include "content/word_tables.h"
+#include "outreach/control_pub.h"
 
 namespace kv {
 
@@ -70,9 +72,11 @@ void controller_Master::create() {
         g.idioma = languageForDevice(game.device().languageCode());
         g.winr = 0;
         g.lastidioma = g.idioma;
-        g.english = g.spanish = g.portugues = g.aleman = g.frances = g.italiano = g.holanda = 0;
+        g.clearCompletionFlags();
+        game.create<obj_idioma>(0, 0);
         game.create<obj_idioma2>(0, 0);
         game.create<obj_idioma3>(0, 0);
+        game.create<obj_control_pub>(0, 0);
     }
     game.gotoScreen("lvlMap");
 }

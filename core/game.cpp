@@ -2,6 +2,7 @@
 #include "core/game.h"
 
 #include "core/controllers.h"
+#include "puzzle/chapter_screen.h"
 #include "screens/home_screen.h"
 #include "screens/puzzle_screen.h"
 
@@ -14,7 +15,7 @@ Game::Game(Services services, const ContentData& content) : Engine(services), co
     });
     addScreen("lvlMap", [this] { buildHomeScreen(*this); });
     addScreen("lvl0", [this] { buildPuzzleScreen(*this); });
-    addScreen("lvlWin", [this] { create<controller_op_setscreen>(0, 0); });
+    addScreen("lvlWin", [this] { buildChapterScreen(*this); });
     addScreen("rMoreGames", [this] { create<controller_op_setscreen>(0, 0); });
     addScreen("room_pub", [this] { create<controller_op_setscreen>(0, 0); });
 }

@@ -6,6 +6,7 @@
 
 #include "content/content_data.h"
 #include "core/game_state.h"
+#include "outreach/settings.h"
 #include "platform/engine.h"
 
 namespace kv {
@@ -16,6 +17,8 @@ public:
 
     GameState g;
     const ContentData& content() const { return content_; }
+
+    OutreachSettings settings;
 
     // Tools and tests fix the shuffle; otherwise every start-up seeds from the clock.
     std::optional<std::uint32_t> seed;

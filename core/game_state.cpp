@@ -12,6 +12,18 @@ void list(std::ostream& out, const char* name, const A& values) {
 }
 }  // namespace
 
+int& GameState::completionFlag(int language) {
+    switch (language) {
+        case kSpanish: return spanish;
+        case kPortuguese: return portugues;
+        case kGerman: return aleman;
+        case kFrench: return frances;
+        case kItalian: return italiano;
+        case kDutch: return holanda;
+        default: return english;
+    }
+}
+
 void GameState::dump(std::ostream& out) const {
     auto one = [&](const char* name, int v) { out << name << '=' << v << '\n'; };
     one("Gcanplay", Gcanplay);

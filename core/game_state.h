@@ -45,6 +45,10 @@ struct GameState {
     int GDPR = 0;
     int Glog = 0;  // developer switch, always 0
 
+    // The completion flag of a language code (English for codes outside the table).
+    int& completionFlag(int language);
+    void clearCompletionFlags() { english = spanish = portugues = aleman = frances = italiano = holanda = 0; }
+
     // One "name=value" line per variable, arrays comma-separated.
     void dump(std::ostream& out) const;
 };

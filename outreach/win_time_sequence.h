@@ -4,8 +4,8 @@
 
 namespace kv {
 
-// Called by the win check once the row is complete and right; the win-time
-// sequence starts one frame later.
+// Called by the win check once the row is complete and right: one frame
+// later the advertising controller's pause before the win panel begins.
 void startWinTimeSequence(Game& game);
 
 }  // namespace kv

@@ -237,6 +237,8 @@ void Engine::applyScreenChange() {
 }
 
 void Engine::draw(Canvas& canvas) {
+    for (const Prefetch& p : prefetch_) canvas.prefetch(p.sprite, p.frame, p.scale);
+    prefetch_.clear();
     std::vector<Element*> order;
     for (auto& e : elements_)
         if (e->alive_ && e->active && e->visible) order.push_back(e.get());

@@ -120,8 +120,13 @@ public:
 
     // --- the frame ---
     void frame();
-    // Draws the live, visible elements by drawing order.
+    // Draws the live, visible elements by drawing order, after handing the
+    // canvas the pictures asked to be decoded ahead.
     void draw(Canvas& canvas);
+    // Asks for a picture to be decoded before it is first drawn.
+    void prefetch(const std::string& sprite, int frame, double scale) {
+        prefetch_.push_back({sprite, frame, scale});
+    }
 
     // --- services ---
     Audio& audio() { return *services_.audio; }
@@ -133,6 +138,7 @@ public:
     Random& random() { return random_; }
     // The text drawing defaults that elements start from.
     TextStyle& textDefaults() { return textDefaults_; }
+    const TextStyle& textDefaults() const { return textDefaults_; }
 
     // One line per live element: "kind x=... y=... depth=... field=value ...".
     void dumpElements(std::ostream& out) const;
@@ -170,6 +176,12 @@ private:
     bool down_ = false;
     Random random_;
     TextStyle textDefaults_;
+    struct Prefetch {
+        std::string sprite;
+        int frame;
+        double scale;
+    };
+    std::vector<Prefetch> prefetch_;
 };
 
 }  // namespace kv

@@ -1,27 +1,178 @@
-// Level pictures.
+// Level pictures, the enlarged view and the picture credits.
 #include "puzzle/level_pictures.h"
 
 #include <algorithm>
 
 namespace kv {
 
-int levelPictureFrame(int level, int k, int stripLength) {
+namespace {
+int category(const GameState& g) { return std::clamp(g.Gtgcat, 0, kCategories - 1); }
+int levelIndex(const GameState& g) { return g.Gcatlvl[static_cast<std::size_t>(category(g))]; }
+
+template <class Fn>
+void eachPictureAndFrame(Game& game, Fn fn) {
+    game.each<LevelPicture>([&](LevelPicture& p) { fn(static_cast<Element&>(p)); });
+    game.each<PictureFrame>([&](PictureFrame& f) { fn(static_cast<Element&>(f)); });
+}
+
+constexpr double kViewX = 288, kViewY = 355, kVariantViewY = 312;
+}  // namespace
+
+namespace {
+int wrapFrame(long long f, int stripLength) {
     if (stripLength <= 0) return 0;
-    const long long f = (4LL * level + k - kLevelStripFrames) % stripLength;
+    f %= stripLength;
     return static_cast<int>(f < 0 ? f + stripLength : f);
+}
+}  // namespace
+
+int levelPictureFrame(int level, int k, int stripLength) {
+    return wrapFrame(4LL * level + k - kLevelStripFrames, stripLength);
 }
 
 void LevelPicture::create() {
-    const GameState& g = G();
-    const int cat = std::clamp(g.Gtgcat, 0, kCategories - 1);
-    frame = levelPictureFrame(g.Gcatlvl[static_cast<std::size_t>(cat)], k_, frameCount());
+    frame = levelPictureFrame(levelIndex(G()), k_, frameCount());
+    // Decoded while the opening card is up, so the pictures are there when it lifts.
+    game().prefetch(sprite, frame, 1);
 }
 
-void LevelPicture::describe(FieldWriter& out) const { out.field("frame", frame); }
+PictureFrame* LevelPicture::frameElement() const {
+    switch (k_) {
+        case 0: return game().first<img_recuadro1>();
+        case 1: return game().first<img_recuadro2>();
+        case 2: return game().first<img_recuadro3>();
+        default: return game().first<img_recuadro4>();
+    }
+}
+
+void LevelPicture::setScales(double s) {
+    scale = s;
+    if (PictureFrame* f = frameElement()) f->scale = s;
+}
+
+void LevelPicture::release() {
+    if (G().Gcanplay == 1 && G().click == 1) startTimer(kPulse, 1);
+}
+
+void LevelPicture::timer(int n) {
+    GameState& g = G();
+    if (n == kOpen) {
+        g.image = k_;
+        game().create<obj_imgmedio>(kViewX, kViewY);
+        g.back = 2;
+        g.click = 2;
+        return;
+    }
+    if (n != kPulse || g.Gcanplay != 1) return;  // a closed gate stops the pulse where it is
+    if (phase == 1) {
+        setScales(scale - 0.1);
+        if (scale <= 0.9 + kEpsilon) phase = 2;
+        startTimer(kPulse, 1);
+        return;
+    }
+    setScales(scale + 0.1);
+    if (scale >= 1 - kEpsilon) {
+        setScales(1);
+        game().playSound("sound_button");
+        startTimer(kOpen, 1);
+        phase = 1;
+    } else {
+        startTimer(kPulse, 1);
+    }
+}
+
+void LevelPicture::describe(FieldWriter& out) const {
+    out.field("frame", frame);
+    out.field("scale", scale);
+}
+
+void obj_imgmedio::create() {
+    frame = levelPictureFrame(levelIndex(G()), G().image, frameCount());
+    alpha = 0;
+    scale = 2;
+    game().prefetch(sprite, frame, 2);
+    setLevelPicturesVisible(game(), false);
+}
+
+void obj_imgmedio::step() {
+    if (alpha < 1 - kEpsilon) alpha = std::min(1.0, alpha + 0.1);
+}
+
+void obj_imgmedio::releaseAnywhere() {
+    if (!inKeepOpenRegion(engine().pointerX(), engine().pointerY())) close();
+}
+
+void obj_imgmedio::close() {
+    setLevelPicturesVisible(game(), true);
+    G().click = 1;
+    G().back = 1;
+    destroy();
+}
+
+void obj_imgmedio::describe(FieldWriter& out) const {
+    out.field("frame", frame);
+    out.field("alpha", alpha);
+}
+
+void obj_info::create() {
+    StandardButton::create();
+    level_ = levelIndex(G());
+}
+
+void obj_info::action() {
+    const std::string text = attributionText(game(), G().Gtgcat, G().image, level_);
+    if (!text.empty()) game().device().messageBox(text);
+}
+
+std::string attributionText(const Game& game, int category, int picture, int level) {
+    if (category < 0 || category >= kCategories || picture < 0 || picture > 3) return "";
+    // Categories 0 and 2 count their credits from 1, categories 1 and 3 from 0.
+    const int key = category % 2 == 0 ? level + 1 : level;
+    // Only category 0 ships pictures: every picture of every level has its credit.
+    const ContentData& content = game.content();
+    if (category != 0 || key < 1 || key > content.levels()) return "";
+    const std::string& name = content.pictures[static_cast<std::size_t>(key - 1)][static_cast<std::size_t>(picture)];
+    auto it = content.credits.find(name);
+    if (it == content.credits.end()) return "";
+    const Credit& c = it->second;
+    std::string text = "Level: " + std::to_string(level + 1) + "#Web: " + c.site + " #Author: " + c.author;
+    if (!c.url.empty()) text += "#Url: " + c.url;
+    return text;
+}
+
+void img_lvl_RESP::create() {
+    const GameState& g = G();
+    sprite = g.Gcatimg[static_cast<std::size_t>(category(g))];
+    frame = wrapFrame(4LL * levelIndex(g) - 100, frameCount());
+    StandardButton::create();
+}
+
+void img_lvl_RESP::onPressed() {
+    if (auto* f = game().first<img_recuadro1>()) f->scale = 0.9;
+    G().click = 2;
+}
+
+void img_lvl_RESP::onRestored() {
+    if (auto* f = game().first<img_recuadro1>()) f->scale = 1;
+}
+
+void img_lvl_RESP::action() {
+    G().image = 0;
+    game().create<obj_imgmedio>(kViewX, kVariantViewY);
+    G().back = 2;
+}
+
+void setLevelPicturesVisible(Game& game, bool visible) {
+    eachPictureAndFrame(game, [&](Element& e) { e.visible = visible; });
+}
 
 void createLevelPictures(Game& game) {
-    // Two rows of two, centred above the answer row.
-    const double xs[2] = {158, 422}, ys[2] = {158, 422};
+    // Two rows of two to the right of the info button's strip at the left edge.
+    const double xs[2] = {213, 435}, ys[2] = {150, 372};
+    game.create<img_recuadro1>(xs[0], ys[0]);
+    game.create<img_recuadro2>(xs[1], ys[0]);
+    game.create<img_recuadro3>(xs[0], ys[1]);
+    game.create<img_recuadro4>(xs[1], ys[1]);
     game.create<img_lvl>(xs[0], ys[0]);
     game.create<img_lvl_2>(xs[1], ys[0]);
     game.create<img_lvl_3>(xs[0], ys[1]);
@@ -36,7 +187,8 @@ void addLevelStrip(SpriteCatalog& catalog, const ContentData& content) {
     strip.frames.resize(kLevelStripFrames);
     for (int n = 0; n < content.levels() && n < kLevels; ++n)
         for (int k = 0; k < 4; ++k) {
-            auto it = content.pictureFiles.find(content.pictures[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)]);
+            auto it = content.pictureFiles.find(
+                content.pictures[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)]);
             if (it != content.pictureFiles.end()) strip.frames[static_cast<std::size_t>(4 * n + k)] = it->second;
         }
     catalog.add(std::move(strip));

@@ -1,22 +1,67 @@
-// The four pictures of the level in play, from the level-picture strip:
-// picture k of level n is frame 4n + k.
+// The four pictures of the level in play, from the level-picture strip
+// (picture k of level n is frame 4n + k), their frames, the enlarged view,
+// the info button with the picture credits and the single-picture variant.
 #pragma once
+#include <string>
+
 #include "core/game.h"
+#include "screens/standard_button.h"
 
 namespace kv {
 
 inline constexpr const char* kLevelStrip = "spr_level_pictures";
 inline constexpr int kLevelStripFrames = 4 * kLevels;
-inline constexpr int kPictureSize = 240;
+inline constexpr int kPictureSize = 210;
 
+// The strip frame of picture k of level n, wrapped into the strip.
+int levelPictureFrame(int level, int k, int stripLength);
+
+// A picture's frame; no behaviour of its own, its picture scales it.
+class PictureFrame : public Obj {
+public:
+    PictureFrame() {
+        sprite = "img_recuadro";
+        depth = -9;
+    }
+};
+class img_recuadro1 : public PictureFrame {
+public:
+    KV_KIND(img_recuadro1)
+};
+class img_recuadro2 : public PictureFrame {
+public:
+    KV_KIND(img_recuadro2)
+};
+class img_recuadro3 : public PictureFrame {
+public:
+    KV_KIND(img_recuadro3)
+};
+class img_recuadro4 : public PictureFrame {
+public:
+    KV_KIND(img_recuadro4)
+};
+
+// One of the four pictures: a release on it plays a short pulse and then
+// shows it enlarged.
 class LevelPicture : public Obj {
 public:
-    explicit LevelPicture(int k) : k_(k) { sprite = kLevelStrip; }
+    explicit LevelPicture(int k) : k_(k) {
+        sprite = kLevelStrip;
+        depth = -10;
+    }
     void create() override;
+    void release() override;
+    void timer(int n) override;
     void describe(FieldWriter& out) const override;
     int pictureIndex() const { return k_; }
+    PictureFrame* frameElement() const;
+
+    int phase = 1;  // 1 shrinking, 2 growing
+
+    static constexpr int kPulse = 0, kOpen = 1;
 
 private:
+    void setScales(double s);
     int k_;
 };
 
@@ -41,8 +86,66 @@ public:
     img_lvl_4() : LevelPicture(3) {}
 };
 
-// The strip frame of picture k of level n, wrapped into the strip.
-int levelPictureFrame(int level, int k, int stripLength);
+// The enlarged view of picture `image`, fading in at twice the size.
+class obj_imgmedio : public Obj {
+public:
+    KV_KIND(obj_imgmedio)
+    obj_imgmedio() {
+        sprite = kLevelStrip;
+        depth = -500;
+    }
+    void create() override;
+    void step() override;
+    void releaseAnywhere() override;
+    void describe(FieldWriter& out) const override;
+    // Shows the pictures again and removes the view.
+    void close();
+
+    // A release inside this region leaves the view open; a button stands there.
+    static bool inKeepOpenRegion(double px, double py) { return px <= 113 && py >= 260 && py <= 366; }
+};
+
+// Shows the credit of the picture last enlarged. A release inside keeps it
+// pressed, so each later release shows the credit again until the pointer leaves.
+class obj_info : public StandardButton {
+public:
+    KV_KIND(obj_info)
+    obj_info() {
+        sprite = "sp_info";
+        hitImage = "sp_info";
+        keepsPressed = true;
+        depth = -600;
+    }
+    void create() override;
+
+protected:
+    void action() override;
+
+private:
+    int level_ = 0;
+};
+
+// A single picture that opens the same enlarged view; no screen places it.
+class img_lvl_RESP : public StandardButton {
+public:
+    KV_KIND(img_lvl_RESP)
+    img_lvl_RESP() { hitImage = "sp_img_cata_0"; }
+    void create() override;
+
+protected:
+    bool acceptsPress() const override { return G().Gcanplay == 1 && G().click == 1; }
+    bool acceptsRelease() const override { return G().Gcanplay == 1 && G().click == 2; }
+    void onPressed() override;
+    void onRestored() override;
+    void action() override;
+};
+
+// The credit line of picture p of level index n in category c, as the info
+// button shows it; "" when there is none.
+std::string attributionText(const Game& game, int category, int picture, int level);
+
+// Hides or shows the four pictures and their frames together.
+void setLevelPicturesVisible(Game& game, bool visible);
 
 void createLevelPictures(Game& game);
 

@@ -1,4 +1,4 @@
-// Visual effects shared by many screens.
+// Visual effects shared by many screens: the dim backdrop and the two fade covers.
 #pragma once
 #include "core/game.h"
 
@@ -16,5 +16,33 @@ public:
     // Above the puzzle board and pictures, below the win panel.
     static constexpr int kDefaultDepth = -1000;
 };
+
+// Sets the drawing order of every backdrop on the screen.
+void setBackdropDepth(Game& game, int depth);
+
+// Fades a screen out: from transparent, 0.05 more opaque every frame.
+class obj_trans2 : public Obj {
+public:
+    KV_KIND(obj_trans2)
+    obj_trans2() { sprite = "obj_trans2"; }
+    void create() override { alpha = 0; }
+    // Climbs without bound; canvases draw anything from 1 up as opaque.
+    void step() override { alpha += 0.05; }
+    void describe(FieldWriter& out) const override { out.field("alpha", alpha); }
+};
+
+// Fades a screen in: opaque for a second, then gone 20 frames later.
+class obj_trans : public Obj {
+public:
+    KV_KIND(obj_trans)
+    obj_trans() { sprite = "obj_trans"; }
+    void create() override;
+    void timer(int n) override;
+    void describe(FieldWriter& out) const override { out.field("alpha", alpha); }
+};
+
+// Creates the fade-out cover at the drawing order the leaving screens use.
+void fadeOutScreen(Game& game);
+inline constexpr int kFadeDepth = -2001;
 
 }  // namespace kv

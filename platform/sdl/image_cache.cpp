@@ -35,8 +35,9 @@ ImageCache::ImageCache(SDL_Renderer* renderer, Log log, std::size_t budgetBytes)
 SDL_Texture* ImageCache::get(const std::string& file, double pixelWidth, double pixelHeight) {
     if (!renderer_ || failed_.count(file)) return nullptr;
     bool svg = isSvg(file);
-    int w = svg ? std::min(rasterBucket(pixelWidth), maxSide_) : 0;
-    int h = svg ? std::min(rasterBucket(pixelHeight), maxSide_) : 0;
+    auto bucket = [this](double pixels) { return std::min(rasterBucket(std::min(pixels, 1.0 * maxSide_)), maxSide_); };
+    int w = svg ? bucket(pixelWidth) : 0;
+    int h = svg ? bucket(pixelHeight) : 0;
     Key key{file, w, h};
     if (TexturePtr* hit = textures_.find(key)) return hit->get();
 

@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
 
 namespace kv::sdl {
@@ -17,8 +16,6 @@ namespace kv::sdl {
 namespace {
 constexpr int kMusicChannel = 0;
 constexpr int kChannels = 16;
-
-bool fileExists(const std::string& path) { return static_cast<bool>(std::ifstream(path)); }
 
 int volume(double gain) { return static_cast<int>(std::lround(std::clamp(gain, 0.0, 1.0) * MIX_MAX_VOLUME)); }
 }  // namespace
@@ -47,8 +44,12 @@ struct Mixer::Impl {
     std::string load(const std::string& dir, const std::string& name) {
         for (const char* ext : {".wav", ".ogg"}) {
             std::string path = dir + "/" + name + ext;
-            if (!fileExists(path)) continue;
-            Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
+            SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+            if (!rw) continue;
+            // Closed here: SDL_mixer 2.6 leaks a stream it was asked to close
+            // when the file is not a sound.
+            Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
+            SDL_RWclose(rw);
             if (!chunk) return path + " cannot be read (" + Mix_GetError() + ")";
             auto gain = gains.find(name);
             if (gain != gains.end()) Mix_VolumeChunk(chunk, volume(gain->second));

@@ -10,7 +10,8 @@ namespace kv::sdl {
 
 namespace {
 Uint8 opacity(double alpha, Uint8 own = 255) {
-    return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * own));
+    if (!(alpha > 0)) return 0;  // also when it is no number
+    return static_cast<Uint8>(std::lround(std::min(alpha, 1.0) * own));
 }
 }  // namespace
 
@@ -40,7 +41,8 @@ SDL_FRect SdlCanvas::toTarget(double x, double y, double w, double h) const {
 
 SDL_FRect SdlCanvas::scaled(const Rect& r) const {
     return SDL_FRect{static_cast<float>(r.x1 * targetPerUnit_), static_cast<float>(r.y1 * targetPerUnit_),
-                     static_cast<float>((r.x2 - r.x1) * targetPerUnit_), static_cast<float>((r.y2 - r.y1) * targetPerUnit_)};
+                     static_cast<float>((r.x2 - r.x1) * targetPerUnit_),
+                     static_cast<float>((r.y2 - r.y1) * targetPerUnit_)};
 }
 
 void SdlCanvas::clear(Color c) {
@@ -65,7 +67,8 @@ const SpriteInfo* SdlCanvas::sprite(const std::string& name) {
 
 void SdlCanvas::roundedRect(const Rect& r, double radius, Color c, double alpha) {
     SDL_FRect area = scaled(r);
-    fillRoundedRect(renderer_, area, static_cast<float>(radius * targetPerUnit_), SDL_Color{c.r, c.g, c.b, opacity(alpha, c.a)});
+    fillRoundedRect(renderer_, area, static_cast<float>(radius * targetPerUnit_),
+                    SDL_Color{c.r, c.g, c.b, opacity(alpha, c.a)});
 }
 
 void SdlCanvas::image(const ImageDraw& d) {
@@ -73,7 +76,7 @@ void SdlCanvas::image(const ImageDraw& d) {
     if (!info) return;
     Uint8 alpha = opacity(d.alpha, d.tint.a);
     double w = info->width * d.xscale, h = info->height * d.yscale;
-    if (alpha == 0 || w == 0 || h == 0) return;
+    if (alpha == 0 || w == 0 || h == 0 || !std::isfinite(w) || !std::isfinite(h)) return;
     // A negative scale mirrors the picture around the element's position.
     double left = d.x - info->originX * d.xscale, top = d.y - info->originY * d.yscale;
     int flip = SDL_FLIP_NONE;
@@ -108,10 +111,11 @@ void SdlCanvas::image(const ImageDraw& d) {
 
 void SdlCanvas::prefetch(const std::string& name, int frame, double scale) {
     const SpriteInfo* info = sprite(name);
-    if (!info || info->frameCount() == 0) return;
+    if (!info || info->frameCount() == 0 || !std::isfinite(scale) || scale == 0) return;
     int n = info->frameCount();
     const std::string& file = info->frames[static_cast<std::size_t>(((frame % n) + n) % n)];
-    images_.get(file, std::fabs(info->width * scale) * pixelsPerUnit_, std::fabs(info->height * scale) * pixelsPerUnit_);
+    images_.get(file, std::fabs(info->width * scale) * pixelsPerUnit_,
+                std::fabs(info->height * scale) * pixelsPerUnit_);
 }
 
 void SdlCanvas::text(double x, double y, const std::string& s, const TextStyle& style) {

@@ -21,7 +21,8 @@ void fillRoundedRect(SDL_Renderer* renderer, const SDL_FRect& rect, float radius
     for (int c = 0; c < 4; ++c)
         for (int i = 0; i <= kSegments; ++i) {
             float a = kQuarter * (static_cast<float>(c) + static_cast<float>(i) / kSegments);
-            v.push_back(SDL_Vertex{{corners[c].x + radius * std::cos(a), corners[c].y - radius * std::sin(a)}, color, {0, 0}});
+            v.push_back(
+                SDL_Vertex{{corners[c].x + radius * std::cos(a), corners[c].y - radius * std::sin(a)}, color, {0, 0}});
         }
     std::vector<int> indices;
     const int rim = static_cast<int>(v.size()) - 1;

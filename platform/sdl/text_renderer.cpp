@@ -27,7 +27,8 @@ void blendOver(SDL_Surface* dst, const SDL_Surface* src, int dx, int dy) {
     for (int y = 0; y < src->h; ++y) {
         int ty = y + dy;
         if (ty < 0 || ty >= dst->h) continue;
-        auto* s = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(src->pixels) + y * src->pitch);
+        auto* s =
+            reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(src->pixels) + y * src->pitch);
         auto* d = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(dst->pixels) + ty * dst->pitch);
         for (int x = 0; x < src->w; ++x) {
             int tx = x + dx;
@@ -98,7 +99,8 @@ TTF_Font* TextRenderer::font(int index, int pixelSize, int outline) {
 }
 
 bool TextRenderer::resolve(const TextStyle& style, Face& face) {
-    if (specs_.empty()) return false;
+    // Text shrunk to nothing (or given a scale that is no number) takes no room.
+    if (specs_.empty() || !(style.scale > 0) || !std::isfinite(style.scale)) return false;
     face.index = 0;
     auto named = std::find_if(specs_.begin(), specs_.end(), [&](const FontSpec& f) { return f.name == style.font; });
     if (named != specs_.end())
@@ -151,9 +153,10 @@ TextRenderer::Placed TextRenderer::place(double x, double y, const std::string& 
     double left = style.halign == HAlign::Center ? x - width / 2 : style.halign == HAlign::Right ? x - width : x;
     double top = style.valign == VAlign::Middle ? y - height / 2 : style.valign == VAlign::Bottom ? y - height : y;
 
-    int outline = style.outline > 0 ? std::max(1, static_cast<int>(std::lround(style.outline / face.unitsPerPixel))) : 0;
-    int spacing = style.lineSpacing > 0 ? std::max(1, static_cast<int>(std::lround(style.lineSpacing / face.unitsPerPixel)))
-                                        : 0;
+    int outline =
+        style.outline > 0 ? std::max(1, static_cast<int>(std::lround(style.outline / face.unitsPerPixel))) : 0;
+    int spacing =
+        style.lineSpacing > 0 ? std::max(1, static_cast<int>(std::lround(style.lineSpacing / face.unitsPerPixel))) : 0;
     std::string joined;
     for (const std::string& line : l->lines) joined += line + '\n';
     TextureKey key{face.index,
@@ -193,8 +196,8 @@ TextRenderer::Rendered TextRenderer::render(const Face& face, const Layout& layo
         }
     }
     if (width == 0 || height == 0) return out;
-    SurfacePtr block(SDL_CreateRGBSurfaceWithFormat(0, width + 2 * outline, height + 2 * outline, 32,
-                                                    SDL_PIXELFORMAT_ARGB8888));
+    SurfacePtr block(
+        SDL_CreateRGBSurfaceWithFormat(0, width + 2 * outline, height + 2 * outline, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!block) return out;
     auto lineX = [&](const SurfacePtr& line) {
         int free = width - line->w;
@@ -205,7 +208,8 @@ TextRenderer::Rendered TextRenderer::render(const Face& face, const Layout& layo
     for (std::size_t i = 0; i < fills.size(); ++i)
         if (fills[i] && edges[i]) blendOver(block.get(), edges[i].get(), lineX(fills[i]), static_cast<int>(i) * step);
     for (std::size_t i = 0; i < fills.size(); ++i)
-        if (fills[i]) blendOver(block.get(), fills[i].get(), lineX(fills[i]) + outline, static_cast<int>(i) * step + outline);
+        if (fills[i])
+            blendOver(block.get(), fills[i].get(), lineX(fills[i]) + outline, static_cast<int>(i) * step + outline);
 
     out.texture.reset(SDL_CreateTextureFromSurface(renderer_, block.get()));
     if (!out.texture) return out;

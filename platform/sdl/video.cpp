@@ -100,7 +100,8 @@ struct Video::Impl {
         if (!window) return;
         int w = 0, h = 0;
         if (SDL_GetRendererOutputSize(renderer, &w, &h) != 0 || w <= 0 || h <= 0) return;  // minimised
-        double s = std::max(0.1, std::min(static_cast<double>(w) / kCanvasWidth, static_cast<double>(h) / kCanvasHeight));
+        double s =
+            std::max(0.1, std::min(static_cast<double>(w) / kCanvasWidth, static_cast<double>(h) / kCanvasHeight));
         if (s == pixelsPerUnit && frame) return;
         pixelsPerUnit = s;
         frame.reset();
@@ -147,9 +148,11 @@ Video::~Video() = default;
 
 std::string Video::open(const VideoConfig& config) {
     Impl& v = *impl_;
-    if (v.renderer) return "the video is already open";
+    if (v.subsystems) return "the video was already opened";
     v.config = config;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    // The phone's back button reaches the game as a key instead of closing it.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     Uint32 wanted = SDL_INIT_EVENTS | (config.offscreen ? 0u : static_cast<Uint32>(SDL_INIT_VIDEO));
     if (SDL_InitSubSystem(wanted) != 0)
         return sdlError(config.offscreen ? "cannot start SDL" : "cannot open a window (is there a display?)");
@@ -236,7 +239,8 @@ std::string Video::saveScreenshot(const std::string& pngPath) {
         int w = 0, h = 0;
         SDL_QueryTexture(v.frame.get(), nullptr, nullptr, &w, &h);
         SurfacePtr read(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-        if (!read || SDL_RenderReadPixels(v.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, read->pixels, read->pitch) != 0)
+        if (!read ||
+            SDL_RenderReadPixels(v.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, read->pixels, read->pitch) != 0)
             return sdlError("cannot read the frame");
         if (w == kCanvasWidth && h == kCanvasHeight) {
             shot = std::move(read);

@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "platform/canvas.h"
-#include "platform/engine.h"
 #include "platform/sprites.h"
+
+namespace kv {
+class Engine;
+}
 
 namespace kv::sdl {
 
@@ -26,7 +29,7 @@ struct VideoConfig {
     std::string title = "Kelvaro";
     int windowWidth = 405, windowHeight = 720;  // initial size in screen points; resizable
     std::vector<FontSpec> fonts;
-    const SpriteCatalog* sprites = nullptr;
+    const SpriteCatalog* sprites = nullptr;  // must outlive the Video
     // Where pictures that cannot be read and unknown names are reported, one
     // line each, once; SDL_Log when empty.
     std::function<void(const std::string&)> log;
@@ -40,6 +43,7 @@ public:
     Video& operator=(const Video&) = delete;
 
     // "" on success, else a message (missing font file, no display, ...).
+    // Opens once; after a failure make a new Video to try again.
     std::string open(const VideoConfig& config);
     // Draws nothing until open() succeeded.
     Canvas& canvas();

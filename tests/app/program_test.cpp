@@ -67,7 +67,7 @@ TEST(Program, PlaysAScriptHeadlessAndDumpsTheState) {
     test::TempDir dir;
     const std::string word = test::shippedData().content.words[kGerman][0];
     ProgramRun r = run("--lang de --seed 7 --save-dir " + dir.path() +
-                " --script 'wait 30; tap 290 700; wait 5' --dump-state --screenshot " + dir.file("shot.png"));
+                " --script 'wait 3; tap 290 640; wait 70' --dump-state --screenshot " + dir.file("shot.png"));
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("screen=lvl0\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Gcatlvl=0,0,0,0\n"), std::string::npos);

@@ -31,6 +31,7 @@ struct Fixture {
     std::string pictures = "key\tp1\tp2\tp3\tp4\na001\tA\tB\tC\tD\n";
     std::string credits = "picture\tsite\tauthor\turl\nA\tSite\tAnn\thttps://e.org/a\nB\tSite\tAnn\thttps://e.org/b\n"
                           "C\tSite\tAnn\thttps://e.org/c\nD\tSite\tAnn\thttps://e.org/d\n";
+    std::string texts;  // empty: the shipped texts
 };
 
 std::string load(const Fixture& f, bool* ok = nullptr) {
@@ -41,6 +42,8 @@ std::string load(const Fixture& f, bool* ok = nullptr) {
     dir.write("data/clues.tsv", f.clues);
     dir.write("data/pictures.tsv", f.pictures);
     dir.write("data/credits.tsv", f.credits);
+    std::filesystem::copy_file(std::string(KELVARO_SOURCE_DIR) + "/content/data/texts.tsv", dir.file("data/texts.tsv"));
+    if (!f.texts.empty()) dir.write("data/texts.tsv", f.texts);
     for (const char* p : {"A", "B", "C", "D", "E"}) dir.write(std::string("pics/") + p + ".svg", "<svg/>");
     ContentData out;
     std::string error;
@@ -116,6 +119,9 @@ TEST(Content, EachBrokenRuleNamesFileLineAndRule) {
         {"picture without a credit",
          [&](Fixture& f) { f.pictures = "key\tp1\tp2\tp3\tp4\na001\tA\tB\tC\tE\n"; },
          "pictures.tsv:2: picture E has no credit in "},
+        {"text key missing",
+         [&](Fixture& f) { f.texts = wordsHead + "text1\tA\tB\tC\tD\tE\tF\tG\n"; },
+         "texts.tsv: text text3 is missing"},
         {"credit with an empty field",
          [&](Fixture& f) { f.credits = "picture\tsite\tauthor\turl\nA\tSite\t\thttps://e.org/a\n"; },
          "credits.tsv:2: column author is empty"},

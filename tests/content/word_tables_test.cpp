@@ -8,10 +8,10 @@ namespace kv {
 namespace {
 
 TEST(WordTables, LookupsByCategoryAndLevel) {
-    test::Harness h({.editContent = [](ContentData& c) {
+    test::Harness h(test::HarnessOptions().edit([](ContentData& c) {
         c.words[kEnglish].resize(kLevels, "last");
         c.clues[kEnglish].resize(kLevels, "Last clue");
-    }});
+    }));
     h.frames(2);
     const ContentData& c = h.content;
     struct Case {
@@ -27,7 +27,7 @@ TEST(WordTables, LookupsByCategoryAndLevel) {
 }
 
 TEST(WordTables, FirstFillLandsTwoFramesAfterStartUp) {
-    test::Harness h({.language = "de"});
+    test::Harness h(test::HarnessOptions().lang("de"));
     EXPECT_EQ(DB_query(h.game(), 0, 0), "");
     h.frames(1);
     EXPECT_EQ(DB_query(h.game(), 0, 0), "");

@@ -31,15 +31,15 @@ TEST(StartUp, FirstLaunchWithoutASaveFileStartsFromNothingOnTheHomeScreen) {
 }
 
 TEST(StartUp, SaveFileValuesAreReadAndMissingKeysReadAsZero) {
-    test::Harness h({.saveIni = "[SAVE]\nCAT1=12\nscore = 340.000000\n"});
+    test::Harness h(test::HarnessOptions().saved("[SAVE]\nCAT1=12\nscore = 340.000000\n"));
     h.frames(3);
     EXPECT_EQ(h.g().Gcatlvl, (std::array<int, 4>{12, 0, 0, 0}));
     EXPECT_EQ(h.g().Gscore, 340);
     EXPECT_EQ(h.g().credits, 0);
     EXPECT_EQ(h.g().musica, 0);
 
-    test::Harness all({.saveIni = "[SAVE]\nCAT1=1\nCAT2=2\nCAT3=3\nCAT4=4\nscore=5\n[GLOBALES]\ncredits=6\n"
-                                  "sonido=1\nmusica=1\nreview=9\n"});
+    test::Harness all(test::HarnessOptions().saved("[SAVE]\nCAT1=1\nCAT2=2\nCAT3=3\nCAT4=4\nscore=5\n[GLOBALES]\ncredits=6\n"
+                                  "sonido=1\nmusica=1\nreview=9\n"));
     all.frames(3);
     EXPECT_EQ(all.g().Gcatlvl, (std::array<int, 4>{1, 2, 3, 4}));
     EXPECT_EQ(all.g().credits, 6);
@@ -49,7 +49,7 @@ TEST(StartUp, SaveFileValuesAreReadAndMissingKeysReadAsZero) {
 }
 
 TEST(StartUp, UnreadableOrHugeSavedValuesDoNotBreakStartUp) {
-    test::Harness h({.saveIni = "[SAVE]\nCAT1=lots\nscore=1e300\n[GLOBALES]\ncredits=-2\n"});
+    test::Harness h(test::HarnessOptions().saved("[SAVE]\nCAT1=lots\nscore=1e300\n[GLOBALES]\ncredits=-2\n"));
     h.frames(3);
     EXPECT_EQ(h.g().Gcatlvl[0], 0);
     EXPECT_EQ(h.g().Gscore, 1000000000);
@@ -63,7 +63,7 @@ TEST(StartUp, DeviceLanguageChoosesTheStartingLanguage) {
     } cases[] = {{"en", kEnglish}, {"es", kSpanish}, {"pt", kPortuguese}, {"de", kGerman}, {"fr", kFrench},
                  {"it", kItalian}, {"nl", kEnglish}, {"ca", kEnglish},   {"", kEnglish},    {"ES", kEnglish}};
     for (const auto& c : cases) {
-        test::Harness h({.language = c.code});
+        test::Harness h(test::HarnessOptions().lang(c.code));
         h.frames(3);
         EXPECT_EQ(h.g().idioma, c.idioma) << c.code;
         EXPECT_EQ(h.g().lastidioma, c.idioma) << c.code;
@@ -73,7 +73,7 @@ TEST(StartUp, DeviceLanguageChoosesTheStartingLanguage) {
 }
 
 TEST(StartUp, EnteringTheStartScreenAgainResetsMemoryAndRereadsTheFile) {
-    test::Harness h({.language = "de", .saveIni = "[SAVE]\nCAT1=3\n"});
+    test::Harness h(test::HarnessOptions().lang("de").saved("[SAVE]\nCAT1=3\n"));
     h.frames(3);
     h.g().Gtgcat = 2;
     h.g().Ghat[2][4] = 1;
@@ -91,7 +91,7 @@ TEST(StartUp, EnteringTheStartScreenAgainResetsMemoryAndRereadsTheFile) {
 }
 
 TEST(StartUp, GameRestartChoosesTheLanguageAgain) {
-    test::Harness h({.language = "pt"});
+    test::Harness h(test::HarnessOptions().lang("pt"));
     h.frames(3);
     h.g().idioma = h.g().lastidioma = kDutch;
     h.game().restartGame();

@@ -78,14 +78,14 @@ TEST(IniStore, DuplicateKeysCollapseSoTheNewValueWins) {
 }
 
 TEST(IniStore, FailedWriteLeavesTheOldFileAndReportsIt) {
-    if (geteuid() == 0) GTEST_SKIP() << "root can write into a read-only folder";
     test::TempDir dir;
     dir.write("save.ini", "[SAVE]\nscore=5\n");
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    // A folder where the temporary file should go makes the write fail, for root too.
+    std::filesystem::create_directory(dir.file("save.ini.tmp"));
     IniStore store(dir.file("save.ini"));
     EXPECT_FALSE(store.write("SAVE", "score", 6));
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
     EXPECT_EQ(slurp(dir.file("save.ini")), "[SAVE]\nscore=5\n");
+    EXPECT_EQ(store.read("SAVE", "score", 0), 5);
 }
 
 TEST(IniStore, FailedWriteIntoAMissingFolderIsReported) {

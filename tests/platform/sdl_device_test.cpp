@@ -41,10 +41,7 @@ TEST(SdlSystemDevice, LanguageIsTheTwoLetterCodeOfTheFirstLocale) {
         const char* language;
         std::string code;
     } cases[] = {
-        {"pt_BR.UTF-8", nullptr, "pt"},
-        {"DE_de@euro", nullptr, "de"},
-        {"es", "es:en", "es"},
-        {"C", nullptr, ""},
+        {"pt_BR.UTF-8", nullptr, "pt"}, {"DE_de@euro", nullptr, "de"}, {"es", "es:en", "es"}, {"C", nullptr, ""},
         {nullptr, nullptr, ""},
     };
     SystemDevice device;

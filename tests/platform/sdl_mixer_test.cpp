@@ -130,8 +130,8 @@ TEST(SdlMixer, MusicGainAppliesBeforeTheStartAndWhilePlaying) {
     SDL_Delay(300);
     std::vector<char> loud = readAll(output);
     ASSERT_GT(loud.size(), silent.size() + 16384);
-    EXPECT_TRUE(std::any_of(loud.begin() + static_cast<long>(silent.size()) + 8192, loud.end(),
-                            [](char c) { return c != 0; }));
+    EXPECT_TRUE(
+        std::any_of(loud.begin() + static_cast<long>(silent.size()) + 8192, loud.end(), [](char c) { return c != 0; }));
 }
 
 }  // namespace

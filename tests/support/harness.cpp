@@ -96,10 +96,11 @@ void Harness::backKey() {
 }
 
 void Harness::toPuzzle() {
-    frames(30);  // start-up, then the home screen's Play wakes up
-    tap(290, 700);
-    frames(2);
+    frames(3);  // start-up, then the home screen
+    tap(290, 640);  // Play
+    frames(20);
     if (game_->screen() != "lvl0") throw std::runtime_error("Play did not lead to the puzzle screen");
+    frames(45);  // the opening card lifts
 }
 
 bool Harness::tapTile(const std::string& letter) {
@@ -110,6 +111,15 @@ bool Harness::tapTile(const std::string& letter) {
             return true;
         }
     return false;
+}
+
+bool Harness::solve() {
+    for (std::uint64_t serial : g().Gmat) {
+        auto* slot = game_->resolve<btn_input_done>(serial);
+        if (!slot || slot->csel == slot->c) continue;
+        if (!tapTile(slot->c)) return false;
+    }
+    return true;
 }
 
 const RecordingCanvas& Harness::draw() {

@@ -24,6 +24,19 @@ struct HarnessOptions {
     std::uint32_t seed = 1;
     std::string saveIni;  // initial save.ini; empty: no file
     std::function<void(ContentData&)> editContent;
+
+    HarnessOptions& lang(std::string code) {
+        language = std::move(code);
+        return *this;
+    }
+    HarnessOptions& saved(std::string ini) {
+        saveIni = std::move(ini);
+        return *this;
+    }
+    HarnessOptions& edit(std::function<void(ContentData&)> fn) {
+        editContent = std::move(fn);
+        return *this;
+    }
 };
 
 class Harness {
@@ -42,10 +55,15 @@ public:
     void move(double x, double y);
     void backKey();
 
-    // From launch to the puzzle screen of the current level, as a player gets there.
+    // From launch to the puzzle screen of the current level, as a player gets
+    // there, until the opening card has lifted.
     void toPuzzle();
     // Taps the first tile carrying this letter; false if there is none.
     bool tapTile(const std::string& letter);
+    // Spells the answer from the tiles, slot by slot; false if a letter is missing.
+    bool solve();
+    // Taps an element at its position.
+    void tapAt(const Element& e) { tap(e.x, e.y); }
 
     template <class T>
     T* find() {

@@ -1,0 +1,36 @@
+// Interface text table.
+#include "content/interface_texts.h"
+
+namespace kv {
+
+void obj_idioma::create() {
+    persistent = true;
+    if (G().idioma >= 0 && G().idioma < kLanguages) startTimer(G().idioma, 1);
+}
+
+void obj_idioma::timer(int n) {
+    if (n == kApplyLanguage) {
+        if (G().idioma >= 0 && G().idioma < kLanguages) startTimer(G().idioma, 1);
+    } else if (n == kReplayStarted) {
+        G().winr = 2;
+    } else if (n >= 0 && n < kLanguages) {
+        texts_ = game().content().texts[static_cast<std::size_t>(n)];
+        language_ = n;
+    }
+}
+
+void obj_idioma::describe(FieldWriter& out) const { out.field("language", language_); }
+
+const std::string& obj_idioma::text(const std::string& key) const {
+    static const std::string empty;
+    auto it = texts_.find(key);
+    return it == texts_.end() ? empty : it->second;
+}
+
+const std::string& interfaceText(const Game& game, const std::string& key) {
+    static const std::string empty;
+    const obj_idioma* t = game.first<obj_idioma>();
+    return t ? t->text(key) : empty;
+}
+
+}  // namespace kv

@@ -1,0 +1,97 @@
+// Advertising controller and the win-time sequence.
+#include "outreach/control_pub.h"
+
+#include "outreach/review_prompt.h"
+#include "outreach/win_time_sequence.h"
+#include "puzzle/win_panel.h"
+#include "screens/effects.h"
+
+namespace kv {
+
+void obj_control_pub::create() {
+    persistent = true;
+    Game& game = this->game();
+    game.device().keepDisplayOn(true);
+    test = 0;
+    const std::string system = game.device().systemType();
+    const OutreachSettings& s = game.settings;
+    // Only these two systems start the advertising service.
+    if (system == "Android" || system == "Windows") {
+        privurl = s.privurl;
+        mailurl = s.mailurl;
+        game.ads().call(ads::kStartConsent, s.publisherId + ",0");
+        game.ads().call(ads::kInitialise, s.appId);
+        game.ads().call(ads::kSetUpRewarded, s.rewardedUnitId);
+        game.ads().call(ads::kRequestRewarded, "1,1");
+    }
+    gurl = s.gurl;
+    shareurl = s.shareurl;
+    startTimer(kReviewMinute, seconds(60));
+}
+
+void obj_control_pub::adEvent(const AdEvent& event) {
+    if (event.type == ads::kRewarded) {
+        game().device().notice("onRewarded");
+        return;
+    }
+    if (event.type != ads::kConsentUpdated && event.type != ads::kConsentFormClosed) return;
+    if (event.value == ads::kPersonalized) {
+        G().GDPR = 0;
+        game().device().debugLog("ConsentStatus.PERSONALIZED");
+    } else if (event.value == ads::kNonPersonalized) {
+        G().GDPR = 1;
+        game().device().debugLog("ConsentStatus.NON_PERSONALIZED");
+    } else {
+        G().GDPR = 1;
+        game().device().debugLog("ConsentStatus.UNKNOWN");
+        // Ask once, when the information comes in; a closed form is not asked again.
+        if (event.type == ads::kConsentUpdated) game().ads().call(ads::kShowConsentForm, privurl + ",1,1,1");
+    }
+}
+
+void obj_control_pub::timer(int n) {
+    GameState& g = G();
+    switch (n) {
+        case kReviewMinute:
+            // A counter at 0 stays stopped for the rest of the run.
+            if (g.review < 1) return;
+            ++g.review;
+            game().save().write("GLOBALES", "review", g.review);
+            startTimer(kReviewMinute, seconds(60));
+            return;
+        case kWinTime:
+            if (g.review >= 10 && game().device().networkAvailable())
+                startTimer(kReviewPrompt, seconds(1.5));
+            else
+                startTimer(kWinPanel, seconds(1.5));
+            return;
+        case kReviewPrompt:
+            game().createAt<obj_watch_fondo>(0, 0, -999001);
+            game().createAt<oQuestionR>(290, 480, -999002);
+            return;
+        case kWinPanel:
+            GAME_win_do(game());
+            return;
+        default:
+            return;
+    }
+}
+
+const std::string& obj_control_pub::privacyAddress() const {
+    return privurl.empty() ? game().settings.privurl : privurl;
+}
+
+const std::string& obj_control_pub::mailAddress() const {
+    return mailurl.empty() ? game().settings.mailurl : mailurl;
+}
+
+void obj_control_pub::describe(FieldWriter& out) const {
+    out.field("review_timer", timerLeft(kReviewMinute));
+    out.field("gurl", gurl);
+}
+
+void startWinTimeSequence(Game& game) {
+    if (auto* pub = game.first<obj_control_pub>()) pub->startTimer(obj_control_pub::kWinTime, 1);
+}
+
+}  // namespace kv

@@ -1,0 +1,84 @@
+// Review prompt.
+#include "outreach/review_prompt.h"
+
+#include "content/interface_texts.h"
+#include "outreach/control_pub.h"
+#include "screens/button_captions.h"
+#include "screens/effects.h"
+
+namespace kv {
+
+namespace {
+void saveReview(Game& game, int value) {
+    game.g.review = value;
+    game.save().write("GLOBALES", "review", value);
+}
+}  // namespace
+
+void oQuestionR::create() {
+    question = 0;
+    G().back = 9;
+    const int d = depth - 1;
+    game().createAt<oStar1>(x - 150, y + 100, d);
+    game().createAt<oStar2>(x - 75, y + 100, d);
+    game().createAt<oStar3>(x, y + 100, d);
+    game().createAt<oStar4>(x + 75, y + 100, d);
+    game().createAt<oStar5>(x + 150, y + 100, d);
+}
+
+void oQuestionR::rated(int stars) {
+    saveReview(game(), 0);
+    visible = false;
+    question = stars <= 3 ? 10 : 11;
+    startTimer(kShowAnswers, 7);
+    startTimer(kShowAgain, 8);
+    game().destroyAll<RatingStar>();
+}
+
+void oQuestionR::timer(int n) {
+    if (n == kShowAnswers && question != 0) {
+        game().createAt<oNo>(x - 100, y + 213, depth - 1);
+        game().createAt<oYes>(x + 100, y + 213, depth - 1);
+    } else if (n == kShowAgain) {
+        visible = true;
+    }
+}
+
+void oQuestionR::answered(bool yes) {
+    Game& game = this->game();
+    setBackdropDepth(game, -2001);
+    obj_control_pub* pub = game.first<obj_control_pub>();
+    if (yes && pub) game.device().openAddress(question == 10 ? pub->mailAddress() : pub->gurl);
+    game.destroyAll<ReviewAnswer>();
+    const int next = question == 11 && !yes ? 1 : 0;  // declining to rate asks again later
+    destroy();
+    saveReview(game, next);
+    G().back = 0;
+    if (pub) pub->startTimer(obj_control_pub::kWinPanel, 10);
+}
+
+void oQuestionR::draw(Canvas& canvas) {
+    drawSelf(canvas);
+    drawOutlinedText(canvas, game(), x, y - 214, interfaceText(game(), "text39"), "font5");
+    const char* key = question == 10 ? "text41" : question == 11 ? "text42" : "text40";
+    TextStyle st = engine().textDefaults();
+    st.font = "font4";
+    st.halign = HAlign::Center;
+    st.valign = VAlign::Middle;
+    st.wrapWidth = 350;
+    st.lineSpacing = 30;
+    st.color = kBlack;
+    canvas.text(x + 2, y + 2, interfaceText(game(), key), st);
+    st.color = kWhite;
+    canvas.text(x, y, interfaceText(game(), key), st);
+}
+
+void RatingStar::action() {
+    if (auto* prompt = game().first<oQuestionR>()) prompt->rated(stars_);
+}
+
+void ReviewAnswer::action() {
+    if (auto* prompt = game().first<oQuestionR>()) prompt->answered(yes_);
+}
+
+}  // namespace kv

@@ -1,0 +1,184 @@
+// Chapter card.
+#include "puzzle/chapter_card.h"
+
+#include <cmath>
+
+#include "content/interface_texts.h"
+#include "puzzle/level_pictures.h"
+#include "puzzle/win_panel.h"
+#include "screens/button_captions.h"
+#include "screens/effects.h"
+
+namespace kv {
+
+namespace {
+constexpr int kOpeningHold = 45;
+constexpr int kSlideStart = 30, kSlideStop = 70;
+constexpr double kSlideSpeed = 15;
+
+int levelCounter(const Game& game) { return game.g.Gcatlvl[0]; }
+
+void drawCardText(Canvas& canvas, const Game& game, double x, double y, double dy, const std::string& text,
+                  double scale) {
+    drawOutlinedText(canvas, game, x, y + dy * scale, text, "font5", 2, scale);
+}
+
+// Moves x towards target by at most step.
+double approach(double x, double target, double step) {
+    if (std::fabs(target - x) <= step) return target;
+    return x + (target > x ? step : -step);
+}
+
+void growStep(Element& e, bool& growing) {
+    if (!growing) return;
+    e.scale += 0.007;
+    if (e.scale >= 1 - kEpsilon) {
+        e.scale = 1;
+        growing = false;
+    }
+}
+}  // namespace
+
+int chapterOf(int L) { return L / 10 + 1; }
+int levelInChapter(int L) { return L + 11 - (L / 10 + 1) * 10; }
+
+void oHudFondoCuadrado::create() {
+    const std::string& screen = game().screen();
+    scale = 1;
+    if (screen == "lvl0") {
+        // A larger plate that stays behind the four pictures once the card lifts.
+        sprite = "oHudFondoCuadrado_board";
+        scale = 0.8;
+        startTimer(kGrow, seconds(0.5));
+    } else if (screen == "lvlWin") {
+        startTimer(kSettle, kSlideStop);
+    }
+}
+
+void oHudFondoCuadrado::timer(int n) {
+    if (n == kGrow) growing_ = true;
+    if (n != kSettle) return;
+    sliding_ = false;
+    game().each<oHudFondoCuadradoWin>([](oHudFondoCuadradoWin& w) { w.stop(); });
+    x = 290;
+    game().each<btn_next>([](btn_next& b) { b.visible = true; });
+}
+
+void oHudFondoCuadrado::step() {
+    growStep(*this, growing_);
+    if (sliding_) x = approach(x, slideX_, kSlideSpeed);
+    if (shrinking_ && scale > 0.8 + kEpsilon) {
+        scale -= 0.01;
+        if (scale < 0.8 + kEpsilon) scale = 0.8;
+    }
+}
+
+void oHudFondoCuadrado::describe(FieldWriter& out) const {
+    out.field("scale", scale);
+    out.field("frame", frame);
+}
+
+void oDrawCap::create() {
+    if (game().screen() != "lvl0") return;
+    opening_ = true;
+    G().Gcanplay = 0;
+    setLevelPicturesVisible(game(), false);
+    startTimer(0, kOpeningHold);
+}
+
+void oDrawCap::timer(int) {
+    if (opening_) endOpening(false);
+}
+
+void oDrawCap::releaseAnywhere() {
+    if (opening_) endOpening(true);
+}
+
+void oDrawCap::endOpening(bool early) {
+    setLevelPicturesVisible(game(), true);
+    game().each<oHudFondoCuadrado>([&](oHudFondoCuadrado& bg) {
+        bg.depth = 0;
+        if (early) bg.scale = 1;
+    });
+    if (early) game().destroyAll<obj_trans>();
+    G().Gcanplay = 1;
+    opening_ = false;
+    destroy();
+}
+
+void oDrawCap::draw(Canvas& canvas) {
+    const oHudFondoCuadrado* bg = game().first<oHudFondoCuadrado>();
+    if (!bg) return;
+    const Game& game = this->game();
+    const int L = levelCounter(game);
+    const double s = bg->scale;
+    if (L >= kLevels) {
+        drawCardText(canvas, game, bg->x, bg->y, 0, interfaceText(game, "text45"), s);
+    } else if (game.screen() == "lvlWin") {
+        drawCardText(canvas, game, bg->x, bg->y, -30, interfaceText(game, "text36"), s);
+        drawCardText(canvas, game, bg->x, bg->y, 30, std::to_string(chapterOf(L)), s);
+    } else {
+        drawCardText(canvas, game, bg->x, bg->y, -100, interfaceText(game, "text36"), s);
+        drawCardText(canvas, game, bg->x, bg->y, -50, std::to_string(chapterOf(L)), s);
+        drawCardText(canvas, game, bg->x, bg->y, 80, interfaceText(game, "text37"), s);
+        drawCardText(canvas, game, bg->x, bg->y, 130, std::to_string(levelInChapter(L)), s);
+    }
+}
+
+void oHudFondoCuadradoWin::create() {
+    const std::string& screen = game().screen();
+    scale = 1;
+    if (screen == "lvl0") {
+        scale = 0.8;
+        startTimer(0, seconds(0.5));
+    } else if (screen == "lvlWin") {
+        startTimer(1, kSlideStart);
+    }
+}
+
+void oHudFondoCuadradoWin::timer(int n) {
+    if (n == 0) growing_ = true;
+    if (n != 1) return;
+    sliding_ = true;
+    game().each<oHudFondoCuadrado>([](oHudFondoCuadrado& bg) { bg.slideTo(290); });
+}
+
+void oHudFondoCuadradoWin::step() {
+    growStep(*this, growing_);
+    if (sliding_) x = approach(x, -500, kSlideSpeed);
+}
+
+void oHudFondoCuadradoWin::draw(Canvas& canvas) {
+    drawSelf(canvas);
+    drawCardText(canvas, game(), x, y, -30, interfaceText(game(), "text36"), scale);
+    drawCardText(canvas, game(), x, y, 30, std::to_string(levelCounter(game()) / 10), scale);
+}
+
+void hud_catagory::draw(Canvas& canvas) {
+    drawSelf(canvas);
+    const char* key = game().screen() == "lvlWin" ? "text16" : levelCounter(game()) < kLevels ? "text38" : "text1";
+    const std::string& text = interfaceText(game(), key);
+    if (go == 1) {
+        TextStyle st = engine().textDefaults();
+        st.color = kBlack;
+        st.scale = 0.9;
+        canvas.text(x, y, text, st);
+    } else {
+        drawOutlinedText(canvas, game(), x, y, text, engine().textDefaults().font);
+    }
+}
+
+void hud_catagory::onReleased() { leaveThroughCard(game()); }
+
+void hud_catagory::action() { game().gotoScreen(levelCounter(game()) < kLevels ? "lvl0" : "rMoreGames"); }
+
+void leaveThroughCard(Game& game) {
+    fadeOutScreen(game);
+    game.each<oHudFondoCuadrado>([](oHudFondoCuadrado& bg) {
+        bg.depth = -2002;
+        bg.shrink();
+    });
+    game.each<oDrawCap>([](oDrawCap& cap) { cap.depth = -2003; });
+}
+
+}  // namespace kv

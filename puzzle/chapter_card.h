@@ -1,0 +1,89 @@
+// The chapter card: a square card with the chapter and level numbers. A
+// standing display on the home screen, a short opening card that holds play
+// back on the puzzle screen, and on the chapter screen the finished
+// chapter's card sliding out while the next one slides in.
+#pragma once
+#include "core/game.h"
+#include "screens/standard_button.h"
+
+namespace kv {
+
+// Numbers shown for level counter L (L of 400 or more: every level solved).
+int chapterOf(int L);
+int levelInChapter(int L);
+
+// The card's background; its position is the card's position.
+class oHudFondoCuadrado : public Obj {
+public:
+    KV_KIND(oHudFondoCuadrado)
+    oHudFondoCuadrado() { sprite = "oHudFondoCuadrado"; }
+    void create() override;
+    void step() override;
+    void timer(int n) override;
+    void describe(FieldWriter& out) const override;
+    // The card shrinks away as the screen changes.
+    void shrink() { shrinking_ = true; }
+    // Slides towards x at 15 units a frame until the card settles.
+    void slideTo(double x) {
+        slideX_ = x;
+        sliding_ = true;
+    }
+
+    static constexpr int kGrow = 0, kSettle = 1;
+
+private:
+    bool growing_ = false, shrinking_ = false, sliding_ = false;
+    double slideX_ = 0;
+};
+
+// The card's text, drawn over the background; on the puzzle screen also the
+// opening hold of 45 frames.
+class oDrawCap : public Obj {
+public:
+    KV_KIND(oDrawCap)
+    oDrawCap() { depth = -2001; }
+    void create() override;
+    void timer(int n) override;
+    void releaseAnywhere() override;
+    void draw(Canvas& canvas) override;
+
+private:
+    void endOpening(bool early);
+    bool opening_ = false;
+};
+
+// The finished chapter's card on the chapter screen.
+class oHudFondoCuadradoWin : public Obj {
+public:
+    KV_KIND(oHudFondoCuadradoWin)
+    oHudFondoCuadradoWin() { sprite = "oHudFondoCuadrado"; }
+    void create() override;
+    void step() override;
+    void timer(int n) override;
+    void draw(Canvas& canvas) override;
+    void stop() { sliding_ = false; }
+
+private:
+    bool growing_ = false, sliding_ = false;
+};
+
+// The home screen's Play button, "More Games" once every level is solved.
+class hud_catagory : public StandardButton {
+public:
+    KV_KIND(hud_catagory)
+    hud_catagory() {
+        sprite = "spr_hud_catagory";
+        timerCount = 20;
+    }
+    void draw(Canvas& canvas) override;
+
+protected:
+    void action() override;
+    void onReleased() override;
+};
+
+// Leaving a screen through its card: the fade-out cover, the card's
+// background behind it shrinking away, the card text behind that.
+void leaveThroughCard(Game& game);
+
+}  // namespace kv

@@ -1,0 +1,57 @@
+// Win displays.
+#include "puzzle/win_displays.h"
+
+#include <algorithm>
+#include <cmath>
+
+
+namespace kv {
+
+void hud_coin_red::draw(Canvas& canvas) {
+    drawSelf(canvas);
+    ImageDraw coin;
+    coin.sprite = "spHUD_coin";
+    coin.x = x - 100;
+    coin.y = y;
+    canvas.image(coin);
+    TextStyle st = engine().textDefaults();
+    st.font = "fen_01";
+    st.halign = HAlign::Left;
+    st.valign = VAlign::Middle;
+    st.color = Color{128, 0, 0, 255};
+    st.outline = 2;
+    canvas.text(x + 5, y, score_, st);
+}
+
+void hud_lvlno::create() {
+    const int cat = std::clamp(G().Gtgcat, 0, kCategories - 1);
+    number_ = std::to_string(G().Gcatlvl[static_cast<std::size_t>(cat)] + 1);
+}
+
+void hud_lvlno::release() {
+    game().save().remove();
+    game().restartGame();
+}
+
+void hud_lvlno::draw(Canvas& canvas) {
+    drawSelf(canvas);
+    TextStyle st = engine().textDefaults();
+    st.font = "fen_01";
+    canvas.text(x, y, number_, st);
+}
+
+void smith_win::create() {
+    targetX_ = x;
+    targetY_ = y;
+    x = -spriteWidth();
+}
+
+void smith_win::step() {
+    const double dx = targetX_ - x, dy = targetY_ - y;
+    const double d = std::hypot(dx, dy);
+    if (d <= 31) return;  // stops where it is, short of the target
+    x += 30 * dx / d;
+    y += 30 * dy / d;
+}
+
+}  // namespace kv

@@ -1,0 +1,59 @@
+// Small displays of the win: the score and level badges, the sliding
+// figure and the win backdrop.
+#pragma once
+#include <string>
+
+#include "core/game.h"
+
+namespace kv {
+
+// The score as it was when the badge was set up.
+class hud_coin_red : public Obj {
+public:
+    KV_KIND(hud_coin_red)
+    hud_coin_red() { sprite = "hud_coin_red"; }
+    void create() override { score_ = std::to_string(G().Gscore); }
+    void draw(Canvas& canvas) override;
+
+private:
+    std::string score_;
+};
+
+// The 1-based level number; a release on it wipes the save file and
+// starts the game afresh.
+class hud_lvlno : public Obj {
+public:
+    KV_KIND(hud_lvlno)
+    hud_lvlno() { sprite = "hud_lvlno"; }
+    void create() override;
+    void release() override;
+    void draw(Canvas& canvas) override;
+
+private:
+    std::string number_;
+};
+
+// Slides in from the left edge towards where it was placed.
+class smith_win : public Obj {
+public:
+    KV_KIND(smith_win)
+    smith_win() { sprite = "smith_win"; }
+    void create() override;
+    void step() override;
+
+private:
+    double targetX_ = 0, targetY_ = 0;
+};
+
+// Fades in to about 0.8.
+class hud_bck_win : public Obj {
+public:
+    KV_KIND(hud_bck_win)
+    hud_bck_win() { sprite = "hud_bck_win"; }
+    void create() override { alpha = 0.1; }
+    void step() override {
+        if (alpha < 0.8) alpha *= 1.3;
+    }
+};
+
+}  // namespace kv

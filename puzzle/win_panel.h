@@ -1,0 +1,54 @@
+// The win: prize and score, the win panel with the solved word, the prize
+// counter and its three buttons, and the step on to the next level.
+#pragma once
+#include <string>
+
+#include "core/game.h"
+#include "screens/button_captions.h"
+
+namespace kv {
+
+inline constexpr int kBasePrize = 200;
+inline constexpr int kHintCost = 16;
+inline constexpr int kMinimumPrize = 5;
+
+// 200 less 16 for every revealed letter of the category, at least 5.
+int prizeFor(const GameState& g);
+
+// Builds the win panel, scores the level and saves the progress.
+void GAME_win_do(Game& game);
+// Goes on after a solved level: the next puzzle, the chapter screen after
+// every tenth level, or home when no level is left.
+void GAME_next_do(Game& game);
+
+// The prize counter: climbs by 5 every second frame to the award.
+class hud_coin_blue : public Obj {
+public:
+    KV_KIND(hud_coin_blue)
+    hud_coin_blue() { sprite = "hud_coin_blue"; }
+    void step() override;
+    void draw(Canvas& canvas) override;
+    void describe(FieldWriter& out) const override { out.field("cp", cp); }
+
+    int cp = 0;  // the value shown
+    int c = 0;   // frame counter
+};
+
+// NEXT, on the win panel and on the chapter screen.
+class btn_next : public CaptionedButton {
+public:
+    KV_KIND(btn_next)
+    btn_next();
+    void create() override;
+    void timer(int n) override;
+
+protected:
+    void action() override;
+    void onReleased() override;
+
+private:
+    bool onChapterScreen_ = false;
+    static constexpr int kMoveOn = 1;
+};
+
+}  // namespace kv

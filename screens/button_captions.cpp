@@ -1,0 +1,75 @@
+// Caption styles.
+#include "screens/button_captions.h"
+
+#include "content/interface_texts.h"
+
+namespace kv {
+
+namespace {
+TextStyle centred(const Element& e) {
+    TextStyle st = e.engine().textDefaults();
+    st.halign = HAlign::Center;
+    st.valign = VAlign::Middle;
+    return st;
+}
+}  // namespace
+
+void drawOutlinedCaption(Canvas& canvas, const Element& button, const std::string& text, bool pressed) {
+    TextStyle st = centred(button);
+    // Long captions (German, Portuguese) shrink to stay on their button.
+    const double room = button.spriteWidth() * 0.92;
+    const double width = canvas.measure(text, st).width;
+    const double fit = room > 0 && width > room ? room / width : 1;
+    st.scale = fit;
+    if (!pressed) {
+        st.color = kWhite;
+        st.outline = 2;
+        canvas.text(button.x, button.y, text, st);
+        return;
+    }
+    st.scale = 0.9 * fit;
+    st.color = kBlack;
+    canvas.text(button.x + 1, button.y + 1, text, st);
+    st.color = kWhite;
+    canvas.text(button.x - 1, button.y - 1, text, st);
+}
+
+void drawPanelCaption(Canvas& canvas, const Element& button, double x, double y, const std::string& text,
+                      bool pressed) {
+    TextStyle st = centred(button);
+    st.font = "fen_01";
+    st.color = kWhite;
+    if (pressed)
+        st.scale = 0.9;
+    else
+        st.outline = 2;
+    canvas.text(x, y, text, st);
+}
+
+void drawShadowCaption(Canvas& canvas, const Element& button, const std::string& text, bool pressed) {
+    TextStyle st = centred(button);
+    st.scale = pressed ? 0.9 : 1;
+    st.color = kBlack;
+    canvas.text(button.x - 2, button.y - 2, text, st);
+    st.color = kWhite;
+    canvas.text(button.x, button.y, text, st);
+}
+
+void drawOutlinedText(Canvas& canvas, const Game& game, double x, double y, const std::string& text,
+                      const std::string& font, int outline, double scale) {
+    TextStyle st = game.textDefaults();
+    st.font = font;
+    st.halign = HAlign::Center;
+    st.valign = VAlign::Middle;
+    st.color = kWhite;
+    st.outline = outline;
+    st.scale = scale;
+    canvas.text(x, y, text, st);
+}
+
+void CaptionedButton::draw(Canvas& canvas) {
+    drawSelf(canvas);
+    drawOutlinedCaption(canvas, *this, interfaceText(game(), captionKey), go == 1);
+}
+
+}  // namespace kv

@@ -1,0 +1,34 @@
+// The caption styles of buttons that draw their own text. Captions come
+// from the interface texts; "#" and line-break characters break lines.
+#pragma once
+#include <string>
+
+#include "core/game.h"
+#include "screens/standard_button.h"
+
+namespace kv {
+
+// At rest white with a black outline; pressed, smaller, a black copy down
+// and right under a white copy up and left, without outline.
+void drawOutlinedCaption(Canvas& canvas, const Element& button, const std::string& text, bool pressed);
+// Font fen_01; at rest white with a black outline, pressed white and smaller.
+void drawPanelCaption(Canvas& canvas, const Element& button, double x, double y, const std::string& text,
+                      bool pressed);
+// A black copy up and left under the white text; both smaller while pressed.
+void drawShadowCaption(Canvas& canvas, const Element& button, const std::string& text, bool pressed);
+
+// White text with a black outline, as titles and card texts are drawn.
+void drawOutlinedText(Canvas& canvas, const Game& game, double x, double y, const std::string& text,
+                      const std::string& font, int outline = 2, double scale = 1);
+
+// A standard button that draws its image and an outlined caption from the
+// interface texts.
+class CaptionedButton : public StandardButton {
+public:
+    void draw(Canvas& canvas) override;
+
+protected:
+    std::string captionKey;
+};
+
+}  // namespace kv

@@ -1,0 +1,58 @@
+// The standard button's press, release, leave and timer pattern.
+#include "screens/standard_button.h"
+
+namespace kv {
+
+void StandardButton::create() {
+    if (fixedBox) return;
+    const SpriteInfo* s = game().sprites().find(hitImage.empty() ? sprite : hitImage);
+    toto1 = s ? s->width * 0.9 / 2 : 0;
+    toto2 = s ? s->height * 0.9 / 2 : 0;
+}
+
+bool StandardButton::pointerInside() const {
+    const double px = engine().pointerX(), py = engine().pointerY();
+    return x - toto1 < px && px < x + toto1 && y - toto2 < py && py < y + toto2;
+}
+
+void StandardButton::press() {
+    if (gated && G().Gcanplay == 0) return;
+    if (!pointerInside() || !acceptsPress()) return;
+    if (go == 1 && !pressAlwaysTaken) return;
+    go = 1;
+    scale = pressedScale;
+    onPressed();
+}
+
+void StandardButton::release() {
+    if (gated && G().Gcanplay == 0) return;
+    if (!pointerInside() || go != 1 || !acceptsRelease()) return;
+    if (!keepsPressed) go = 0;
+    scale = 1;
+    onRestored();
+    if (silent) return;
+    game().playSound("sound_button");
+    if (timerCount > 0)
+        startTimer(kActionTimer, timerCount);
+    else
+        action();
+    onReleased();
+}
+
+void StandardButton::leave() {
+    if (gatedLeave && G().Gcanplay == 0) return;
+    scale = 1;
+    go = 0;
+    onRestored();
+}
+
+void StandardButton::timer(int n) {
+    if (n == kActionTimer) action();
+}
+
+void StandardButton::describe(FieldWriter& out) const {
+    out.field("go", go);
+    out.field("scale", scale);
+}
+
+}  // namespace kv

@@ -1,0 +1,53 @@
+// The standard button: shrinks while pressed, acts only when the press is
+// released inside its box, clicks, and performs its action a few frames
+// later. Every tappable element of the game builds on it; the variants are
+// small differences set in the derived button's constructor.
+#pragma once
+#include <string>
+
+#include "core/game.h"
+
+namespace kv {
+
+class StandardButton : public Obj {
+public:
+    void create() override;
+    void press() override;
+    void release() override;
+    void leave() override;
+    void timer(int n) override;
+    void describe(FieldWriter& out) const override;
+
+    // Whether the pointer is strictly inside the hit box.
+    bool pointerInside() const;
+
+    int go = 0;                  // pressed
+    double toto1 = 0, toto2 = 0;  // half-width and half-height of the hit box
+
+    static constexpr int kActionTimer = 0;
+
+protected:
+    // What the button does when its timer fires (or at the release itself
+    // for buttons with a count of 0).
+    virtual void action() {}
+    // Variants hook in here: a pressed look and the look at rest.
+    virtual void onPressed() {}
+    virtual void onRestored() {}
+    // Extra conditions a button sets on taking a press or a release.
+    virtual bool acceptsPress() const { return true; }
+    virtual bool acceptsRelease() const { return true; }
+    // After a completed press, once the click is played and the timer started.
+    virtual void onReleased() {}
+
+    int timerCount = 5;         // frames from release to action; 0 acts at the release
+    bool gated = false;         // ignores press and release while the play gate is closed
+    bool gatedLeave = false;    // ignores leaving too while the gate is closed
+    bool fixedBox = false;      // toto1/toto2 set by the button, not taken from an image
+    bool pressAlwaysTaken = false;  // a press inside counts even while already pressed
+    bool keepsPressed = false;  // a release inside acts but leaves go at 1
+    bool silent = false;        // no click, no timer: press and release only change the scale
+    std::string hitImage;       // the image the box is taken from; "" for the button's own
+    double pressedScale = 0.9;
+};
+
+}  // namespace kv

@@ -1,0 +1,125 @@
+// The advertising controller: its calls per system, the consent events, the
+// review minute counter and the pause between a win and the win panel.
+#include <gtest/gtest.h>
+
+#include "outreach/control_pub.h"
+#include "outreach/review_prompt.h"
+#include "puzzle/win_panel.h"
+#include "screens/effects.h"
+#include "support/harness.h"
+
+namespace kv {
+namespace {
+
+using Calls = std::vector<std::pair<std::string, std::string>>;
+
+TEST(ControlPub, StartsTheServiceOnAndroidAndWindowsOnly) {
+    const Calls expected = {{ads::kStartConsent, "pub-0000000000000000,0"},
+                            {ads::kInitialise, "app-0000000000000000~0000000000"},
+                            {ads::kSetUpRewarded, ""},
+                            {ads::kRequestRewarded, "1,1"}};
+    for (const char* system : {"Android", "Windows", "iOS", "Linux"}) {
+        test::Harness h;
+        h.device.system = system;
+        h.game().restartGame();  // start-up again on this system
+        h.frames(3);
+        const bool served = std::string(system) == "Android" || std::string(system) == "Windows";
+        EXPECT_EQ(h.ads.calls, served ? expected : Calls{}) << system;
+        auto* pub = h.find<obj_control_pub>();
+        ASSERT_NE(pub, nullptr);
+        EXPECT_EQ(pub->privurl.empty(), !served) << system;
+        EXPECT_EQ(pub->gurl, h.game().settings.gurl);
+        EXPECT_EQ(pub->shareurl, h.game().settings.shareurl);
+        EXPECT_TRUE(h.device.displayKeptOn);
+    }
+}
+
+TEST(ControlPub, ConsentEventsSetTheOutcomeAndAskForTheFormOnlyOnce) {
+    struct Case {
+        const char* type;
+        const char* value;
+        int gdpr;
+        const char* line;
+        bool form;
+    } cases[] = {
+        {ads::kConsentUpdated, ads::kPersonalized, 0, "ConsentStatus.PERSONALIZED", false},
+        {ads::kConsentUpdated, ads::kNonPersonalized, 1, "ConsentStatus.NON_PERSONALIZED", false},
+        {ads::kConsentUpdated, "unknown", 1, "ConsentStatus.UNKNOWN", true},
+        {ads::kConsentFormClosed, ads::kPersonalized, 0, "ConsentStatus.PERSONALIZED", false},
+        {ads::kConsentFormClosed, ads::kNonPersonalized, 1, "ConsentStatus.NON_PERSONALIZED", false},
+        {ads::kConsentFormClosed, "unknown", 1, "ConsentStatus.UNKNOWN", false},
+    };
+    for (const auto& c : cases) {
+        test::Harness h;
+        h.device.system = "Android";
+        h.game().restartGame();
+        h.frames(3);
+        h.g().GDPR = 7;
+        h.ads.calls.clear();
+        h.ads.pending.push_back({c.type, c.value});
+        h.frames(1);
+        EXPECT_EQ(h.g().GDPR, c.gdpr) << c.type << " " << c.value;
+        EXPECT_EQ(h.device.log, std::vector<std::string>{c.line});
+        EXPECT_EQ(h.ads.calls.size(), c.form ? 1u : 0u);
+        if (c.form) {
+            EXPECT_EQ(h.ads.calls[0].first, ads::kShowConsentForm);
+            EXPECT_EQ(h.ads.calls[0].second, h.game().settings.privurl + ",1,1,1");
+        }
+    }
+}
+
+TEST(ControlPub, RewardShowsANoticeAndOtherEventsAreIgnored) {
+    test::Harness h;
+    h.frames(3);
+    h.ads.pending = {{"ad_loaded", ""}, {"ad_failed", "3"}, {ads::kRewarded, "10"}, {"video_closed", ""}};
+    h.frames(1);
+    EXPECT_EQ(h.device.notices, std::vector<std::string>{"onRewarded"});
+    EXPECT_TRUE(h.device.log.empty());
+    EXPECT_EQ(h.g().GDPR, 0);
+}
+
+TEST(ControlPub, ReviewCounterClimbsEachMinuteOnlyWhenItStartedAboveZero) {
+    test::Harness zero;
+    zero.frames(seconds(60) + 5);
+    EXPECT_EQ(zero.g().review, 0);
+    EXPECT_FALSE(zero.find<obj_control_pub>()->timerRunning(obj_control_pub::kReviewMinute));
+    zero.g().review = 1;  // set later in the run: stays stopped
+    zero.frames(seconds(60));
+    EXPECT_EQ(zero.g().review, 1);
+
+    test::Harness nine(test::HarnessOptions().saved("[GLOBALES]\nreview=9\n"));
+    nine.frames(seconds(60) - 1);  // the controller was set up as the game started
+    EXPECT_EQ(nine.g().review, 9);
+    nine.frames(1);
+    EXPECT_EQ(nine.g().review, 10);
+    EXPECT_NE(nine.saveFile().find("review=10"), std::string::npos);
+    nine.frames(seconds(60));
+    EXPECT_EQ(nine.g().review, 11);
+}
+
+TEST(ControlPub, WinTimeLeadsToThePromptOnlyWhenDueAndOnline) {
+    struct Case {
+        int review;
+        bool online;
+        bool prompt;
+    } cases[] = {{0, true, false}, {9, true, false}, {10, false, false}, {10, true, true}, {25, true, true}};
+    for (const auto& c : cases) {
+        test::Harness h(test::HarnessOptions().saved("[GLOBALES]\nreview=" + std::to_string(c.review) + "\n"));
+        h.device.online = c.online;
+        h.toPuzzle();
+        ASSERT_TRUE(h.solve());
+        h.frames(seconds(1.5));
+        EXPECT_EQ(h.game().count<oQuestionR>() + h.game().count<btn_next>(), 0);
+        h.frames(1);
+        EXPECT_EQ(h.game().count<oQuestionR>(), c.prompt ? 1 : 0) << c.review << c.online;
+        EXPECT_EQ(h.game().count<btn_next>(), c.prompt ? 0 : 1);
+        if (c.prompt) {
+            EXPECT_EQ(h.find<oQuestionR>()->depth, -999002);
+            EXPECT_EQ(h.game().count<obj_watch_fondo>(), 2);
+            EXPECT_EQ(h.g().back, 9);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,149 @@
+// From a solved row to the win panel, the prize, the saved progress and NEXT.
+#include <gtest/gtest.h>
+
+#include "content/replay.h"
+#include "content/text_case.h"
+#include "content/word_tables.h"
+#include "outreach/control_pub.h"
+#include "puzzle/answer_board.h"
+#include "puzzle/win_displays.h"
+#include "puzzle/win_panel.h"
+#include "screens/report.h"
+#include "support/harness.h"
+
+namespace kv {
+namespace {
+
+TEST(WinPanel, ComesOneAndAHalfSecondsAfterTheWinWithEveryPartInPlace) {
+    test::Harness h;
+    h.toPuzzle();
+    ASSERT_TRUE(h.solve());
+    h.frames(seconds(1.5));
+    EXPECT_EQ(h.game().count<btn_next>(), 0);
+    h.frames(1);
+    ASSERT_EQ(h.game().count<btn_next>(), 1);
+    struct Where {
+        Element* e;
+        double y;
+        int depth;
+    } parts[] = {{h.find<hud_coin_blue>(), 556, -999000},
+                 {h.find<obj_repeat>(), 666, -999000},
+                 {h.find<btn_report>(), 776, -999000},
+                 {h.find<btn_next>(), 886, -999000}};
+    for (const auto& p : parts) {
+        ASSERT_NE(p.e, nullptr);
+        EXPECT_EQ(p.e->x, 290);
+        EXPECT_EQ(p.e->y, p.y) << p.e->kind();
+        EXPECT_EQ(p.e->depth, p.depth) << p.e->kind();
+    }
+    // The solved word in its win form, above the panel.
+    int winSlots = 0;
+    h.game().each<btn_input_done>([&](btn_input_done& s) { winSlots += s.y == 430 && s.bdone == 1; });
+    EXPECT_EQ(winSlots, static_cast<int>(h.content.words[kEnglish][0].size()));
+    // Progress is saved the moment the panel is built.
+    EXPECT_EQ(h.g().Gcatlvl[0], 1);
+    EXPECT_EQ(h.g().Gscore, 200);
+    EXPECT_EQ(h.g().winr, 1);
+    EXPECT_EQ(h.g().english, 1);
+    EXPECT_NE(h.saveFile().find("CAT1=1\n"), std::string::npos) << h.saveFile();
+    EXPECT_NE(h.saveFile().find("score=200\n"), std::string::npos);
+    const auto draws = h.draw().texts();
+    EXPECT_NE(std::find(draws.begin(), draws.end(), "NEXT"), draws.end());
+    EXPECT_NE(std::find(draws.begin(), draws.end(), "Repeat in \nanother language"), draws.end());
+}
+
+TEST(WinPanel, PrizeLosesSixteenPerRevealedLetterDownToFiveAndTheRefundComesOnTop) {
+    struct Case {
+        int marks, hinter, prize, award;
+    } cases[] = {{0, 0, 200, 200}, {3, 16, 152, 168}, {13, 48, 5, 53}, {12, 0, 8, 8}};
+    for (const auto& c : cases) {
+        test::Harness h(test::HarnessOptions().saved("[SAVE]\nscore=1000\n"));
+        h.toPuzzle();
+        for (int i = 0; i < c.marks; ++i) h.g().Ghat[0][static_cast<std::size_t>(i)] = 1;
+        h.g().hinter = c.hinter;
+        GAME_win_do(h.game());
+        EXPECT_EQ(h.g().Gprize, c.prize) << c.marks;
+        EXPECT_EQ(h.g().Gscore, 1000 + c.award) << c.marks;
+        EXPECT_EQ(h.g().Ghat[0][0], 0);  // marks are cleared at the win
+        auto* counter = h.find<hud_coin_blue>();
+        const int frames = 2 * ((c.award + 4) / 5);  // +5 every second frame, capped at the award
+        h.frames(frames - 1);
+        EXPECT_LT(counter->cp, c.award);
+        h.frames(1);
+        EXPECT_EQ(counter->cp, c.award);
+        h.frames(10);
+        EXPECT_EQ(counter->cp, c.award);
+    }
+}
+
+TEST(WinPanel, NextLeadsOnByTheLevelCounter) {
+    struct Case {
+        int counter;  // before the win
+        const char* screen;
+    } cases[] = {{0, "lvl0"}, {8, "lvl0"}, {9, "lvlWin"}, {19, "lvlWin"}, {399, "lvlWin"}, {400, "lvlMap"}};
+    for (const auto& c : cases) {
+        test::Harness h(test::HarnessOptions().saved("[SAVE]\nCAT1=" + std::to_string(c.counter) + "\n").edit(
+            [](ContentData& d) {
+                for (auto& w : d.words) w.resize(kLevels, "word");
+            }));
+        h.frames(3);
+        h.game().gotoScreen("lvl0");  // Play leads elsewhere once every level is solved
+        h.frames(1 + 45);
+        GAME_win_do(h.game());
+        h.tapAt(*h.find<btn_next>());
+        h.frames(5 + 3);
+        EXPECT_EQ(h.game().screen(), c.screen) << c.counter;
+        EXPECT_EQ(h.g().Gcatlvl[0], c.counter == 400 ? 401 : c.counter + 1);
+    }
+}
+
+TEST(WinPanel, NextRestoresThePlayersLanguageAndClearsTheFlags) {
+    test::Harness h(test::HarnessOptions().lang("fr"));
+    h.toPuzzle();
+    h.g().idioma = kGerman;  // as in a replay
+    h.g().english = 1;
+    GAME_win_do(h.game());
+    EXPECT_EQ(h.g().aleman, 1);
+    h.tapAt(*h.find<btn_next>());
+    h.frames(5);
+    EXPECT_EQ(h.g().idioma, kFrench);
+    EXPECT_EQ(h.g().winr, 0);
+    EXPECT_EQ(h.g().aleman, 1);  // cleared two frames later
+    h.frames(2);
+    EXPECT_EQ(h.g().aleman + h.g().english, 0);
+    h.frames(2);
+    EXPECT_EQ(h.game().screen(), "lvl0");
+    EXPECT_EQ(h.find<hud_input_bck_MAMA>()->txt, upperCase(h.content.words[kFrench][1]));
+}
+
+TEST(WinDisplays, BadgesFigureAndBackdrop) {
+    test::Harness h(test::HarnessOptions().saved("[SAVE]\nCAT1=6\nscore=345\n"));
+    h.frames(3);
+    auto* score = h.game().create<hud_coin_red>(290, 100);
+    h.g().Gscore = 999;  // the badge keeps what it read
+    auto* figure = h.game().create<smith_win>(300, 500);
+    EXPECT_EQ(figure->x, -170);
+    auto* backdrop = h.game().create<hud_bck_win>(290, 500);
+    h.frames(8);
+    EXPECT_NEAR(backdrop->alpha, 0.1 * std::pow(1.3, 8), 1e-9);
+    h.frames(20);
+    EXPECT_NEAR(backdrop->alpha, 0.1 * std::pow(1.3, 8), 1e-9);
+    EXPECT_GT(figure->x, 300 - 31);
+    EXPECT_LT(figure->x, 300);
+    auto texts = h.draw().texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "345"), texts.end());
+    (void)score;
+
+    auto* level = h.game().create<hud_lvlno>(100, 100);
+    h.frames(1);
+    texts = h.draw().texts();
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "7"), texts.end());
+    h.tap(level->x, level->y);  // wipes the save file and starts afresh
+    h.frames(3);
+    EXPECT_EQ(h.saveFile(), "");
+    EXPECT_EQ(h.g().Gcatlvl[0], 0);
+    EXPECT_EQ(h.game().screen(), "lvlMap");
+}
+
+}  // namespace
+}  // namespace kv

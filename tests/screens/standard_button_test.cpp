@@ -1,0 +1,158 @@
+// The standard button pattern and the shared effects.
+#include <gtest/gtest.h>
+
+#include "screens/effects.h"
+#include "screens/next_screen_button.h"
+#include "screens/standard_button.h"
+#include "support/harness.h"
+
+namespace kv {
+namespace {
+
+// A button on the 260 x 100 play image: its box is 234 x 90 around (290, 500).
+class CountingButton : public StandardButton {
+public:
+    KV_KIND(CountingButton)
+    explicit CountingButton(bool gatedButton = false) {
+        sprite = "spBTN_play";
+        gated = gatedLeave = gatedButton;
+        timerCount = 3;
+    }
+    int actions = 0;
+    std::uint64_t actedAt = 0;
+
+protected:
+    void action() override {
+        ++actions;
+        actedAt = game().frameCount();
+    }
+};
+
+struct ButtonTest : ::testing::Test {
+    ButtonTest() {
+        h.frames(3);
+        b = h.game().create<CountingButton>(290, 500);
+    }
+    test::Harness h;
+    CountingButton* b = nullptr;
+};
+
+TEST_F(ButtonTest, BoxIsNinetyPercentOfTheImageWithStrictEdges) {
+    EXPECT_DOUBLE_EQ(b->toto1, 117);
+    EXPECT_DOUBLE_EQ(b->toto2, 45);
+    struct Case {
+        double x, y;
+        bool counts;
+    } cases[] = {{290, 500, true}, {406.9, 544.9, true}, {407, 500, false}, {173, 500, false}, {290, 455, false}};
+    for (const auto& c : cases) {
+        b->go = 0;
+        b->scale = 1;
+        h.press(c.x, c.y);
+        EXPECT_EQ(b->go == 1, c.counts) << c.x << "," << c.y;
+        h.move(0, 0);  // leave
+    }
+}
+
+TEST_F(ButtonTest, ActsOnlyAfterAReleaseInsideAndItsTimer) {
+    h.g().sonido = 1;
+    h.press(290, 500);
+    EXPECT_DOUBLE_EQ(b->scale, 0.9);
+    h.release(290, 500);
+    EXPECT_EQ(b->go, 0);
+    EXPECT_DOUBLE_EQ(b->scale, 1);
+    EXPECT_EQ(h.audio.played.back(), "sound_button");
+    const auto released = h.game().frameCount();
+    h.frames(3);
+    EXPECT_EQ(b->actions, 1);
+    EXPECT_EQ(b->actedAt, released + 3);
+}
+
+TEST_F(ButtonTest, ReleaseInTheImageButOutsideTheBoxKeepsItPressedUntilItActsOrIsLeft) {
+    h.press(290, 500);
+    h.release(173, 500);  // on the image's left edge: inside the image, outside the strict box
+    EXPECT_EQ(b->go, 1);
+    EXPECT_DOUBLE_EQ(b->scale, 0.9);
+    h.press(290, 500);  // ignored while pressed
+    h.release(300, 500);
+    h.frames(3);
+    EXPECT_EQ(b->actions, 1);
+    h.press(290, 500);
+    h.move(10, 10);
+    EXPECT_EQ(b->go, 0);
+    EXPECT_DOUBLE_EQ(b->scale, 1);
+    h.release(10, 10);
+    h.frames(5);
+    EXPECT_EQ(b->actions, 1);
+}
+
+TEST_F(ButtonTest, ASecondTapRestartsTheTimerAndActsOnce) {
+    h.tap(290, 500);
+    h.tap(290, 500);  // two frames later, before the timer fired
+    const auto second = h.game().frameCount();
+    h.frames(10);
+    EXPECT_EQ(b->actions, 1);
+    EXPECT_EQ(b->actedAt, second + 3);
+    EXPECT_TRUE(h.audio.played.empty());  // sound effects are off
+}
+
+TEST_F(ButtonTest, AGatedButtonPressedAsTheGateClosesStaysShrunk) {
+    auto* gatedButton = h.game().create<CountingButton>(290, 300, true);
+    h.press(290, 300);
+    h.g().Gcanplay = 0;
+    h.move(10, 10);
+    h.release(290, 300);
+    EXPECT_DOUBLE_EQ(gatedButton->scale, 0.9);
+    h.g().Gcanplay = 1;
+    h.move(290, 300);
+    h.move(10, 10);
+    EXPECT_DOUBLE_EQ(gatedButton->scale, 1);
+    EXPECT_EQ(gatedButton->actions, 0);
+}
+
+TEST(Effects, FadeCoversAndBackdrops) {
+    test::Harness h;
+    h.frames(3);
+    auto* in = h.game().create<obj_trans>(0, 0);
+    h.frames(seconds(1) - 1);
+    EXPECT_EQ(in->alpha, 1);
+    h.frames(1);
+    EXPECT_NEAR(in->alpha, 0.95, 1e-9);
+    h.frames(18);
+    EXPECT_NEAR(in->alpha, 0.05, 1e-9);
+    h.frames(1);
+    EXPECT_EQ(h.game().count<obj_trans>(), 0);
+
+    auto* out = h.game().create<obj_trans2>(0, 0);
+    h.frames(20);
+    EXPECT_NEAR(out->alpha, 1, 1e-9);
+    h.frames(5);
+    EXPECT_GT(out->alpha, 1);  // no upper bound
+
+    h.game().create<obj_watch_fondo>(0, 0);
+    h.game().create<obj_watch_fondo>(0, 0);
+    setBackdropDepth(h.game(), -13);
+    for (auto* b : h.all<obj_watch_fondo>()) EXPECT_EQ(b->depth, -13);
+    h.game().destroyAll<obj_watch_fondo>();
+    h.frames(1);
+    EXPECT_EQ(h.game().count<obj_watch_fondo>(), 0);
+}
+
+TEST(NextScreenButton, WakesAfterFourTenthsAndActsOnAReleaseWhileShrunk) {
+    test::Harness h;
+    h.frames(3);
+    auto* play = h.game().create<btn_play_PAPA>(290, 500);
+    play->sprite = "spBTN_play";
+    h.tap(play->x, play->y);  // too early
+    h.frames(5);
+    EXPECT_EQ(h.game().screen(), "lvlMap");
+    h.frames(seconds(0.4));
+    h.press(10, 10);
+    h.move(play->x, play->y);  // slides on while held
+    EXPECT_DOUBLE_EQ(play->scale, 0.95);
+    h.release(play->x, play->y);
+    h.frames(1);
+    EXPECT_EQ(h.game().screen(), "lvl0");
+}
+
+}  // namespace
+}  // namespace kv
