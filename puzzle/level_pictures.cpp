@@ -95,7 +95,7 @@ void obj_imgmedio::create() {
 }
 
 void obj_imgmedio::step() {
-    if (alpha < 1 - kEpsilon) alpha = std::min(1.0, alpha + 0.1);
+    if (alpha < 1 - kEpsilon) alpha = alpha + 0.1 >= 1 - kEpsilon ? 1 : alpha + 0.1;
 }
 
 void obj_imgmedio::releaseAnywhere() {

@@ -1,0 +1,160 @@
+// The chapter card on the home, puzzle and chapter screens.
+#include <gtest/gtest.h>
+
+#include "puzzle/answer_board.h"
+#include "puzzle/chapter_card.h"
+#include "puzzle/level_pictures.h"
+#include "puzzle/win_panel.h"
+#include "screens/effects.h"
+#include "support/harness.h"
+
+namespace kv {
+namespace {
+
+test::HarnessOptions atCounter(int L) {
+    return test::HarnessOptions().saved("[SAVE]\nCAT1=" + std::to_string(L) + "\n").edit([](ContentData& c) {
+        for (auto& w : c.words) w.resize(kLevels, "word");
+        for (auto& w : c.clues) w.resize(kLevels, "Clue");
+    });
+}
+
+bool drawn(test::Harness& h, const std::string& text) {
+    const auto texts = h.draw().texts();
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+TEST(ChapterCard, NumbersFollowTheLevelCounter) {
+    struct Case {
+        int L, chapter, level;
+    } cases[] = {{0, 1, 1}, {9, 1, 10}, {10, 2, 1}, {399, 40, 10}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(chapterOf(c.L), c.chapter) << c.L;
+        EXPECT_EQ(levelInChapter(c.L), c.level) << c.L;
+        test::Harness h(atCounter(c.L));
+        h.frames(3);
+        EXPECT_TRUE(drawn(h, "Chapter:"));
+        EXPECT_TRUE(drawn(h, std::to_string(c.chapter))) << c.L;
+        EXPECT_TRUE(drawn(h, std::to_string(c.level))) << c.L;
+        EXPECT_TRUE(drawn(h, "Play"));
+    }
+}
+
+TEST(ChapterCard, AllSolvedShowsTheCompletedGameAndPlayLeadsToMoreGames) {
+    test::Harness h(atCounter(400));
+    h.frames(3);
+    EXPECT_TRUE(drawn(h, "Game\nCompleted"));
+    EXPECT_FALSE(drawn(h, "Chapter:"));
+    EXPECT_TRUE(drawn(h, "More Games"));
+    h.tap(290, 640);
+    h.frames(19);
+    EXPECT_EQ(h.game().screen(), "lvlMap");
+    h.frames(1);
+    EXPECT_EQ(h.game().screen(), "rMoreGames");
+}
+
+TEST(ChapterCard, PlayShrinksTheCardBehindAFadeAndOpensThePuzzle) {
+    test::Harness h;
+    h.frames(3);
+    auto* card = h.find<oHudFondoCuadrado>();
+    h.press(290, 640);
+    h.move(10, 10);  // slid off: nothing
+    h.release(10, 10);
+    h.frames(25);
+    EXPECT_EQ(h.game().screen(), "lvlMap");
+    h.tap(290, 640);
+    EXPECT_EQ(h.find<obj_trans2>()->depth, -2001);
+    EXPECT_EQ(card->depth, -2002);
+    EXPECT_EQ(h.find<oDrawCap>()->depth, -2003);
+    h.frames(18);  // the shrink began in the frame of the release
+    EXPECT_NEAR(card->scale, 0.81, 1e-9);
+    h.frames(1);
+    EXPECT_NEAR(card->scale, 0.8, 1e-9);
+    h.frames(1);
+    EXPECT_EQ(h.game().screen(), "lvl0");
+}
+
+TEST(ChapterCard, OpeningCardHoldsPlayFor45FramesWithThePicturesHidden) {
+    test::Harness h;
+    h.frames(3);
+    h.game().gotoScreen("lvl0");
+    h.frames(1);
+    auto* card = h.find<oHudFondoCuadrado>();
+    EXPECT_EQ(h.g().Gcanplay, 0);
+    EXPECT_NEAR(card->scale, 0.8, 1e-9);
+    for (auto* p : h.all<LevelPicture>()) EXPECT_FALSE(p->visible);
+    for (auto* f : h.all<PictureFrame>()) EXPECT_FALSE(f->visible);
+    h.frames(30 + 29);  // half a second, then 29 steps of 0.007
+    EXPECT_EQ(card->scale, 1);
+    EXPECT_EQ(h.g().Gcanplay, 1);  // the hold ended at 45 frames
+    EXPECT_EQ(h.game().count<oDrawCap>(), 0);
+    EXPECT_EQ(card->depth, 0);
+    for (auto* p : h.all<LevelPicture>()) EXPECT_TRUE(p->visible);
+}
+
+TEST(ChapterCard, ATapEndsTheOpeningCardWithoutPlacingTheTileUnderIt) {
+    test::Harness h;
+    h.frames(3);
+    h.game().gotoScreen("lvl0");
+    h.frames(5);
+    h.backKey();  // the back key does nothing while the card is up
+    EXPECT_EQ(h.game().screen(), "lvl0");
+    const int tiles = h.game().count<btn_input>();
+    ASSERT_TRUE(h.tapTile(h.all<btn_input>()[0]->c));
+    EXPECT_EQ(h.game().count<btn_input>(), tiles);
+    EXPECT_EQ(h.g().Gcanplay, 1);
+    EXPECT_EQ(h.game().count<oDrawCap>(), 0);
+    EXPECT_EQ(h.game().count<obj_trans>(), 0);
+    EXPECT_EQ(h.find<oHudFondoCuadrado>()->scale, 1);
+    ASSERT_TRUE(h.tapTile(h.all<btn_input>()[0]->c));
+    EXPECT_EQ(h.game().count<btn_input>(), tiles - 1);
+}
+
+TEST(ChapterCard, ChapterScreenSlidesTheCardsAndOffersNextAt70Frames) {
+    test::Harness h(atCounter(9));
+    h.toPuzzle();
+    GAME_win_do(h.game());
+    h.tapAt(*h.find<btn_next>());
+    h.frames(7);
+    ASSERT_EQ(h.game().screen(), "lvlWin");
+    auto* next = h.find<btn_next>();
+    auto* in = h.find<oHudFondoCuadrado>();
+    auto* out = h.find<oHudFondoCuadradoWin>();
+    EXPECT_FALSE(next->visible);
+    EXPECT_TRUE(drawn(h, "1"));  // the finished chapter
+    EXPECT_TRUE(drawn(h, "2"));  // the next one
+    h.frames(29);
+    EXPECT_EQ(out->x, 290);
+    h.frames(1);  // frame 30: both start moving
+    EXPECT_EQ(out->x, 275);
+    EXPECT_EQ(in->x, 875);
+    h.frames(39);
+    EXPECT_EQ(in->x, 290);
+    EXPECT_EQ(out->x, 290 - 600);
+    EXPECT_FALSE(next->visible);
+    h.frames(1);  // frame 70: both stop, NEXT shows
+    EXPECT_EQ(out->x, 290 - 600);
+    EXPECT_TRUE(next->visible);
+    h.tapAt(*next);
+    EXPECT_EQ(in->depth, -2002);
+    h.frames(20);
+    EXPECT_EQ(h.game().screen(), "lvl0");
+    EXPECT_EQ(h.g().Gcatlvl[0], 10);
+}
+
+TEST(ChapterCard, AfterTheLastLevelTheChapterScreenShowsTheCompletedGame) {
+    test::Harness h(atCounter(399));
+    h.toPuzzle();
+    GAME_win_do(h.game());
+    h.tapAt(*h.find<btn_next>());
+    h.frames(7);
+    ASSERT_EQ(h.game().screen(), "lvlWin");
+    EXPECT_TRUE(drawn(h, "Game\nCompleted"));
+    EXPECT_TRUE(drawn(h, "40"));  // the outgoing card
+    h.frames(70);
+    h.tapAt(*h.find<btn_next>());
+    h.frames(20);
+    EXPECT_EQ(h.game().screen(), "lvlMap");
+}
+
+}  // namespace
+}  // namespace kv

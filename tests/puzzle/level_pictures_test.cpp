@@ -1,0 +1,128 @@
+// The level pictures: strip frames, the press pulse, the enlarged view and
+// its close region, and the credit line of the info button.
+#include <gtest/gtest.h>
+
+#include "puzzle/level_pictures.h"
+#include "support/harness.h"
+
+namespace kv {
+namespace {
+
+TEST(LevelPictures, FramesComeFromTheStripByLevel) {
+    EXPECT_EQ(levelPictureFrame(0, 0, 1600), 0);
+    EXPECT_EQ(levelPictureFrame(0, 3, 1600), 3);
+    EXPECT_EQ(levelPictureFrame(399, 0, 1600), 1596);
+    EXPECT_EQ(levelPictureFrame(399, 3, 1600), 1599);
+    EXPECT_EQ(levelPictureFrame(5, 1, 7), (4 * 5 + 1 - 1600 + 7 * 1000) % 7);
+    EXPECT_EQ(levelPictureFrame(5, 1, 0), 0);
+    test::Harness h(test::HarnessOptions().saved("[SAVE]\nCAT1=3\n"));
+    h.toPuzzle();
+    EXPECT_EQ(h.find<img_lvl>()->frame, 12);
+    EXPECT_EQ(h.find<img_lvl_4>()->frame, 15);
+}
+
+TEST(LevelPictures, APulseThenTheEnlargedViewFadesInAndCloseRegionKeepsItOpen) {
+    test::Harness h;
+    h.g().sonido = 1;
+    h.toPuzzle();
+    h.g().sonido = 1;
+    auto* pic = h.find<img_lvl_3>();
+    auto* frame = h.find<img_recuadro3>();
+    h.tap(pic->x, pic->y);
+    h.frames(1);
+    EXPECT_NEAR(pic->scale, 0.9, 1e-9);
+    EXPECT_NEAR(frame->scale, 0.9, 1e-9);
+    h.frames(1);
+    EXPECT_EQ(pic->scale, 1);
+    EXPECT_EQ(h.audio.played.back(), "sound_button");
+    EXPECT_EQ(h.game().count<obj_imgmedio>(), 0);
+    h.frames(1);
+    auto* view = h.find<obj_imgmedio>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->x, 288);
+    EXPECT_EQ(view->y, 355);
+    EXPECT_EQ(view->scale, 2);
+    EXPECT_EQ(view->frame, 2);
+    EXPECT_EQ(h.g().image, 2);
+    EXPECT_EQ(h.g().click, 2);
+    EXPECT_EQ(h.g().back, 2);
+    EXPECT_FALSE(pic->visible);
+    h.frames(10);
+    EXPECT_EQ(view->alpha, 1);
+
+    // Inside the region x <= 113, 260 <= y <= 366 (edges included) the view stays.
+    for (auto [x, y] : {std::pair{113.0, 260.0}, {0.0, 366.0}, {56.0, 313.0}}) {
+        h.tap(x, y);
+        EXPECT_EQ(h.game().count<obj_imgmedio>(), 1) << x << "," << y;
+    }
+    h.tap(113.5, 300);
+    EXPECT_EQ(h.game().count<obj_imgmedio>(), 0);
+    EXPECT_EQ(h.g().click, 1);
+    EXPECT_EQ(h.g().back, 1);
+    EXPECT_EQ(h.g().image, 2);  // closing leaves it
+    EXPECT_TRUE(pic->visible);
+    EXPECT_TRUE(frame->visible);
+
+    h.g().click = 2;  // as while the single-picture variant is held
+    h.tap(pic->x, pic->y);
+    h.frames(4);
+    EXPECT_EQ(pic->scale, 1);
+    EXPECT_EQ(h.game().count<obj_imgmedio>(), 0);
+}
+
+TEST(LevelPictures, InfoButtonShowsTheCreditOfThePictureLastOpenedAndStaysPressed) {
+    test::Harness h(test::HarnessOptions().saved("[SAVE]\nCAT1=2\n"));
+    h.toPuzzle();
+    auto* pic = h.find<img_lvl_2>();
+    h.tap(pic->x, pic->y);
+    h.frames(5);
+    h.tap(300, 700);  // close the view
+    const std::string name = h.content.pictures[2][1];
+    const Credit& c = h.content.credits.at(name);
+    const std::string expected = "Level: 3#Web: " + c.site + " #Author: " + c.author + "#Url: " + c.url;
+    auto* info = h.find<obj_info>();
+    h.tapAt(*info);
+    h.frames(5);
+    EXPECT_EQ(h.device.messages, std::vector<std::string>{expected});
+    EXPECT_EQ(info->go, 1);  // a release keeps it pressed
+    h.release(info->x, info->y);  // a second release without a new press
+    h.frames(5);
+    EXPECT_EQ(h.device.messages.size(), 2u);
+    h.move(300, 700);
+    EXPECT_EQ(info->go, 0);
+}
+
+TEST(LevelPictures, CreditKeysByCategory) {
+    test::Harness h;
+    h.frames(3);
+    const ContentData& c = h.content;
+    EXPECT_NE(attributionText(h.game(), 0, 0, 0).find(c.credits.at(c.pictures[0][0]).author), std::string::npos);
+    EXPECT_EQ(attributionText(h.game(), 0, 0, 0).rfind("Level: 1#Web: ", 0), 0u);
+    EXPECT_EQ(attributionText(h.game(), 0, 4, 0), "");
+    EXPECT_EQ(attributionText(h.game(), 0, -1, 0), "");
+    EXPECT_EQ(attributionText(h.game(), 0, 0, c.levels()), "");
+    EXPECT_EQ(attributionText(h.game(), 1, 0, 0), "");  // no pictures ship for the other categories
+    EXPECT_EQ(attributionText(h.game(), 5, 0, 0), "");
+}
+
+TEST(LevelPictures, SinglePictureVariantOpensTheViewFromPictureZero) {
+    test::Harness h;
+    h.toPuzzle();
+    auto* single = h.game().create<img_lvl_RESP>(300, 600);
+    single->sprite = "sp_info";  // the variant's own strip is not set by the game
+    single->toto1 = single->toto2 = 30;
+    h.press(300, 600);
+    EXPECT_EQ(h.g().click, 2);
+    EXPECT_NEAR(h.find<img_recuadro1>()->scale, 0.9, 1e-9);
+    h.release(300, 600);
+    EXPECT_EQ(h.find<img_recuadro1>()->scale, 1);
+    h.frames(5);
+    auto* view = h.find<obj_imgmedio>();
+    ASSERT_NE(view, nullptr);
+    EXPECT_EQ(view->y, 312);
+    EXPECT_EQ(h.g().image, 0);
+    EXPECT_EQ(h.g().back, 2);
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,43 @@
+// The home screen's links.
+#include <gtest/gtest.h>
+
+#include "screens/back_button.h"
+#include "screens/home_screen.h"
+#include "support/harness.h"
+
+namespace kv {
+namespace {
+
+TEST(HomeScreen, LinkButtonsOpenTheirAddressesAndTheGameStays) {
+    test::Harness h(test::HarnessOptions().lang("it"));
+    h.frames(3);
+    EXPECT_EQ(h.find<oPrivPolicy>()->frame, kItalian);
+    h.tapAt(*h.find<oPrivPolicy>());
+    h.frames(1);
+    h.tapAt(*h.find<oRedF>());
+    h.frames(2);
+    h.tapAt(*h.find<oRedI>());
+    h.frames(2);
+    const OutreachSettings& s = h.game().settings;
+    EXPECT_EQ(h.device.opened, (std::vector<std::string>{s.privurl, s.facebookUrl, s.instagramUrl}));
+    EXPECT_EQ(h.game().screen(), "lvlMap");
+}
+
+TEST(HomeScreen, BackButtonShowsItsSecondImageAndLeavesThePuzzleForHome) {
+    test::Harness h;
+    h.frames(3);
+    EXPECT_EQ(h.g().back, 0);
+    EXPECT_EQ(h.find<btn_back>()->frame, 1);
+    h.tapAt(*h.find<btn_back>());
+    h.frames(5);
+    EXPECT_EQ(h.game().screen(), "lvlMap");  // state 0: nothing
+    h.toPuzzle();
+    h.tapAt(*h.find<btn_back>());
+    h.frames(3);
+    EXPECT_EQ(h.game().screen(), "lvlMap");
+    EXPECT_EQ(h.audio.music, "");
+    EXPECT_EQ(h.g().back, 0);
+}
+
+}  // namespace
+}  // namespace kv
