@@ -1,0 +1,129 @@
+// The content check: loads the level content as the game does, holds it to
+// the content rules, and with --render draws every level picture with the
+// game's renderer and with librsvg, naming the pictures that come out
+// differently (our renderer drops some dots, dashes and clip paths).
+//
+// Usage: kelvaro_content_check ROOT [--render] [--levels N]
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <mutex>
+#include <set>
+#include <spawn.h>
+#include <thread>
+
+#include "content/content_data.h"
+#include "content/content_rules.h"
+#include "platform/sdl/raster.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr int kSize = 128;
+
+// Runs rsvg-convert on one file; the file name is passed as one argument.
+bool renderWithLibrsvg(const std::string& svg, const std::string& png) {
+    const std::string size = std::to_string(kSize);
+    const char* argv[] = {"rsvg-convert", "-w", size.c_str(), "-h", size.c_str(), "-o", png.c_str(), svg.c_str(),
+                          nullptr};
+    pid_t pid;
+    if (posix_spawnp(&pid, "rsvg-convert", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0)
+        return false;
+    int status = 0;
+    while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// Share of pixels that differ clearly once both are laid on white.
+double differingShare(const kv::sdl::Pixels& a, const kv::sdl::Pixels& b) {
+    if (a.width != b.width || a.height != b.height) return 1;
+    int differing = 0;
+    for (std::size_t i = 0; i < a.rgba.size(); i += 4) {
+        int worst = 0;
+        for (int c = 0; c < 3; ++c) {
+            const int va = 255 - (255 - a.rgba[i + c]) * a.rgba[i + 3] / 255;
+            const int vb = 255 - (255 - b.rgba[i + c]) * b.rgba[i + 3] / 255;
+            worst = std::max(worst, std::abs(va - vb));
+        }
+        differing += worst > 96;
+    }
+    return static_cast<double>(differing) / (a.width * a.height);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::cerr << "usage: kelvaro_content_check ROOT [--render] [--levels N]\n";
+        return 2;
+    }
+    const std::string root = argv[1];
+    bool render = false;
+    int levels = kv::kLevels;
+    for (int i = 2; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if (arg == "--render") {
+            render = true;
+        } else if (arg == "--levels" && i + 1 < argc) {
+            levels = std::atoi(argv[++i]);
+        } else {
+            std::cerr << "kelvaro_content_check: unknown option " << arg << '\n';
+            return 2;
+        }
+    }
+    kv::ContentData content;
+    std::string error;
+    if (!kv::loadContent(root + "/content/data", root + "/assets/pictures", content, error)) {
+        std::cerr << error << '\n';
+        return 1;
+    }
+    std::vector<std::string> problems = kv::checkContentRules(content, levels);
+
+    if (render) {
+        std::set<std::string> names;
+        for (const auto& four : content.pictures) names.insert(four.begin(), four.end());
+        const std::vector<std::string> list(names.begin(), names.end());
+        const std::filesystem::path tmp = std::filesystem::temp_directory_path() /
+                                          ("kelvaro-content-check-" + std::to_string(getpid()));
+        std::filesystem::create_directories(tmp);
+        std::atomic<std::size_t> next{0};
+        std::mutex lock;
+        auto work = [&] {
+            for (std::size_t i; (i = next++) < list.size();) {
+                const std::string svg = content.pictureFiles.at(list[i]);
+                const std::string png = (tmp / (list[i] + ".png")).string();
+                kv::sdl::Pixels ours, theirs;
+                std::string why;
+                std::string problem;
+                if (!kv::sdl::loadPixels(svg, kSize, ours, why))
+                    problem = "picture " + list[i] + " cannot be drawn: " + why;
+                else if (!renderWithLibrsvg(svg, png) || !kv::sdl::loadPixels(png, kSize, theirs, why))
+                    problem = "picture " + list[i] + " cannot be drawn by rsvg-convert (is librsvg2-bin installed?)";
+                else if (double share = differingShare(ours, theirs); share > 0.01)
+                    problem = "picture " + list[i] + " renders wrongly in the game (" +
+                              std::to_string(static_cast<int>(share * 1000) / 10.0).substr(0, 4) +
+                              "% of its pixels differ)";
+                if (!problem.empty()) {
+                    std::lock_guard<std::mutex> g(lock);
+                    problems.push_back(problem);
+                }
+            }
+        };
+        std::vector<std::thread> workers;
+        const unsigned n = std::max(2u, std::thread::hardware_concurrency());
+        for (unsigned t = 0; t < n; ++t) workers.emplace_back(work);
+        for (auto& t : workers) t.join();
+        std::filesystem::remove_all(tmp);
+        std::cout << list.size() << " pictures drawn twice and compared\n";
+    }
+    for (const std::string& p : problems) std::cout << p << '\n';
+    std::cout << content.levels() << " levels, " << problems.size() << " problems\n";
+    return problems.empty() ? 0 : 1;
+}
