@@ -10,6 +10,8 @@
 #include "app/program_device.h"
 #include "core/game.h"
 #include "core/game_data.h"
+#include "outreach/control_pub.h"
+#include "platform/desktop_ads.h"
 #include "platform/headless/silent_audio.h"
 #include "platform/null_services.h"
 #include "platform/script.h"
@@ -92,19 +94,22 @@ int runApp(int argc, const char* const* argv) {
     }
 
     NullHttp http;
-    NullAds ads;
+    // Settings from the command line apply before the game and its services start.
+    OutreachSettings settings;
+    for (const auto& [name, value] : opt.settings) settings.set(name, value);
+    DesktopAds adService(ads::kConsentUpdated, settings.desktopConsent, ads::kStartConsent);
     IniStore save(saveDir + "save.ini");
     Services services;
     services.audio = audio;
     services.device = &device;
     services.http = &http;
-    services.ads = &ads;
+    services.ads = &adService;
     services.save = &save;
     services.sprites = &data.sprites;
 
     Game game(services, data.content);
     game.seed = opt.seed;
-    for (const auto& [name, value] : opt.settings) game.settings.set(name, value);
+    game.settings = settings;
     game.start();
 
     std::vector<ScriptStep> steps;

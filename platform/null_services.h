@@ -1,10 +1,8 @@
-// Services for builds that have no backend for them yet: HTTP requests fail
-// at the next frame, the advertising service stays quiet.
+// HTTP for builds that have no backend for it yet: requests fail at the next frame.
 #pragma once
 #include <string>
 #include <vector>
 
-#include "platform/ads.h"
 #include "platform/http.h"
 
 namespace kv {
@@ -28,12 +26,6 @@ public:
 private:
     int last_ = 0;
     std::vector<HttpReply> pending_;
-};
-
-class NullAds : public AdService {
-public:
-    void call(const std::string& name, const std::string& arg) override { (void)name, (void)arg; }
-    std::vector<AdEvent> poll() override { return {}; }
 };
 
 }  // namespace kv

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "outreach/control_pub.h"
+#include "platform/desktop_ads.h"
 #include "outreach/review_prompt.h"
 #include "puzzle/win_panel.h"
 #include "screens/effects.h"
@@ -119,6 +120,18 @@ TEST(ControlPub, WinTimeLeadsToThePromptOnlyWhenDueAndOnline) {
             EXPECT_EQ(h.g().back, 9);
         }
     }
+}
+
+TEST(DesktopAds, AnswersConsentFromItsSettingAndShowsNothing) {
+    DesktopAds service(ads::kConsentUpdated, ads::kPersonalized, ads::kStartConsent);
+    service.call(ads::kInitialise, "app");
+    EXPECT_TRUE(service.poll().empty());
+    service.call(ads::kStartConsent, "pub,0");
+    const auto events = service.poll();
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].type, ads::kConsentUpdated);
+    EXPECT_EQ(events[0].value, ads::kPersonalized);
+    EXPECT_TRUE(service.poll().empty());
 }
 
 }  // namespace

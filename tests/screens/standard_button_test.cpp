@@ -1,6 +1,8 @@
 // The standard button pattern and the shared effects.
 #include <gtest/gtest.h>
 
+#include "platform/headless/recording_canvas.h"
+#include "screens/button_captions.h"
 #include "screens/effects.h"
 #include "screens/next_screen_button.h"
 #include "screens/standard_button.h"
@@ -152,6 +154,41 @@ TEST(NextScreenButton, WakesAfterFourTenthsAndActsOnAReleaseWhileShrunk) {
     h.release(play->x, play->y);
     h.frames(1);
     EXPECT_EQ(h.game().screen(), "lvl0");
+}
+
+TEST(Captions, EachStyleAtRestAndPressed) {
+    test::Harness h;
+    h.frames(3);
+    auto* b = h.game().create<CountingButton>(290, 500);
+    RecordingCanvas canvas;
+    struct Case {
+        void (*draw)(Canvas&, const Element&, const std::string&, bool);
+        bool pressed;
+        std::vector<std::tuple<double, double, double, int, std::uint8_t>> calls;  // x, y, scale, outline, red
+    };
+    auto panel = [](Canvas& c, const Element& e, const std::string& t, bool p) { drawPanelCaption(c, e, e.x, e.y, t, p); };
+    const Case cases[] = {
+        {drawOutlinedCaption, false, {{290, 500, 1, 2, 255}}},
+        {drawOutlinedCaption, true, {{291, 501, 0.9, 0, 0}, {289, 499, 0.9, 0, 255}}},
+        {panel, false, {{290, 500, 1, 2, 255}}},
+        {panel, true, {{290, 500, 0.9, 0, 255}}},
+        {drawShadowCaption, false, {{288, 498, 1, 0, 0}, {290, 500, 1, 0, 255}}},
+        {drawShadowCaption, true, {{288, 498, 0.9, 0, 0}, {290, 500, 0.9, 0, 255}}},
+    };
+    for (const auto& c : cases) {
+        canvas.clear(kBlack);
+        c.draw(canvas, *b, "Go", c.pressed);
+        ASSERT_EQ(canvas.calls().size(), c.calls.size());
+        for (std::size_t i = 0; i < c.calls.size(); ++i) {
+            const DrawCall& d = canvas.calls()[i];
+            auto [x, y, scale, outline, red] = c.calls[i];
+            EXPECT_EQ(d.x, x);
+            EXPECT_EQ(d.y, y);
+            EXPECT_NEAR(d.style.scale, scale, 1e-9);
+            EXPECT_EQ(d.style.outline, outline);
+            EXPECT_EQ(d.style.color.r, red);
+        }
+    }
 }
 
 }  // namespace
