@@ -7,20 +7,25 @@
 
 namespace kv {
 
-void hud_coin_red::draw(Canvas& canvas) {
-    drawSelf(canvas);
+void drawCoinPlate(Canvas& canvas, const Element& plate, double coinOffset, double textOffset, const std::string& text,
+                   const std::string& font, Color color) {
+    plate.drawSelf(canvas);
     ImageDraw coin;
     coin.sprite = "spHUD_coin";
-    coin.x = x - 100;
-    coin.y = y;
+    coin.x = plate.x - coinOffset;
+    coin.y = plate.y;
     canvas.image(coin);
-    TextStyle st = engine().textDefaults();
-    st.font = "fen_01";
+    TextStyle st = plate.engine().textDefaults();
+    st.font = font;
     st.halign = HAlign::Left;
     st.valign = VAlign::Middle;
-    st.color = Color{128, 0, 0, 255};
+    st.color = color;
     st.outline = 2;
-    canvas.text(x + 5, y, score_, st);
+    canvas.text(plate.x + textOffset, plate.y, text, st);
+}
+
+void hud_coin_red::draw(Canvas& canvas) {
+    drawCoinPlate(canvas, *this, 100, 5, score_, "fen_01", Color{128, 0, 0, 255});
 }
 
 void hud_lvlno::create() {

@@ -7,6 +7,11 @@
 
 namespace kv {
 
+// A plate with a coin to its left and outlined text to the right of its
+// centre, as the prize counter and the score badge draw themselves.
+void drawCoinPlate(Canvas& canvas, const Element& plate, double coinOffset, double textOffset, const std::string& text,
+                   const std::string& font, Color color);
+
 // The score as it was when the badge was set up.
 class hud_coin_red : public Obj {
 public:

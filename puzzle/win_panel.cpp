@@ -7,6 +7,7 @@
 #include "content/word_tables.h"
 #include "puzzle/answer_board.h"
 #include "puzzle/chapter_card.h"
+#include "puzzle/win_displays.h"
 #include "screens/button_captions.h"
 #include "screens/effects.h"
 #include "screens/report.h"
@@ -67,18 +68,8 @@ void hud_coin_blue::step() {
 }
 
 void hud_coin_blue::draw(Canvas& canvas) {
-    drawSelf(canvas);
-    ImageDraw coin;
-    coin.sprite = "spHUD_coin";
-    coin.x = x - 80;
-    coin.y = y;
-    canvas.image(coin);
-    TextStyle st = engine().textDefaults();
-    st.halign = HAlign::Left;
-    st.valign = VAlign::Middle;
-    st.color = kWhite;
-    st.outline = 2;
-    canvas.text(x + 10, y, "+" + std::to_string(cp), st);
+    // The prize counter uses whatever font is current.
+    drawCoinPlate(canvas, *this, 80, 10, "+" + std::to_string(cp), engine().textDefaults().font, kWhite);
 }
 
 btn_next::btn_next() {
