@@ -19,6 +19,9 @@ TEST(LevelPictures, FramesComeFromTheStripByLevel) {
     h.toPuzzle();
     EXPECT_EQ(h.find<img_lvl>()->frame, 12);
     EXPECT_EQ(h.find<img_lvl_4>()->frame, 15);
+    // The pictures were handed to the canvas to decode before they first show.
+    const auto& asked = h.draw().prefetched();
+    EXPECT_NE(std::find(asked.begin(), asked.end(), std::string(kLevelStrip) + ":12"), asked.end());
 }
 
 TEST(LevelPictures, APulseThenTheEnlargedViewFadesInAndCloseRegionKeepsItOpen) {

@@ -111,6 +111,31 @@ TEST_F(ButtonTest, AGatedButtonPressedAsTheGateClosesStaysShrunk) {
     EXPECT_EQ(gatedButton->actions, 0);
 }
 
+// The dialog buttons' variant: a fixed box of 54 x 24 around the position,
+// and a press inside counts even while already pressed.
+class FixedBoxButton : public CountingButton {
+public:
+    FixedBoxButton() {
+        fixedBox = pressAlwaysTaken = true;
+        toto1 = 54;
+        toto2 = 24;
+    }
+    int presses = 0;
+
+protected:
+    void onPressed() override { ++presses; }
+};
+
+TEST_F(ButtonTest, FixedBoxVariantTakesEveryPressInsideItsOwnBox) {
+    auto* dialog = h.game().create<FixedBoxButton>(290, 300);
+    EXPECT_EQ(dialog->toto1, 54);
+    h.press(343, 300);
+    h.press(290, 323);
+    EXPECT_EQ(dialog->presses, 2);
+    h.press(345, 300);  // in the image, outside the box
+    EXPECT_EQ(dialog->presses, 2);
+}
+
 TEST(Effects, FadeCoversAndBackdrops) {
     test::Harness h;
     h.frames(3);
