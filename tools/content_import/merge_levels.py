@@ -41,6 +41,7 @@ def main():
     ap.add_argument("candidates", nargs="+")
     ap.add_argument("--root", default=os.path.join(os.path.dirname(__file__), "..", ".."))
     ap.add_argument("--levels", type=int, default=400)
+    ap.add_argument("--exclude", default="", help="comma-separated English words to leave out")
     a = ap.parse_args()
     data = os.path.join(a.root, "content", "data")
 
@@ -57,6 +58,7 @@ def main():
         rows.sort(key=lambda r: (int(r["difficulty"]), len(r["en"])))
         pools.append((os.path.basename(path), rows))
     left_out = []
+    excluded = {fold(w) for w in a.exclude.split(",") if w}
     for difficulty in range(1, 6):
         queues = [[r for r in rows if int(r["difficulty"]) == difficulty] for _, rows in pools]
         while any(queues):
@@ -64,6 +66,9 @@ def main():
                 if not q:
                     continue
                 r = q.pop(0)
+                if fold(r["en"]) in excluded:
+                    left_out.append(f"{pools[qi][0]}: {r['en']} (excluded)")
+                    continue
                 clash = [l for l in LANGS if fold(r[l]) in taken[l]]
                 if clash:
                     left_out.append(f"{pools[qi][0]}: {r['en']} (repeats in {' '.join(clash)})")
@@ -85,7 +90,12 @@ def main():
     used = sorted({p for lv in levels for p in lv[2]})
     write_tsv(os.path.join(data, "credits.tsv"), ["picture", "site", "author", "url"],
               [[p, "OpenMoji", meta[p]["openmoji_author"], f"https://openmoji.org/library/emoji-{p}/"] for p in used])
-    print(f"{len(levels)} levels, {len(used)} pictures")
+    uses = {}
+    for n, lv in enumerate(levels):
+        for p in lv[2]:
+            uses.setdefault(p, []).append(keys[n])
+    shared = {p: k for p, k in uses.items() if len(k) > 1}
+    print(f"{len(levels)} levels, {len(used)} pictures, {len(shared)} of them in more than one level")
     for line in left_out:
         print("left out:", line)
 
