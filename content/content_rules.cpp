@@ -60,15 +60,17 @@ std::string foldForComparison(const std::string& text) {
 
 bool clueGivesWordAway(const std::string& clue, const std::string& word) {
     const std::string w = foldForComparison(word);
-    const std::size_t n = characterCount(w);
     const std::vector<std::string> wordChars = characters(w);
-    // Short words only count whole; longer ones by their stem anywhere in a clue word.
+    const std::size_t n = wordChars.size();
+    // A clue word gives it away when it holds the whole word (a compound), or
+    // starts with its stem (the word less its ending). Words of three letters
+    // or fewer only count whole, so "sol" does not flag "solar".
+    const std::size_t stemLength = n <= 4 ? n : n <= 7 ? n - 1 : n - 2;
     std::string stem;
-    const std::size_t stemLength = n <= 5 ? n : n - 2;
-    for (std::size_t i = 0; i < stemLength && i < wordChars.size(); ++i) stem += wordChars[i];
+    for (std::size_t i = 0; i < stemLength; ++i) stem += wordChars[i];
     for (const std::string& token : clueWords(clue)) {
         if (token == w) return true;
-        if (n > 3 && token.find(stem) != std::string::npos) return true;
+        if (n > 3 && (token.find(w) != std::string::npos || token.rfind(stem, 0) == 0)) return true;
     }
     return false;
 }

@@ -19,11 +19,14 @@ TEST(ContentRules, AClueMustNotGiveTheWordAway) {
         {"Il brille, Le SOLEIL!", "soleil", true},
         {"Sonnenschein am Morgen", "Sonne", true},
         {"Vive en el mar", "pez", false},
-        {"Gente que pesca", "pescado", true},  // its stem
+        {"Gente que pesca", "pescado", false},  // too short to be its stem
+        {"Pescadores en el puerto", "pescado", true},  // its stem
+        {"Cresce na cabeça", "cabelo", false},
+        {"Fische mit Haken fangen", "Angeln", false},
         {"Se pesca en el río", "pesca", true},
         {"Los árboles del bosque", "árbol", true},  // accents and case do not hide it
         {"Un arbre fruitier", "árbol", false},
-        {"Flowing water", "flower", true},     // its stem
+        {"Campfire smoke", "fire", true},      // a compound holds it
     };
     for (const auto& c : cases) EXPECT_EQ(clueGivesWordAway(c.clue, c.word), c.givesAway) << c.clue;
     EXPECT_EQ(foldForComparison("Été Straße"), "ete strasse");
