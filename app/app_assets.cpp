@@ -10,12 +10,9 @@ namespace kv {
 std::vector<sdl::FontSpec> gameFonts(const std::string& root) {
     const std::string f = root + "/assets/fonts/";
     return {
-        {"fen_01", f + "Lato-Black.ttf", 44},
-        {"fntTitle", f + "Lato-Black.ttf", 40},
-        {"fntDescription", f + "Roboto-Black.ttf", 26},
-        {"fntPrice", f + "Lato-Black.ttf", 30},
-        {"font4", f + "Roboto-Black.ttf", 28},
-        {"font5", f + "Lato-Black.ttf", 42},
+        {"fen_01", f + "Lato-Black.ttf", 44},           {"fntTitle", f + "Lato-Black.ttf", 40},
+        {"fntDescription", f + "Roboto-Black.ttf", 26}, {"fntPrice", f + "Lato-Black.ttf", 30},
+        {"font4", f + "Roboto-Black.ttf", 28},          {"font5", f + "Lato-Black.ttf", 42},
     };
 }
 

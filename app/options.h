@@ -11,8 +11,8 @@ namespace kv {
 struct Options {
     bool help = false;
     bool version = false;
-    std::string lang;        // two-letter code replacing the device's language
-    std::string saveDir;     // where save.ini lives, instead of the per-user data folder
+    std::string lang;     // two-letter code replacing the device's language
+    std::string saveDir;  // where save.ini lives, instead of the per-user data folder
     std::optional<std::uint32_t> seed;
     std::string script;
     std::string screenshot;  // PNG path

@@ -84,10 +84,14 @@ public:
 private:
     static double nsPer(benchmark::TimeUnit u) {
         switch (u) {
-            case benchmark::kSecond: return 1e9;
-            case benchmark::kMillisecond: return 1e6;
-            case benchmark::kMicrosecond: return 1e3;
-            default: return 1;
+            case benchmark::kSecond:
+                return 1e9;
+            case benchmark::kMillisecond:
+                return 1e6;
+            case benchmark::kMicrosecond:
+                return 1e3;
+            default:
+                return 1;
         }
     }
     std::map<std::string, double> ns_;

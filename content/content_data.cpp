@@ -2,12 +2,12 @@
 // a message naming the file, the line and the rule, so a translator can fix it.
 #include "content/content_data.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
-
-#include <sys/stat.h>
 
 #include "content/text_case.h"
 
@@ -16,23 +16,18 @@ namespace kv {
 const std::array<const char*, kLanguages> kLanguageColumns = {"en", "es", "pt", "de", "fr", "it", "nl"};
 
 const std::vector<std::string> kTextKeys = {
-    "text1",  "text3",  "text4",  "text5",  "text6",  "text7",  "text8",  "text9",  "text10", "text11",
-    "text12", "text16", "text17", "text19", "text21", "text22", "text23", "text24", "text25", "text26",
-    "text27", "text28", "text29", "text30", "text31", "text33", "text34", "text35", "text36", "text37",
+    "text1",  "text3",  "text4",  "text5",  "text6",  "text7",  "text8",   "text9",  "text10", "text11",
+    "text12", "text16", "text17", "text19", "text21", "text22", "text23",  "text24", "text25", "text26",
+    "text27", "text28", "text29", "text30", "text31", "text33", "text34",  "text35", "text36", "text37",
     "text38", "text39", "text40", "text41", "text42", "text45", "text20a", "text20b"};
 
 namespace {
 const std::array<const char*, kLanguages> kLanguageNames = {"English", "Spanish", "Portuguese", "German",
-                                                             "French",  "Italian", "Dutch"};
+                                                            "French",  "Italian", "Dutch"};
 
 // Letters beyond A to Z that each language writes words with (capital forms).
 const std::array<const char*, kLanguages> kExtraLetters = {
-    "",
-    "ÁÉÍÓÚÑÜ",
-    "ÁÂÃÀÇÉÊÍÓÔÕÚ",
-    "ÄÖÜß",
-    "ÀÂÆÇÉÈÊËÎÏÔŒÙÛÜŸ",
-    "ÀÈÉÌÍÒÓÙ",
+    "",        "ÁÉÍÓÚÑÜ", "ÁÂÃÀÇÉÊÍÓÔÕÚ", "ÄÖÜß", "ÀÂÆÇÉÈÊËÎÏÔŒÙÛÜŸ", "ÀÈÉÌÍÒÓÙ",
     "ÉËÏÖÈÜ-",  // one Dutch compound keeps its hyphen
 };
 
@@ -143,8 +138,7 @@ std::string unescape(const std::string& s) {
     return out;
 }
 
-bool loadTexts(const std::string& path, const std::vector<std::string>& header, ContentData& data,
-               std::string& error) {
+bool loadTexts(const std::string& path, const std::vector<std::string>& header, ContentData& data, std::string& error) {
     Table t;
     if (!readTable(path, header, t, error, true)) return false;
     for (std::size_t r = 0; r < t.rows.size(); ++r) {
@@ -194,8 +188,7 @@ bool isWordOfLanguage(const std::string& word, int language, std::string& badCha
     return true;
 }
 
-bool loadContent(const std::string& dataDir, const std::string& picturesDir, ContentData& out,
-                 std::string& error) {
+bool loadContent(const std::string& dataDir, const std::string& picturesDir, ContentData& out, std::string& error) {
     std::vector<std::string> langHeader = {"key"};
     for (const char* c : kLanguageColumns) langHeader.push_back(c);
     Table words, clues, pictures, credits;
@@ -225,8 +218,8 @@ bool loadContent(const std::string& dataDir, const std::string& picturesDir, Con
             const std::string name = kLanguageNames[static_cast<std::size_t>(lang)];
             std::string bad;
             if (!isWordOfLanguage(w, lang, bad)) {
-                error = where(words, r) + name + " word \"" + w + "\" holds \"" + bad + "\", which is not a " +
-                        name + " letter";
+                error = where(words, r) + name + " word \"" + w + "\" holds \"" + bad + "\", which is not a " + name +
+                        " letter";
                 return false;
             }
             const int n = static_cast<int>(characterCount(w));
@@ -237,8 +230,7 @@ bool loadContent(const std::string& dataDir, const std::string& picturesDir, Con
             }
             const int m = static_cast<int>(characterCount(c));
             if (m < kMinClue || m > kMaxClue) {
-                error = where(clues, r) + name + " clue has " + std::to_string(m) +
-                        " characters; a clue has 2 to 66";
+                error = where(clues, r) + name + " clue has " + std::to_string(m) + " characters; a clue has 2 to 66";
                 return false;
             }
             if (c.find('#') != std::string::npos || c.find('\\') != std::string::npos) {

@@ -35,8 +35,7 @@ extern const std::vector<std::string> kTextKeys;
 // Reads words.tsv, clues.tsv, pictures.tsv, credits.tsv and texts.tsv from dataDir;
 // pictures are looked up in picturesDir. On the first broken rule, returns
 // false with error = "file:line: what is wrong".
-bool loadContent(const std::string& dataDir, const std::string& picturesDir, ContentData& out,
-                 std::string& error);
+bool loadContent(const std::string& dataDir, const std::string& picturesDir, ContentData& out, std::string& error);
 
 // Whether every character of word is a letter that language writes words with.
 bool isWordOfLanguage(const std::string& word, int language, std::string& badCharacter);

@@ -1,10 +1,10 @@
 // Content rules.
 #include "content/content_rules.h"
 
+#include <utf8proc.h>
+
 #include <map>
 #include <set>
-
-#include <utf8proc.h>
 
 #include "content/text_case.h"
 
@@ -48,10 +48,10 @@ bool startsWithCapital(const std::string& text) {
 
 std::string foldForComparison(const std::string& text) {
     utf8proc_uint8_t* out = nullptr;
-    const utf8proc_ssize_t n = utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(text.c_str()), 0, &out,
-                                            static_cast<utf8proc_option_t>(UTF8PROC_NULLTERM | UTF8PROC_STABLE |
-                                                                           UTF8PROC_DECOMPOSE | UTF8PROC_STRIPMARK |
-                                                                           UTF8PROC_CASEFOLD));
+    const utf8proc_ssize_t n =
+        utf8proc_map(reinterpret_cast<const utf8proc_uint8_t*>(text.c_str()), 0, &out,
+                     static_cast<utf8proc_option_t>(UTF8PROC_NULLTERM | UTF8PROC_STABLE | UTF8PROC_DECOMPOSE |
+                                                    UTF8PROC_STRIPMARK | UTF8PROC_CASEFOLD));
     if (n < 0 || !out) return text;
     std::string folded(reinterpret_cast<char*>(out), static_cast<std::size_t>(n));
     std::free(out);

@@ -48,14 +48,13 @@ void controller_Master::create() {
     g.Gmat.fill(0);
     for (auto& marks : g.Ghat) marks.fill(0);
 
-    game.random().seed(game.seed ? *game.seed
-                                 : static_cast<std::uint32_t>(
-                                       std::chrono::steady_clock::now().time_since_epoch().count() ^
-                                       std::chrono::system_clock::now().time_since_epoch().count()));
+    game.random().seed(game.seed
+                           ? *game.seed
+                           : static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count() ^
+                                                        std::chrono::system_clock::now().time_since_epoch().count()));
 
     static const char* const kCat[kCategories] = {"CAT1", "CAT2", "CAT3", "CAT4"};
-    for (int c = 0; c < kCategories; ++c)
-        g.Gcatlvl[static_cast<std::size_t>(c)] = savedNumber(game, "SAVE", kCat[c]);
+    for (int c = 0; c < kCategories; ++c) g.Gcatlvl[static_cast<std::size_t>(c)] = savedNumber(game, "SAVE", kCat[c]);
     g.Gscore = savedNumber(game, "SAVE", "score");
     g.credits = savedNumber(game, "GLOBALES", "credits");
     g.sonido = savedNumber(game, "GLOBALES", "sonido");

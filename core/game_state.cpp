@@ -14,13 +14,20 @@ void list(std::ostream& out, const char* name, const A& values) {
 
 int& GameState::completionFlag(int language) {
     switch (language) {
-        case kSpanish: return spanish;
-        case kPortuguese: return portugues;
-        case kGerman: return aleman;
-        case kFrench: return frances;
-        case kItalian: return italiano;
-        case kDutch: return holanda;
-        default: return english;
+        case kSpanish:
+            return spanish;
+        case kPortuguese:
+            return portugues;
+        case kGerman:
+            return aleman;
+        case kFrench:
+            return frances;
+        case kItalian:
+            return italiano;
+        case kDutch:
+            return holanda;
+        default:
+            return english;
     }
 }
 

@@ -8,9 +8,9 @@
 namespace kv {
 
 inline constexpr int kCategories = 4;
-inline constexpr int kSlots = 20;          // capacity of the answer-slot list
-inline constexpr int kLevels = 400;        // playable levels of category 0
-inline constexpr int kLevelBound = 401;    // upper bound of every level counter
+inline constexpr int kSlots = 20;        // capacity of the answer-slot list
+inline constexpr int kLevels = 400;      // playable levels of category 0
+inline constexpr int kLevelBound = 401;  // upper bound of every level counter
 inline constexpr int kLanguages = 7;
 
 // Language codes shared by every table.
@@ -20,21 +20,21 @@ struct GameState {
     int Gcanplay = 1;  // play gate: the board, pictures and play buttons take input only while 1
     int Gwin = 0;      // 1 only while the win panel builds its solved-word row
     int Gcatno = 4;
-    int Gtgcat = 0;    // current category
+    int Gtgcat = 0;                          // current category
     std::array<int, kCategories> Gcatlvl{};  // level counter per category = levels solved
     std::array<int, kCategories> Gimgno{kLevelBound, kLevelBound, kLevelBound, kLevelBound};
     int Glmax = kSlots;
-    std::array<std::uint64_t, kSlots> Gmat{};  // answer slots in word order (element serials, 0 = none)
+    std::array<std::uint64_t, kSlots> Gmat{};                 // answer slots in word order (element serials, 0 = none)
     std::array<std::array<int, kSlots>, kCategories> Ghat{};  // letters revealed by hints
     int Gscore = 0;
     int Gprize = 0;
-    int hinter = 0;    // refund for letters bought with credits in this visit
+    int hinter = 0;  // refund for letters bought with credits in this visit
     int credits = 0;
     int sonido = 0;
     int musica = 0;
     int review = 0;
-    int click = 1;     // 1: a picture may be opened; 2: the enlarged view is open
-    int back = 0;      // what the back key does next
+    int click = 1;  // 1: a picture may be opened; 2: the enlarged view is open
+    int back = 0;   // what the back key does next
     int pregunta = 0;
     int image = 0;
     std::array<std::string, kCategories> Gcatimg{};

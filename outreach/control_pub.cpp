@@ -81,9 +81,7 @@ const std::string& obj_control_pub::privacyAddress() const {
     return privurl.empty() ? game().settings.privurl : privurl;
 }
 
-const std::string& obj_control_pub::mailAddress() const {
-    return mailurl.empty() ? game().settings.mailurl : mailurl;
-}
+const std::string& obj_control_pub::mailAddress() const { return mailurl.empty() ? game().settings.mailurl : mailurl; }
 
 void obj_control_pub::describe(FieldWriter& out) const {
     out.field("review_timer", timerLeft(kReviewMinute));

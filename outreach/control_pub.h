@@ -25,10 +25,10 @@ public:
     std::string privurl, mailurl, gurl, shareurl;
     int test = 0;  // developer switch, always 0
 
-    static constexpr int kWinTime = 0;      // the pause after a win
-    static constexpr int kWinPanel = 1;     // builds the win panel
-    static constexpr int kReviewPrompt = 6; // shows the review prompt
-    static constexpr int kReviewMinute = 7; // the review counter's minute
+    static constexpr int kWinTime = 0;       // the pause after a win
+    static constexpr int kWinPanel = 1;      // builds the win panel
+    static constexpr int kReviewPrompt = 6;  // shows the review prompt
+    static constexpr int kReviewMinute = 7;  // the review counter's minute
 };
 
 // Advertising service calls and events, by the names the service uses.

@@ -76,10 +76,10 @@ public:
     double x = 0, y = 0;
     double scale = 1;
     double alpha = 1;
-    int depth = 0;           // drawing order: lower numbers draw on top
-    bool visible = true;     // hidden: not drawn, no pointer events of its own
-    bool active = true;      // inactive: no events at all, not drawn
-    bool persistent = false; // survives screen changes and restarts
+    int depth = 0;            // drawing order: lower numbers draw on top
+    bool visible = true;      // hidden: not drawn, no pointer events of its own
+    bool active = true;       // inactive: no events at all, not drawn
+    bool persistent = false;  // survives screen changes and restarts
     std::string sprite;
     int frame = 0;
     Color tint = kWhite;

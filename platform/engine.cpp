@@ -250,8 +250,7 @@ void Engine::dumpElements(std::ostream& out) const {
     LineWriter w(out);
     for (auto& e : elements_) {
         if (!e->alive_) continue;
-        out << e->kind() << " x=" << formatNumber(e->x) << " y=" << formatNumber(e->y)
-            << " depth=" << e->depth;
+        out << e->kind() << " x=" << formatNumber(e->x) << " y=" << formatNumber(e->y) << " depth=" << e->depth;
         if (!e->visible) out << " visible=0";
         if (!e->active) out << " active=0";
         e->describe(w);

@@ -124,9 +124,7 @@ public:
     // canvas the pictures asked to be decoded ahead.
     void draw(Canvas& canvas);
     // Asks for a picture to be decoded before it is first drawn.
-    void prefetch(const std::string& sprite, int frame, double scale) {
-        prefetch_.push_back({sprite, frame, scale});
-    }
+    void prefetch(const std::string& sprite, int frame, double scale) { prefetch_.push_back({sprite, frame, scale}); }
 
     // --- services ---
     Audio& audio() { return *services_.audio; }

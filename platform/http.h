@@ -6,10 +6,10 @@
 namespace kv {
 
 struct HttpReply {
-    int id = 0;           // the id get() returned
-    int status = 0;       // HTTP status, 0 when no reply came
+    int id = 0;      // the id get() returned
+    int status = 0;  // HTTP status, 0 when no reply came
     std::string body;
-    std::string error;    // empty when the transfer completed
+    std::string error;  // empty when the transfer completed
     bool ok() const { return error.empty() && status >= 200 && status < 300; }
 };
 

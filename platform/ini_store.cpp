@@ -2,15 +2,15 @@
 // writing replaces the file in one rename so it is never half-written.
 #include "platform/ini_store.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace kv {
 

@@ -29,10 +29,10 @@ bool parseScript(const std::string& text, std::vector<ScriptStep>& steps, std::s
         ScriptStep s;
         bool ok = true;
         if (verb == "tap" || verb == "press" || verb == "move" || verb == "release") {
-            s.type = verb == "tap" ? ScriptStep::Tap
-                   : verb == "press" ? ScriptStep::Press
-                   : verb == "move" ? ScriptStep::Move
-                                    : ScriptStep::Release;
+            s.type = verb == "tap"     ? ScriptStep::Tap
+                     : verb == "press" ? ScriptStep::Press
+                     : verb == "move"  ? ScriptStep::Move
+                                       : ScriptStep::Release;
             ok = static_cast<bool>(in >> s.x >> s.y) && std::isfinite(s.x) && std::isfinite(s.y);
             s.frames = s.type == ScriptStep::Tap ? 2 : 1;
         } else if (verb == "wait") {

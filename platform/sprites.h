@@ -9,7 +9,7 @@ namespace kv {
 
 struct SpriteInfo {
     std::string name;
-    int width = 0, height = 0;      // logical size at scale 1
+    int width = 0, height = 0;        // logical size at scale 1
     double originX = 0, originY = 0;  // the point an element's position refers to
     std::vector<std::string> frames;  // one file path per frame
     int frameCount() const { return static_cast<int>(frames.size()); }

@@ -14,8 +14,7 @@ inline std::size_t utf8Next(const std::string& s, std::size_t i) {
 }
 
 template <class MeasureLine>
-void wrapParagraph(const std::string& para, double width, MeasureLine& measure,
-                   std::vector<std::string>& out) {
+void wrapParagraph(const std::string& para, double width, MeasureLine& measure, std::vector<std::string>& out) {
     std::string line;
     std::size_t i = 0;
     while (i <= para.size()) {

@@ -19,9 +19,9 @@ public:
     void draw(Canvas& canvas) override;
     void describe(FieldWriter& out) const override;
 
-    std::string c;     // the right letter
-    std::string csel;  // the letter placed in it, "" when empty
-    int bdone = 0;     // 1: revealed by a hint, or the win form; shows c, cannot be emptied
+    std::string c;                    // the right letter
+    std::string csel;                 // the letter placed in it, "" when empty
+    int bdone = 0;                    // 1: revealed by a hint, or the win form; shows c, cannot be emptied
     double btntx = 100, btnty = 100;  // where the placed letter's tile stood
 };
 

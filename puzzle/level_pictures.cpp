@@ -38,10 +38,14 @@ void LevelPicture::create() {
 
 PictureFrame* LevelPicture::frameElement() const {
     switch (k_) {
-        case 0: return game().first<img_recuadro1>();
-        case 1: return game().first<img_recuadro2>();
-        case 2: return game().first<img_recuadro3>();
-        default: return game().first<img_recuadro4>();
+        case 0:
+            return game().first<img_recuadro1>();
+        case 1:
+            return game().first<img_recuadro2>();
+        case 2:
+            return game().first<img_recuadro3>();
+        default:
+            return game().first<img_recuadro4>();
     }
 }
 
@@ -187,8 +191,8 @@ void addLevelStrip(SpriteCatalog& catalog, const ContentData& content) {
     strip.frames.resize(kLevelStripFrames);
     for (int n = 0; n < content.levels() && n < kLevels; ++n)
         for (int k = 0; k < 4; ++k) {
-            auto it = content.pictureFiles.find(
-                content.pictures[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)]);
+            auto it =
+                content.pictureFiles.find(content.pictures[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)]);
             if (it != content.pictureFiles.end()) strip.frames[static_cast<std::size_t>(4 * n + k)] = it->second;
         }
     catalog.add(std::move(strip));

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace kv {
 
 void drawCoinPlate(Canvas& canvas, const Element& plate, double coinOffset, double textOffset, const std::string& text,

@@ -21,7 +21,7 @@ public:
     // Whether the pointer is strictly inside the hit box.
     bool pointerInside() const;
 
-    int go = 0;                  // pressed
+    int go = 0;                   // pressed
     double toto1 = 0, toto2 = 0;  // half-width and half-height of the hit box
 
     static constexpr int kActionTimer = 0;
@@ -39,14 +39,14 @@ protected:
     // After a completed press, once the click is played and the timer started.
     virtual void onReleased() {}
 
-    int timerCount = 5;         // frames from release to action; 0 acts at the release
-    bool gated = false;         // ignores press and release while the play gate is closed
-    bool gatedLeave = false;    // ignores leaving too while the gate is closed
-    bool fixedBox = false;      // toto1/toto2 set by the button, not taken from an image
+    int timerCount = 5;             // frames from release to action; 0 acts at the release
+    bool gated = false;             // ignores press and release while the play gate is closed
+    bool gatedLeave = false;        // ignores leaving too while the gate is closed
+    bool fixedBox = false;          // toto1/toto2 set by the button, not taken from an image
     bool pressAlwaysTaken = false;  // a press inside counts even while already pressed
-    bool keepsPressed = false;  // a release inside acts but leaves go at 1
-    bool silent = false;        // no click, no timer: press and release only change the scale
-    std::string hitImage;       // the image the box is taken from; "" for the button's own
+    bool keepsPressed = false;      // a release inside acts but leaves go at 1
+    bool silent = false;            // no click, no timer: press and release only change the scale
+    std::string hitImage;           // the image the box is taken from; "" for the button's own
     double pressedScale = 0.9;
 };
 

@@ -1,11 +1,11 @@
 // The desktop program's command line, and the program itself run headless
 // as tools run it.
 #include <gtest/gtest.h>
+#include <sys/wait.h>
 
 #include <array>
 #include <cstdio>
 #include <filesystem>
-#include <sys/wait.h>
 
 #include "app/options.h"
 #include "support/harness.h"
@@ -16,8 +16,8 @@ namespace {
 TEST(Options, AcceptsEveryOptionAndRejectsBadOnesWithAMessage) {
     Options o;
     std::string error;
-    const char* good[] = {"kelvaro", "--lang", "de", "--save-dir", "/tmp/x", "--seed", "42",
-                          "--script", "tap 1 2; wait 3", "--screenshot", "a.png", "--dump-state"};
+    const char* good[] = {"kelvaro",  "--lang",          "de",           "--save-dir", "/tmp/x",      "--seed", "42",
+                          "--script", "tap 1 2; wait 3", "--screenshot", "a.png",      "--dump-state"};
     ASSERT_TRUE(parseOptions(12, good, o, error)) << error;
     EXPECT_EQ(o.lang, "de");
     EXPECT_EQ(o.saveDir, "/tmp/x");
@@ -67,7 +67,7 @@ TEST(Program, PlaysAScriptHeadlessAndDumpsTheState) {
     test::TempDir dir;
     const std::string word = test::shippedData().content.words[kGerman][0];
     ProgramRun r = run("--lang de --seed 7 --save-dir " + dir.path() +
-                " --script 'wait 3; tap 290 640; wait 70' --dump-state --screenshot " + dir.file("shot.png"));
+                       " --script 'wait 3; tap 290 640; wait 70' --dump-state --screenshot " + dir.file("shot.png"));
     ASSERT_EQ(r.status, 0) << r.out;
     EXPECT_NE(r.out.find("screen=lvl0\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Gcatlvl=0,0,0,0\n"), std::string::npos);

@@ -1,11 +1,12 @@
 // The content files: the shipped ones load, and each broken rule stops
 // start-up with a message naming the file, the line and the rule.
+#include "content/content_data.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
-#include "content/content_data.h"
 #include "content/text_case.h"
 #include "support/harness.h"
 
@@ -26,11 +27,13 @@ TEST(Content, ShippedFilesLoadWithEveryLevelComplete) {
 // A small valid set of files that each case breaks in one place.
 struct Fixture {
     std::string words = "key\ten\tes\tpt\tde\tfr\tit\tnl\na001\tsun\tsol\tsol\tSonne\tsoleil\tsole\tzon\n";
-    std::string clues = "key\ten\tes\tpt\tde\tfr\tit\tnl\na001\tIt shines\tBrilla\tBrilha\tSie scheint\tIl brille\t"
-                        "Splende\tHij schijnt\n";
+    std::string clues =
+        "key\ten\tes\tpt\tde\tfr\tit\tnl\na001\tIt shines\tBrilla\tBrilha\tSie scheint\tIl brille\t"
+        "Splende\tHij schijnt\n";
     std::string pictures = "key\tp1\tp2\tp3\tp4\na001\tA\tB\tC\tD\n";
-    std::string credits = "picture\tsite\tauthor\turl\nA\tSite\tAnn\thttps://e.org/a\nB\tSite\tAnn\thttps://e.org/b\n"
-                          "C\tSite\tAnn\thttps://e.org/c\nD\tSite\tAnn\thttps://e.org/d\n";
+    std::string credits =
+        "picture\tsite\tauthor\turl\nA\tSite\tAnn\thttps://e.org/a\nB\tSite\tAnn\thttps://e.org/b\n"
+        "C\tSite\tAnn\thttps://e.org/c\nD\tSite\tAnn\thttps://e.org/d\n";
     std::string texts;  // empty: the shipped texts
 };
 
@@ -79,8 +82,7 @@ TEST(Content, EachBrokenRuleNamesFileLineAndRule) {
         {"letter of another language",
          [&](Fixture& f) { f.words = wordsHead + "a001\tsun\tsol\tsol\tSonne\tsoleil\tsolè\tzoñ\n"; },
          "words.tsv:2: Dutch word \"zoñ\" holds \"Ñ\", which is not a Dutch letter"},
-        {"one-letter word",
-         [&](Fixture& f) { f.words = wordsHead + "a001\tsun\tsol\tsol\tSonne\tsoleil\tsole\tz\n"; },
+        {"one-letter word", [&](Fixture& f) { f.words = wordsHead + "a001\tsun\tsol\tsol\tSonne\tsoleil\tsole\tz\n"; },
          "words.tsv:2: Dutch word \"z\" has 1 letters; a word has 2 to 12"},
         {"thirteen letters",
          [&](Fixture& f) { f.words = wordsHead + "a001\tsun\tsol\tsol\tSonne\tabcdefghijklm\tsole\tzon\n"; },
@@ -88,8 +90,7 @@ TEST(Content, EachBrokenRuleNamesFileLineAndRule) {
         {"space in a word",
          [&](Fixture& f) { f.words = wordsHead + "a001\tsun\tsol\tsol\tSon ne\tsoleil\tsole\tzon\n"; },
          "words.tsv:2: German word \"Son ne\" holds \" \", which is not a German letter"},
-        {"missing column",
-         [&](Fixture& f) { f.words = wordsHead + "a001\tsun\tsol\tsol\tSonne\tsoleil\tsole\n"; },
+        {"missing column", [&](Fixture& f) { f.words = wordsHead + "a001\tsun\tsol\tsol\tSonne\tsoleil\tsole\n"; },
          "words.tsv:2: expected 8 tab-separated columns, found 7"},
         {"wrong header", [&](Fixture& f) { f.words = "key\ten\tes\n"; },
          "words.tsv:1: the first line must name the columns: key en es pt de fr it nl"},
@@ -97,7 +98,9 @@ TEST(Content, EachBrokenRuleNamesFileLineAndRule) {
          [&](Fixture& f) { f.words = wordsHead + "a002\tsun\tsol\tsol\tSonne\tsoleil\tsole\tzon\n"; },
          "words.tsv:2: expected level a001, found a002"},
         {"clue with a marker",
-         [&](Fixture& f) { f.clues = wordsHead + "a001\tIt#shines\tBrilla\tBrilha\tScheint\tBrille\tSplende\tSchijnt\n"; },
+         [&](Fixture& f) {
+             f.clues = wordsHead + "a001\tIt#shines\tBrilla\tBrilha\tScheint\tBrille\tSplende\tSchijnt\n";
+         },
          "clues.tsv:2: English clue holds a line-break marker; the game wraps clues itself"},
         {"clue too long",
          [&](Fixture& f) {
@@ -108,19 +111,16 @@ TEST(Content, EachBrokenRuleNamesFileLineAndRule) {
         {"clue with spaces around",
          [&](Fixture& f) { f.clues = wordsHead + "a001\tIt shines \tBrilla\tBrilha\tScheint\tB\tSplende\tSchijnt\n"; },
          "clues.tsv:2: column en has spaces around it"},
-        {"fewer clues than words", [&](Fixture& f) { f.clues = wordsHead; },
-         "clues.tsv: has 0 levels, but "},
+        {"fewer clues than words", [&](Fixture& f) { f.clues = wordsHead; }, "clues.tsv: has 0 levels, but "},
         {"picture twice", [&](Fixture& f) { f.pictures = "key\tp1\tp2\tp3\tp4\na001\tA\tB\tA\tD\n"; },
          "pictures.tsv:2: picture A is used twice in one level"},
         {"picture without a file", [&](Fixture& f) { f.pictures = "key\tp1\tp2\tp3\tp4\na001\tA\tB\tC\tZ\n"; },
          "pictures.tsv:2: picture Z has no file "},
         {"picture name with a path", [&](Fixture& f) { f.pictures = "key\tp1\tp2\tp3\tp4\na001\tA\tB\tC\t../D\n"; },
          "pictures.tsv:2: picture name \"../D\" may hold only letters, digits, - and _"},
-        {"picture without a credit",
-         [&](Fixture& f) { f.pictures = "key\tp1\tp2\tp3\tp4\na001\tA\tB\tC\tE\n"; },
+        {"picture without a credit", [&](Fixture& f) { f.pictures = "key\tp1\tp2\tp3\tp4\na001\tA\tB\tC\tE\n"; },
          "pictures.tsv:2: picture E has no credit in "},
-        {"text key missing",
-         [&](Fixture& f) { f.texts = wordsHead + "text1\tA\tB\tC\tD\tE\tF\tG\n"; },
+        {"text key missing", [&](Fixture& f) { f.texts = wordsHead + "text1\tA\tB\tC\tD\tE\tF\tG\n"; },
          "texts.tsv: text text3 is missing"},
         {"credit with an empty field",
          [&](Fixture& f) { f.credits = "picture\tsite\tauthor\turl\nA\tSite\t\thttps://e.org/a\n"; },
@@ -147,8 +147,17 @@ TEST(TextCase, UpperCasesCharacterByCharacterWithoutChangingTheLength) {
     struct Case {
         const char* in;
         const char* out;
-    } cases[] = {{"sonne", "SONNE"}, {"Straße", "STRAßE"}, {"niño", "NIÑO"}, {"été", "ÉTÉ"},
-                 {"cœur", "CŒUR"},   {"zee-egel", "ZEE-EGEL"}, {"wrong id", "WRONG ID"}, {"\xff" "a", "\xff" "A"}};
+    } cases[] = {{"sonne", "SONNE"},
+                 {"Straße", "STRAßE"},
+                 {"niño", "NIÑO"},
+                 {"été", "ÉTÉ"},
+                 {"cœur", "CŒUR"},
+                 {"zee-egel", "ZEE-EGEL"},
+                 {"wrong id", "WRONG ID"},
+                 {"\xff"
+                  "a",
+                  "\xff"
+                  "A"}};
     for (const auto& c : cases) {
         EXPECT_EQ(upperCase(c.in), c.out) << c.in;
         EXPECT_EQ(characterCount(upperCase(c.in)), characterCount(c.in)) << c.in;

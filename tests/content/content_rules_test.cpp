@@ -1,7 +1,8 @@
 // The content rules the check tool holds the levels to.
+#include "content/content_rules.h"
+
 #include <gtest/gtest.h>
 
-#include "content/content_rules.h"
 #include "support/harness.h"
 
 namespace kv {
@@ -15,18 +16,18 @@ TEST(ContentRules, AClueMustNotGiveTheWordAway) {
     } cases[] = {
         {"It shines by day", "sun", false},
         {"The sun comes up", "sun", true},
-        {"Sunny days", "sun", false},          // short words count only whole
+        {"Sunny days", "sun", false},  // short words count only whole
         {"Il brille, Le SOLEIL!", "soleil", true},
         {"Sonnenschein am Morgen", "Sonne", true},
         {"Vive en el mar", "pez", false},
-        {"Gente que pesca", "pescado", false},  // too short to be its stem
+        {"Gente que pesca", "pescado", false},         // too short to be its stem
         {"Pescadores en el puerto", "pescado", true},  // its stem
         {"Cresce na cabeça", "cabelo", false},
         {"Fische mit Haken fangen", "Angeln", false},
         {"Se pesca en el río", "pesca", true},
         {"Los árboles del bosque", "árbol", true},  // accents and case do not hide it
         {"Un arbre fruitier", "árbol", false},
-        {"Campfire smoke", "fire", true},      // a compound holds it
+        {"Campfire smoke", "fire", true},  // a compound holds it
     };
     for (const auto& c : cases) EXPECT_EQ(clueGivesWordAway(c.clue, c.word), c.givesAway) << c.clue;
     EXPECT_EQ(foldForComparison("Été Straße"), "ete strasse");

@@ -1,7 +1,8 @@
 // The word and clue tables: the lookups and when a refill lands.
+#include "content/word_tables.h"
+
 #include <gtest/gtest.h>
 
-#include "content/word_tables.h"
 #include "support/harness.h"
 
 namespace kv {
@@ -17,9 +18,9 @@ TEST(WordTables, LookupsByCategoryAndLevel) {
     struct Case {
         int cat, level;
         std::string word;
-    } cases[] = {{0, 0, c.words[kEnglish][0]}, {0, 399, "last"}, {0, 400, "wrong id"}, {0, -1, "wrong id"},
-                 {1, 0, ""},                   {3, 49, ""},      {2, 50, "wrong id"},  {4, 0, ""},
-                 {-1, 0, ""}};
+    } cases[] = {{0, 0, c.words[kEnglish][0]}, {0, 399, "last"}, {0, 400, "wrong id"},
+                 {0, -1, "wrong id"},          {1, 0, ""},       {3, 49, ""},
+                 {2, 50, "wrong id"},          {4, 0, ""},       {-1, 0, ""}};
     for (const auto& k : cases) EXPECT_EQ(DB_query(h.game(), k.cat, k.level), k.word) << k.cat << "/" << k.level;
     EXPECT_EQ(DB_query2(h.game(), 0, 0), c.clues[kEnglish][0]);
     EXPECT_EQ(DB_query2(h.game(), 0, 399), "Last clue");

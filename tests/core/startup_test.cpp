@@ -38,8 +38,9 @@ TEST(StartUp, SaveFileValuesAreReadAndMissingKeysReadAsZero) {
     EXPECT_EQ(h.g().credits, 0);
     EXPECT_EQ(h.g().musica, 0);
 
-    test::Harness all(test::HarnessOptions().saved("[SAVE]\nCAT1=1\nCAT2=2\nCAT3=3\nCAT4=4\nscore=5\n[GLOBALES]\ncredits=6\n"
-                                  "sonido=1\nmusica=1\nreview=9\n"));
+    test::Harness all(
+        test::HarnessOptions().saved("[SAVE]\nCAT1=1\nCAT2=2\nCAT3=3\nCAT4=4\nscore=5\n[GLOBALES]\ncredits=6\n"
+                                     "sonido=1\nmusica=1\nreview=9\n"));
     all.frames(3);
     EXPECT_EQ(all.g().Gcatlvl, (std::array<int, 4>{1, 2, 3, 4}));
     EXPECT_EQ(all.g().credits, 6);
@@ -61,7 +62,7 @@ TEST(StartUp, DeviceLanguageChoosesTheStartingLanguage) {
         const char* code;
         int idioma;
     } cases[] = {{"en", kEnglish}, {"es", kSpanish}, {"pt", kPortuguese}, {"de", kGerman}, {"fr", kFrench},
-                 {"it", kItalian}, {"nl", kEnglish}, {"ca", kEnglish},   {"", kEnglish},    {"ES", kEnglish}};
+                 {"it", kItalian}, {"nl", kEnglish}, {"ca", kEnglish},    {"", kEnglish},  {"ES", kEnglish}};
     for (const auto& c : cases) {
         test::Harness h(test::HarnessOptions().lang(c.code));
         h.frames(3);

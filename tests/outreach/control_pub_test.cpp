@@ -1,10 +1,11 @@
 // The advertising controller: its calls per system, the consent events, the
 // review minute counter and the pause between a win and the win panel.
+#include "outreach/control_pub.h"
+
 #include <gtest/gtest.h>
 
-#include "outreach/control_pub.h"
-#include "platform/desktop_ads.h"
 #include "outreach/review_prompt.h"
+#include "platform/desktop_ads.h"
 #include "puzzle/win_panel.h"
 #include "screens/effects.h"
 #include "support/harness.h"

@@ -1,8 +1,9 @@
 // The review prompt's paths: stars, the follow-up question, the answers.
+#include "outreach/review_prompt.h"
+
 #include <gtest/gtest.h>
 
 #include "outreach/control_pub.h"
-#include "outreach/review_prompt.h"
 #include "puzzle/win_panel.h"
 #include "screens/effects.h"
 #include "support/harness.h"
@@ -32,8 +33,10 @@ TEST(ReviewPrompt, StarsLeadToTheirFollowUpAndTheAnswerDecidesTheCounterAndTheLi
         bool yes;
         int question, review;
         bool mail, store;
-    } cases[] = {{1, false, 10, 0, false, false}, {3, true, 10, 0, true, false},
-                 {4, true, 11, 0, false, true},   {5, false, 11, 1, false, false}};
+    } cases[] = {{1, false, 10, 0, false, false},
+                 {3, true, 10, 0, true, false},
+                 {4, true, 11, 0, false, true},
+                 {5, false, 11, 1, false, false}};
     for (const auto& c : cases) {
         test::Harness h(test::HarnessOptions().saved("[GLOBALES]\nreview=10\n"));
         toPrompt(h);
@@ -42,10 +45,18 @@ TEST(ReviewPrompt, StarsLeadToTheirFollowUpAndTheAnswerDecidesTheCounterAndTheLi
         EXPECT_EQ(h.find<oStar3>()->x, 290);
         EXPECT_EQ(h.find<oStar5>()->x, 440);
         switch (c.stars) {
-            case 1: tapButton<oStar1>(h); break;
-            case 3: tapButton<oStar3>(h); break;
-            case 4: tapButton<oStar4>(h); break;
-            default: tapButton<oStar5>(h); break;
+            case 1:
+                tapButton<oStar1>(h);
+                break;
+            case 3:
+                tapButton<oStar3>(h);
+                break;
+            case 4:
+                tapButton<oStar4>(h);
+                break;
+            default:
+                tapButton<oStar5>(h);
+                break;
         }
         // A star writes 0 at once and hides the prompt while the answers come.
         EXPECT_NE(h.saveFile().find("review=0"), std::string::npos);

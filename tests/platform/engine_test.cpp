@@ -1,10 +1,11 @@
 // The frame contract: timers, the order of pointer events, visibility and
 // activity, drawing order, kinds, screens and long-lived elements.
+#include "platform/engine.h"
+
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "platform/engine.h"
 #include "platform/headless/recording_canvas.h"
 
 namespace kv {
@@ -101,14 +102,16 @@ TEST_F(EngineFixture, PressGoesToTheElementBeforeAnywhereAndOnlyInsideIt) {
     auto* b = engine->create<Probe>(400, 400, "b");
     (void)b;
     tap(120, 130);
-    EXPECT_EQ(journal, (std::vector<std::string>{"a.press", "a.pressAnywhere", "b.pressAnywhere", "a.held",
-                                                 "a.release", "a.releaseAnywhere", "b.releaseAnywhere"}));
+    EXPECT_EQ(journal, (std::vector<std::string>{"a.press", "a.pressAnywhere", "b.pressAnywhere", "a.held", "a.release",
+                                                 "a.releaseAnywhere", "b.releaseAnywhere"}));
 }
 
 TEST_F(EngineFixture, HitBoxIsTheScaledImageAroundThePosition) {
     a->scale = 0.5;  // 50 x 50 around (100, 100)
-    struct Case { double x, y; bool hit; } cases[] = {
-        {75, 75, true}, {124.9, 124.9, true}, {125, 100, false}, {74.9, 100, false}, {100, 60, false}};
+    struct Case {
+        double x, y;
+        bool hit;
+    } cases[] = {{75, 75, true}, {124.9, 124.9, true}, {125, 100, false}, {74.9, 100, false}, {100, 60, false}};
     for (const auto& c : cases) {
         journal.clear();
         engine->pointerPress(c.x, c.y);
@@ -151,8 +154,8 @@ TEST_F(EngineFixture, AQuickClickIsHeldForOneFrameBeforeItsRelease) {
     EXPECT_EQ(journal, (std::vector<std::string>{"a.press", "a.pressAnywhere", "a.held"}));
     journal.clear();
     engine->frame();
-    EXPECT_EQ(journal, (std::vector<std::string>{"a.release", "a.releaseAnywhere", "a.press", "a.pressAnywhere",
-                                                 "a.held"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"a.release", "a.releaseAnywhere", "a.press", "a.pressAnywhere", "a.held"}));
 }
 
 TEST_F(EngineFixture, PointerInALetterboxBarIsOffTheCanvas) {

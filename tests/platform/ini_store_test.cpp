@@ -1,12 +1,13 @@
 // The INI store: what it accepts from other writers, what a write keeps,
 // and that a failed write leaves the old file whole.
+#include "platform/ini_store.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
-#include "platform/ini_store.h"
 #include "support/harness.h"
 
 namespace kv {
@@ -32,13 +33,13 @@ TEST(IniStore, ReadsWhatCommonWritersProduce) {
         {"\xEF\xBB\xBF[SAVE]\nCAT1=7\n", 7},
         {"; made by hand\n# another comment\n[SAVE]\n; CAT1=99\nCAT1=3\n", 3},
         {"[SAVE]\nCAT1=-4.5\n", -4.5},
-        {"[SAVE]\nCAT1=twelve\n", -1},      // not a number: the default
+        {"[SAVE]\nCAT1=twelve\n", -1},  // not a number: the default
         {"[SAVE]\nCAT1=12abc\n", -1},
         {"[SAVE]\nCAT1=\n", -1},
-        {"[SAVE]\nCAT1=1e999\n", -1},       // out of range
-        {"[OTHER]\nCAT1=5\n", -1},          // wrong section
-        {"CAT1=5\n", -1},                   // no section at all
-        {"[SAVE]\ncat1=5\n", -1},           // keys match exactly
+        {"[SAVE]\nCAT1=1e999\n", -1},  // out of range
+        {"[OTHER]\nCAT1=5\n", -1},     // wrong section
+        {"CAT1=5\n", -1},              // no section at all
+        {"[SAVE]\ncat1=5\n", -1},      // keys match exactly
         {"\x01\x02garbage\xff\n[SAVE\nCAT1=5\n", -1},
     };
     test::TempDir dir;

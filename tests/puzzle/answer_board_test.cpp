@@ -1,5 +1,7 @@
 // The answer board as a player meets it: the row and the grid it builds,
 // placing letters, taking them back, revealed letters and the win.
+#include "puzzle/answer_board.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,7 +9,6 @@
 
 #include "content/text_case.h"
 #include "content/word_tables.h"
-#include "puzzle/answer_board.h"
 #include "puzzle/win_balloon.h"
 #include "screens/effects.h"
 #include "support/harness.h"
@@ -19,9 +20,7 @@ namespace {
 test::HarnessOptions withWord(const std::string& word, const std::string& lang = "en", int language = kEnglish) {
     test::HarnessOptions o;
     o.language = lang;
-    o.editContent = [word, language](ContentData& c) {
-        c.words[static_cast<std::size_t>(language)][0] = word;
-    };
+    o.editContent = [word, language](ContentData& c) { c.words[static_cast<std::size_t>(language)][0] = word; };
     return o;
 }
 
@@ -142,8 +141,8 @@ TEST(AnswerBoard, ReleasedTileFillsTheFirstEmptySlotAndAPressedSlotGivesItBack) 
     EXPECT_EQ(row(h), "_N__");
     EXPECT_EQ(h.audio.played.back(), "sound_button3");
     auto tiles = h.all<btn_input>();
-    EXPECT_TRUE(std::any_of(tiles.begin(), tiles.end(),
-                            [&](btn_input* t) { return t->c == "O" && t->x == tx && t->y == ty; }));
+    EXPECT_TRUE(
+        std::any_of(tiles.begin(), tiles.end(), [&](btn_input* t) { return t->c == "O" && t->x == tx && t->y == ty; }));
     tapSlot(h, 0);  // empty: nothing happens
     EXPECT_EQ(h.game().count<btn_input>(), 11);
 }

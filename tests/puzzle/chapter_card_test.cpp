@@ -1,8 +1,9 @@
 // The chapter card on the home, puzzle and chapter screens.
+#include "puzzle/chapter_card.h"
+
 #include <gtest/gtest.h>
 
 #include "puzzle/answer_board.h"
-#include "puzzle/chapter_card.h"
 #include "puzzle/level_pictures.h"
 #include "puzzle/win_panel.h"
 #include "screens/effects.h"

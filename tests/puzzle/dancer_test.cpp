@@ -1,7 +1,8 @@
 // The dancer animation, frame by frame, for both sets of values.
+#include "puzzle/dancer.h"
+
 #include <gtest/gtest.h>
 
-#include "puzzle/dancer.h"
 #include "support/harness.h"
 
 namespace kv {

@@ -1,8 +1,9 @@
 // The level pictures: strip frames, the press pulse, the enlarged view and
 // its close region, and the credit line of the info button.
+#include "puzzle/level_pictures.h"
+
 #include <gtest/gtest.h>
 
-#include "puzzle/level_pictures.h"
 #include "support/harness.h"
 
 namespace kv {
@@ -87,7 +88,7 @@ TEST(LevelPictures, InfoButtonShowsTheCreditOfThePictureLastOpenedAndStaysPresse
     h.tapAt(*info);
     h.frames(5);
     EXPECT_EQ(h.device.messages, std::vector<std::string>{expected});
-    EXPECT_EQ(info->go, 1);  // a release keeps it pressed
+    EXPECT_EQ(info->go, 1);       // a release keeps it pressed
     h.release(info->x, info->y);  // a second release without a new press
     h.frames(5);
     EXPECT_EQ(h.device.messages.size(), 2u);

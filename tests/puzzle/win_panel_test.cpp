@@ -1,4 +1,6 @@
 // From a solved row to the win panel, the prize, the saved progress and NEXT.
+#include "puzzle/win_panel.h"
+
 #include <gtest/gtest.h>
 
 #include "content/replay.h"
@@ -7,7 +9,6 @@
 #include "outreach/control_pub.h"
 #include "puzzle/answer_board.h"
 #include "puzzle/win_displays.h"
-#include "puzzle/win_panel.h"
 #include "screens/report.h"
 #include "support/harness.h"
 
@@ -82,8 +83,8 @@ TEST(WinPanel, NextLeadsOnByTheLevelCounter) {
         const char* screen;
     } cases[] = {{0, "lvl0"}, {8, "lvl0"}, {9, "lvlWin"}, {19, "lvlWin"}, {399, "lvlWin"}, {400, "lvlMap"}};
     for (const auto& c : cases) {
-        test::Harness h(test::HarnessOptions().saved("[SAVE]\nCAT1=" + std::to_string(c.counter) + "\n").edit(
-            [](ContentData& d) {
+        test::Harness h(
+            test::HarnessOptions().saved("[SAVE]\nCAT1=" + std::to_string(c.counter) + "\n").edit([](ContentData& d) {
                 for (auto& w : d.words) w.resize(kLevels, "word");
             }));
         h.frames(3);

@@ -1,8 +1,9 @@
 // The home screen's links.
+#include "screens/home_screen.h"
+
 #include <gtest/gtest.h>
 
 #include "screens/back_button.h"
-#include "screens/home_screen.h"
 #include "support/harness.h"
 
 namespace kv {

@@ -1,11 +1,12 @@
 // The standard button pattern and the shared effects.
+#include "screens/standard_button.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/headless/recording_canvas.h"
 #include "screens/button_captions.h"
 #include "screens/effects.h"
 #include "screens/next_screen_button.h"
-#include "screens/standard_button.h"
 #include "support/harness.h"
 
 namespace kv {
@@ -191,7 +192,9 @@ TEST(Captions, EachStyleAtRestAndPressed) {
         bool pressed;
         std::vector<std::tuple<double, double, double, int, std::uint8_t>> calls;  // x, y, scale, outline, red
     };
-    auto panel = [](Canvas& c, const Element& e, const std::string& t, bool p) { drawPanelCaption(c, e, e.x, e.y, t, p); };
+    auto panel = [](Canvas& c, const Element& e, const std::string& t, bool p) {
+        drawPanelCaption(c, e, e.x, e.y, t, p);
+    };
     const Case cases[] = {
         {drawOutlinedCaption, false, {{290, 500, 1, 2, 255}}},
         {drawOutlinedCaption, true, {{291, 501, 0.9, 0, 0}, {289, 499, 0.9, 0, 255}}},

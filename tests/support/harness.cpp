@@ -96,7 +96,7 @@ void Harness::backKey() {
 }
 
 void Harness::toPuzzle() {
-    frames(3);  // start-up, then the home screen
+    frames(3);      // start-up, then the home screen
     tap(290, 640);  // Play
     frames(20);
     if (game_->screen() != "lvl0") throw std::runtime_error("Play did not lead to the puzzle screen");

@@ -4,6 +4,7 @@
 // differently (our renderer drops some dots, dashes and clip paths).
 //
 // Usage: kelvaro_content_check ROOT [--render] [--levels N]
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,7 +15,6 @@
 #include <iostream>
 #include <mutex>
 #include <set>
-#include <spawn.h>
 #include <thread>
 
 #include "content/content_data.h"
@@ -30,8 +30,8 @@ constexpr int kSize = 128;
 // Runs rsvg-convert on one file; the file name is passed as one argument.
 bool renderWithLibrsvg(const std::string& svg, const std::string& png) {
     const std::string size = std::to_string(kSize);
-    const char* argv[] = {"rsvg-convert", "-w", size.c_str(), "-h", size.c_str(), "-o", png.c_str(), svg.c_str(),
-                          nullptr};
+    const char* argv[] = {"rsvg-convert", "-w",        size.c_str(), "-h",   size.c_str(),
+                          "-o",           png.c_str(), svg.c_str(),  nullptr};
     pid_t pid;
     if (posix_spawnp(&pid, "rsvg-convert", nullptr, nullptr, const_cast<char* const*>(argv), environ) != 0)
         return false;
@@ -90,8 +90,8 @@ int main(int argc, char** argv) {
         std::set<std::string> names;
         for (const auto& four : content.pictures) names.insert(four.begin(), four.end());
         const std::vector<std::string> list(names.begin(), names.end());
-        const std::filesystem::path tmp = std::filesystem::temp_directory_path() /
-                                          ("kelvaro-content-check-" + std::to_string(getpid()));
+        const std::filesystem::path tmp =
+            std::filesystem::temp_directory_path() / ("kelvaro-content-check-" + std::to_string(getpid()));
         std::filesystem::create_directories(tmp);
         std::atomic<std::size_t> next{0};
         std::mutex lock;

@@ -25,7 +25,7 @@ struct Partial {
 };
 
 struct Note {
-    double start = 0, length = 0;  // seconds
+    double start = 0, length = 0;    // seconds
     double freq = 440, freqEnd = 0;  // freqEnd > 0 glides exponentially towards it
     double amp = 1;
     double attack = 0.003, release = 0.005;  // seconds; ramps keep every edge click-free
