@@ -51,7 +51,8 @@ TEST(ContentRules, NamesEachBrokenRule) {
     EXPECT_TRUE(has("a004 fr: the clue"));
     EXPECT_TRUE(has("has no complete credit"));
     EXPECT_EQ(problems.size(), 5u);
-    EXPECT_FALSE(checkContentRules(test::shippedData().content, 400).empty());  // fewer than 400 levels
+    EXPECT_EQ(checkContentRules(test::shippedData().content, 401),
+              std::vector<std::string>{"the game has 400 levels, not 401"});
 }
 
 }  // namespace

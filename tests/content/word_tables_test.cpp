@@ -10,8 +10,10 @@ namespace {
 
 TEST(WordTables, LookupsByCategoryAndLevel) {
     test::Harness h(test::HarnessOptions().edit([](ContentData& c) {
-        c.words[kEnglish].resize(kLevels, "last");
-        c.clues[kEnglish].resize(kLevels, "Last clue");
+        c.words[kEnglish].resize(kLevels);
+        c.clues[kEnglish].resize(kLevels);
+        c.words[kEnglish][kLevels - 1] = "last";
+        c.clues[kEnglish][kLevels - 1] = "Last clue";
     }));
     h.frames(2);
     const ContentData& c = h.content;
