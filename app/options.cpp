@@ -20,8 +20,7 @@ const char* const kUsage =
     "  --script \"...\"       play input: tap X Y; press X Y; move X Y; release X Y; wait N; back\n"
     "  --screenshot FILE    after the script, write the screen to FILE (PNG); needs no display\n"
     "  --dump-state         after the script, print the game state and the screen's elements\n"
-    "  --setting NAME=VALUE change an address or identifier; names: privurl mailurl gurl shareurl\n"
-    "                       facebook_url instagram_url publisher_id app_id rewarded_unit desktop_consent\n";
+    "  --setting NAME=VALUE change an outward address or advertising identifier (a wrong name lists them)\n";
 
 bool parseOptions(int argc, const char* const* argv, Options& out, std::string& error) {
     Options o;
@@ -81,7 +80,8 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
             auto eq = v.find('=');
             OutreachSettings probe;
             if (eq == std::string::npos || !probe.set(v.substr(0, eq), v.substr(eq + 1))) {
-                error = "--setting takes NAME=VALUE with a known name, not \"" + v + "\"";
+                error = "--setting takes NAME=VALUE with a known name, not \"" + v + "\" (names: " +
+                        OutreachSettings::kNames + ")";
                 return false;
             }
             o.settings.emplace_back(v.substr(0, eq), v.substr(eq + 1));

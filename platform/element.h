@@ -64,7 +64,6 @@ public:
     // A one-shot timer: fires `frames` frames from now (1: in the next frame).
     // Starting a running timer restarts it; frames <= 0 stops it.
     void startTimer(int n, int frames);
-    void stopTimer(int n) { startTimer(n, 0); }
     bool timerRunning(int n) const { return timers_.at(n) > 0; }
     int timerLeft(int n) const { return timers_.at(n); }
 

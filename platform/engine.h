@@ -116,7 +116,6 @@ public:
     void keyRelease(int key);
     double pointerX() const { return px_; }
     double pointerY() const { return py_; }
-    bool pointerDown() const { return down_; }
 
     // --- the frame ---
     void frame();
