@@ -12,8 +12,8 @@ namespace kv {
 
 namespace {
 // Saved numbers are taken as they are; only what an int cannot hold is cut.
-int savedNumber(Game& game, const char* section, const char* key) {
-    double v = game.save().read(section, key, 0);
+int savedNumber(const IniValues& saved, const char* section, const char* key) {
+    double v = saved.get(section, key, 0);
     if (!std::isfinite(v)) return 0;
     if (v > 1e9) return 1000000000;
     if (v < -1e9) return -1000000000;
@@ -53,13 +53,14 @@ void controller_Master::create() {
                            : static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count() ^
                                                         std::chrono::system_clock::now().time_since_epoch().count()));
 
+    const IniValues saved = game.save().load();
     static const char* const kCat[kCategories] = {"CAT1", "CAT2", "CAT3", "CAT4"};
-    for (int c = 0; c < kCategories; ++c) g.Gcatlvl[static_cast<std::size_t>(c)] = savedNumber(game, "SAVE", kCat[c]);
-    g.Gscore = savedNumber(game, "SAVE", "score");
-    g.credits = savedNumber(game, "GLOBALES", "credits");
-    g.sonido = savedNumber(game, "GLOBALES", "sonido");
-    g.musica = savedNumber(game, "GLOBALES", "musica");
-    g.review = savedNumber(game, "GLOBALES", "review");
+    for (int c = 0; c < kCategories; ++c) g.Gcatlvl[static_cast<std::size_t>(c)] = savedNumber(saved, "SAVE", kCat[c]);
+    g.Gscore = savedNumber(saved, "SAVE", "score");
+    g.credits = savedNumber(saved, "GLOBALES", "credits");
+    g.sonido = savedNumber(saved, "GLOBALES", "sonido");
+    g.musica = savedNumber(saved, "GLOBALES", "musica");
+    g.review = savedNumber(saved, "GLOBALES", "review");
 
     // Silent from the first note when the music is off.
     if (g.musica == 0) game.audio().setGain("sound_background", 0);

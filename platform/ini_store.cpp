@@ -93,10 +93,16 @@ std::vector<std::string> IniStore::readLines() const {
     return lines;
 }
 
-double IniStore::read(const std::string& section, const std::string& key, double def) const {
+IniValues IniStore::load() const {
+    IniValues values;
+    values.lines_ = readLines();
+    return values;
+}
+
+double IniValues::get(const std::string& section, const std::string& key, double def) const {
     std::string current, k, v, name;
     double result = def;
-    for (const std::string& line : readLines()) {
+    for (const std::string& line : lines_) {
         if (sectionName(line, name)) {
             current = name;
             continue;
