@@ -18,6 +18,7 @@ namespace {
 std::unique_ptr<test::Harness> puzzleInPlay() {
     auto h = std::make_unique<test::Harness>();
     h->toPuzzle();
+    h->frames(60);  // past the fade-in cover
     for (int i = 0; i < 3; ++i) h->tapTile(h->all<btn_input>()[0]->c);
     return h;
 }
