@@ -114,9 +114,8 @@ void controller_Win::keyPressed(int key) {
 void object35::draw(Canvas& canvas) {
     drawSelf(canvas);
     const GameState& g = G();
-    const int cat = g.Gtgcat >= 0 && g.Gtgcat < kCategories ? g.Gtgcat : 0;
     TextStyle st = engine().textDefaults();
-    canvas.text(x + 200, y + 30, std::to_string(g.Gcatlvl[static_cast<std::size_t>(cat)]), st);
+    canvas.text(x + 200, y + 30, std::to_string(g.levelCounter()), st);
     canvas.text(x + 230, y + 30, std::to_string(g.Gtgcat), st);
 }
 

@@ -45,6 +45,12 @@ struct GameState {
     int GDPR = 0;
     int Glog = 0;  // developer switch, always 0
 
+    // The current category as an index into the per-category tables, and its
+    // level counter (a category outside 0-3 uses the nearest one's).
+    int category() const { return Gtgcat < 0 ? 0 : Gtgcat >= kCategories ? kCategories - 1 : Gtgcat; }
+    int& levelCounter() { return Gcatlvl[static_cast<std::size_t>(category())]; }
+    int levelCounter() const { return Gcatlvl[static_cast<std::size_t>(category())]; }
+
     // The completion flag of a language code (English for codes outside the table).
     int& completionFlag(int language);
     void clearCompletionFlags() { english = spanish = portugues = aleman = frances = italiano = holanda = 0; }

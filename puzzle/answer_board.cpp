@@ -36,8 +36,7 @@ const std::vector<std::string>& fillerLetters(int language) {
 
 void hud_input_bck_MAMA::create() {
     GameState& g = G();
-    const int cat = std::clamp(g.Gtgcat, 0, kCategories - 1);
-    txt = upperCase(DB_query(game(), g.Gtgcat, g.Gcatlvl[static_cast<std::size_t>(cat)]));
+    txt = upperCase(DB_query(game(), g.Gtgcat, g.levelCounter()));
     std::vector<std::string> letters = characters(txt);
     l = static_cast<int>(letters.size());
     const bool winForm = g.Gwin == 1;
@@ -62,12 +61,11 @@ void hud_input_bck_MAMA::buildSlots(const std::vector<std::string>& letters, boo
     const double sw = s * f;
     double x0 = x + sw / 2;
     if (n * sw < W) x0 += (W - n * sw) / 2;
-    const int cat = std::clamp(g.Gtgcat, 0, kCategories - 1);
     for (int i = 0; i < n; ++i) {
         const int d = winForm ? -999002 : depth - 1;
         auto* b = game().createAt<btn_input_done>(x0 + sw * i, y, d);
         b->c = letters[static_cast<std::size_t>(i)];
-        b->bdone = winForm ? 1 : g.Ghat[static_cast<std::size_t>(cat)][static_cast<std::size_t>(i)];
+        b->bdone = winForm ? 1 : g.Ghat[static_cast<std::size_t>(g.category())][static_cast<std::size_t>(i)];
         if (b->bdone == 1) b->csel = b->c;
         b->sc = f;
         b->scale = f;

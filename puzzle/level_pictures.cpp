@@ -6,8 +6,6 @@
 namespace kv {
 
 namespace {
-int category(const GameState& g) { return std::clamp(g.Gtgcat, 0, kCategories - 1); }
-int levelIndex(const GameState& g) { return g.Gcatlvl[static_cast<std::size_t>(category(g))]; }
 
 template <class Fn>
 void eachPictureAndFrame(Game& game, Fn fn) {
@@ -31,7 +29,7 @@ int levelPictureFrame(int level, int k, int stripLength) {
 }
 
 void LevelPicture::create() {
-    frame = levelPictureFrame(levelIndex(G()), k_, frameCount());
+    frame = levelPictureFrame(G().levelCounter(), k_, frameCount());
     // Decoded while the opening card is up, so the pictures are there when it lifts.
     game().prefetch(sprite, frame, 1);
 }
@@ -91,7 +89,7 @@ void LevelPicture::describe(FieldWriter& out) const {
 }
 
 void obj_imgmedio::create() {
-    frame = levelPictureFrame(levelIndex(G()), G().image, frameCount());
+    frame = levelPictureFrame(G().levelCounter(), G().image, frameCount());
     alpha = 0;
     scale = 2;
     game().prefetch(sprite, frame, 2);
@@ -120,7 +118,7 @@ void obj_imgmedio::describe(FieldWriter& out) const {
 
 void obj_info::create() {
     StandardButton::create();
-    level_ = levelIndex(G());
+    level_ = G().levelCounter();
 }
 
 void obj_info::action() {
@@ -146,8 +144,8 @@ std::string attributionText(const Game& game, int category, int picture, int lev
 
 void img_lvl_RESP::create() {
     const GameState& g = G();
-    sprite = g.Gcatimg[static_cast<std::size_t>(category(g))];
-    frame = wrapFrame(4LL * levelIndex(g) - 100, frameCount());
+    sprite = g.Gcatimg[static_cast<std::size_t>(g.category())];
+    frame = wrapFrame(4LL * g.levelCounter() - 100, frameCount());
     StandardButton::create();
 }
 

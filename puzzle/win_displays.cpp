@@ -1,7 +1,6 @@
 // Win displays.
 #include "puzzle/win_displays.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace kv {
@@ -27,10 +26,7 @@ void hud_coin_red::draw(Canvas& canvas) {
     drawCoinPlate(canvas, *this, 100, 5, score_, "fen_01", Color{128, 0, 0, 255});
 }
 
-void hud_lvlno::create() {
-    const int cat = std::clamp(G().Gtgcat, 0, kCategories - 1);
-    number_ = std::to_string(G().Gcatlvl[static_cast<std::size_t>(cat)] + 1);
-}
+void hud_lvlno::create() { number_ = std::to_string(G().levelCounter() + 1); }
 
 void hud_lvlno::release() {
     game().save().remove();

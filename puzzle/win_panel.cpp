@@ -17,19 +17,17 @@ namespace kv {
 namespace {
 constexpr const char* kCounterKeys[kCategories] = {"CAT1", "CAT2", "CAT3", "CAT4"};
 
-int category(const GameState& g) { return std::clamp(g.Gtgcat, 0, kCategories - 1); }
-
 }  // namespace
 
 int prizeFor(const GameState& g) {
-    const auto& marks = g.Ghat[static_cast<std::size_t>(category(g))];
+    const auto& marks = g.Ghat[static_cast<std::size_t>(g.category())];
     const int revealed = static_cast<int>(std::count(marks.begin(), marks.end(), 1));
     return std::max(kMinimumPrize, kBasePrize - kHintCost * revealed);
 }
 
 void GAME_win_do(Game& game) {
     GameState& g = game.g;
-    const int cat = category(g);
+    const int cat = g.category();
     g.Gwin = 1;
     g.Gprize = prizeFor(g);
     g.Gscore += g.Gprize + g.hinter;
@@ -41,16 +39,16 @@ void GAME_win_do(Game& game) {
     g.winr = 1;
     g.Gwin = 0;
     g.Ghat[static_cast<std::size_t>(cat)].fill(0);
-    ++g.Gcatlvl[static_cast<std::size_t>(cat)];
+    ++g.levelCounter();
     g.completionFlag(g.idioma) = 1;
-    game.save().write("SAVE", kCounterKeys[cat], g.Gcatlvl[static_cast<std::size_t>(cat)]);
+    game.save().write("SAVE", kCounterKeys[cat], g.levelCounter());
     game.save().write("SAVE", "score", g.Gscore);
 }
 
 void GAME_next_do(Game& game) {
     GameState& g = game.g;
-    int& counter = g.Gcatlvl[static_cast<std::size_t>(category(g))];
-    if (counter >= g.Gimgno[static_cast<std::size_t>(category(g))]) {
+    int& counter = g.levelCounter();
+    if (counter >= g.Gimgno[static_cast<std::size_t>(g.category())]) {
         counter = kLevelBound;
         game.gotoScreen("lvlMap");
     } else if (g.Gcatlvl[0] % 10 == 0) {

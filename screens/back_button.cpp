@@ -1,8 +1,6 @@
 // On-screen back button.
 #include "screens/back_button.h"
 
-#include <algorithm>
-
 #include "content/word_tables.h"
 
 namespace kv {
@@ -26,7 +24,7 @@ void leaveByBack(Game& game, const std::string& screen) {
     if (g.idioma != g.lastidioma) {
         g.idioma = g.lastidioma;
         if (auto* words = game.first<obj_idioma2>()) words->startTimer(LevelTextTable::kApplyLanguage, 1);
-        ++g.Gcatlvl[static_cast<std::size_t>(std::clamp(g.Gtgcat, 0, kCategories - 1))];
+        ++g.levelCounter();
         g.clearCompletionFlags();
         g.winr = 0;
     }
