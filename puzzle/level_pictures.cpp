@@ -1,7 +1,6 @@
 // Level pictures, the enlarged view and the picture credits.
 #include "puzzle/level_pictures.h"
 
-#include <algorithm>
 
 namespace kv {
 
