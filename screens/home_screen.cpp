@@ -20,10 +20,6 @@ void oPrivPolicy::action() {
         game().device().openAddress(pub->privacyAddress());
 }
 
-void oRedF::action() { game().device().openAddress(game().settings.facebookUrl); }
-
-void oRedI::action() { game().device().openAddress(game().settings.instagramUrl); }
-
 void buildHomeScreen(Game& game) {
     game.create<controller_op_setscreen>(0, 0);
     game.create<controller_Map>(0, 0);

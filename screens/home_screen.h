@@ -19,31 +19,33 @@ protected:
     void action() override;
 };
 
-// The maker's two social pages.
-class oRedF : public StandardButton {
+// A button to one of the maker's two social pages: its frame of the shared
+// image and the setting that holds its address.
+class SocialButton : public StandardButton {
 public:
-    KV_KIND(oRedF)
-    oRedF() {
+    SocialButton(int imageFrame, std::string OutreachSettings::*address) : address_(address) {
         sprite = "oRedS";
-        frame = 0;
+        frame = imageFrame;
         timerCount = 2;
     }
 
 protected:
-    void action() override;
+    void action() override { game().device().openAddress(game().settings.*address_); }
+
+private:
+    std::string OutreachSettings::*address_;
 };
 
-class oRedI : public StandardButton {
+class oRedF : public SocialButton {
+public:
+    KV_KIND(oRedF)
+    oRedF() : SocialButton(0, &OutreachSettings::facebookUrl) {}
+};
+
+class oRedI : public SocialButton {
 public:
     KV_KIND(oRedI)
-    oRedI() {
-        sprite = "oRedS";
-        frame = 1;
-        timerCount = 2;
-    }
-
-protected:
-    void action() override;
+    oRedI() : SocialButton(1, &OutreachSettings::instagramUrl) {}
 };
 
 void buildHomeScreen(Game& game);
