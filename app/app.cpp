@@ -9,7 +9,8 @@
 #include "app/options.h"
 #include "app/program_device.h"
 #include "core/game.h"
-#include "core/game_data.h"
+#include "game/assembly.h"
+#include "game/game_data.h"
 #include "outreach/control_pub.h"
 #include "platform/desktop_ads.h"
 #include "platform/headless/silent_audio.h"
@@ -108,6 +109,7 @@ int runApp(int argc, const char* const* argv) {
     services.sprites = &data.sprites;
 
     Game game(services, data.content);
+    assemble(game);
     game.seed = opt.seed;
     game.settings = settings;
     game.start();

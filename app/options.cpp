@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "outreach/settings.h"
+#include "core/settings.h"
 #include "platform/script.h"
 
 namespace kv {

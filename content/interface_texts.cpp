@@ -1,6 +1,8 @@
 // Interface text table.
 #include "content/interface_texts.h"
 
+#include "content/content_data.h"
+
 namespace kv {
 
 void obj_idioma::create() {

@@ -1,6 +1,8 @@
 // Word and clue tables and their lookups.
 #include "content/word_tables.h"
 
+#include "content/content_data.h"
+
 namespace kv {
 
 void LevelTextTable::create() {

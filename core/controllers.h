@@ -1,18 +1,8 @@
-// The controllers that run when a screen starts, and start-up itself.
+// The controllers that run when a screen starts, and two developer aids.
 #pragma once
-#include <string>
-
 #include "core/game.h"
 
 namespace kv {
-
-// Start-up, on the start screen: fills the state, reads the save file,
-// chooses the language and goes on to the home screen.
-class controller_Master : public Obj {
-public:
-    KV_KIND(controller_Master)
-    void create() override;
-};
 
 // Device set-up, on every screen.
 class controller_op_setscreen : public Obj {
@@ -51,8 +41,5 @@ public:
 void DRAW_init(Game& game);
 // Keeps the display awake on phones and stops double taps becoming secondary presses.
 void OP_initDevice(Game& game);
-
-// The starting language for a device language code.
-int languageForDevice(const std::string& code);
 
 }  // namespace kv

@@ -1,24 +1,29 @@
-// The game's screens, in order, and what each is built from.
+// The game's state and services around the engine.
 #include "core/game.h"
 
-#include "core/controllers.h"
-#include "puzzle/chapter_screen.h"
-#include "screens/home_screen.h"
-#include "screens/puzzle_screen.h"
+#include <stdexcept>
 
 namespace kv {
 
-Game::Game(Services services, const ContentData& content) : Engine(services), content_(content) {
-    addScreen("lvlMaster", [this] {
-        create<controller_op_setscreen>(0, 0);
-        create<controller_Master>(0, 0);
-    });
-    addScreen("lvlMap", [this] { buildHomeScreen(*this); });
-    addScreen("lvl0", [this] { buildPuzzleScreen(*this); });
-    addScreen("lvlWin", [this] { buildChapterScreen(*this); });
-    addScreen("rMoreGames", [this] { create<controller_op_setscreen>(0, 0); });
-    addScreen("room_pub", [this] { create<controller_op_setscreen>(0, 0); });
+const char* screenName(Screen screen) {
+    switch (screen) {
+        case Screen::lvlMaster:
+            return "lvlMaster";
+        case Screen::lvlMap:
+            return "lvlMap";
+        case Screen::lvl0:
+            return "lvl0";
+        case Screen::lvlWin:
+            return "lvlWin";
+        case Screen::rMoreGames:
+            return "rMoreGames";
+        case Screen::room_pub:
+            return "room_pub";
+    }
+    throw std::invalid_argument("unknown screen id " + std::to_string(static_cast<int>(screen)));
 }
+
+Game::Game(Services services, const ContentData& content) : Engine(services), content_(content) {}
 
 void Game::onGameStart() { g = GameState{}; }
 

@@ -1,15 +1,43 @@
-// The game: the engine with Kelvaro's state, content and screens.
+// The game: the engine with Kelvaro's state, content and settings, the hooks
+// through which its subsystems hand over to one another, and the base of
+// every element.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
-#include "content/content_data.h"
 #include "core/game_state.h"
-#include "outreach/settings.h"
+#include "core/screen_ids.h"
+#include "core/settings.h"
 #include "platform/engine.h"
 
 namespace kv {
+
+struct ContentData;
+
+// A hand-over point one subsystem raises and the game's assembly connects to
+// another; raising a hook nobody connected does nothing.
+template <class... Args>
+class Hook {
+public:
+    void connect(std::function<void(Args...)> fn) { fn_ = std::move(fn); }
+    void operator()(Args... args) const {
+        if (fn_) fn_(args...);
+    }
+
+private:
+    std::function<void(Args...)> fn_;
+};
+
+struct GameHooks {
+    // The answer row is complete and right; play has closed.
+    Hook<> rowSolved;
+    // The pause after a win is over: the win panel is built now.
+    Hook<> winPanelDue;
+    // The back button leaves the screen for `to`, once it has checked that it may.
+    Hook<Screen> leaveByBack;
+};
 
 class Game : public Engine {
 public:
@@ -19,19 +47,28 @@ public:
     const ContentData& content() const { return content_; }
 
     OutreachSettings settings;
+    GameHooks hooks;
 
     // Tools and tests fix the shuffle; otherwise every start-up seeds from the clock.
     std::optional<std::uint32_t> seed;
+
+    // Screens by their ids; the screen table is added by the game's assembly.
+    void gotoScreen(Screen screen) { Engine::gotoScreen(screenName(screen)); }
+    bool onScreen(Screen screen) const { return this->screen() == screenName(screen); }
 
     // Plays an effect when sound effects are switched on.
     void playSound(const std::string& name);
 
     // Resolves an answer-slot handle of Gmat; nullptr when none or gone.
     template <class T>
-    T* resolve(std::uint64_t serial) const {
+    T* resolve(std::uint64_t serial) {
+        return const_cast<T*>(static_cast<const Game*>(this)->resolve<T>(serial));
+    }
+    template <class T>
+    const T* resolve(std::uint64_t serial) const {
         if (serial == 0) return nullptr;
-        T* found = nullptr;
-        each<T>([&](T& t) {
+        const T* found = nullptr;
+        each<T>([&](const T& t) {
             if (t.serial() == serial) found = &t;
         });
         return found;
@@ -47,8 +84,10 @@ private:
 // Every element of the game: reaches the game and its state.
 class Obj : public Element {
 public:
-    Game& game() const { return static_cast<Game&>(engine()); }
-    GameState& G() const { return game().g; }
+    Game& game() { return static_cast<Game&>(engine()); }
+    const Game& game() const { return static_cast<const Game&>(engine()); }
+    GameState& G() { return game().g; }
+    const GameState& G() const { return game().g; }
 };
 
 }  // namespace kv

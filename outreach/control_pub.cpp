@@ -1,9 +1,9 @@
-// Advertising controller and the win-time sequence.
+// Advertising controller.
 #include "outreach/control_pub.h"
 
+#include "core/layers.h"
+#include "core/save_keys.h"
 #include "outreach/review_prompt.h"
-#include "outreach/win_time_sequence.h"
-#include "puzzle/win_panel.h"
 #include "screens/effects.h"
 
 namespace kv {
@@ -56,7 +56,7 @@ void obj_control_pub::timer(int n) {
             // A counter at 0 stays stopped for the rest of the run.
             if (g.review < 1) return;
             ++g.review;
-            game().save().write("GLOBALES", "review", g.review);
+            game().save().write(save_keys::kGlobals, save_keys::kReview, g.review);
             startTimer(kReviewMinute, seconds(60));
             return;
         case kWinTime:
@@ -66,11 +66,11 @@ void obj_control_pub::timer(int n) {
                 startTimer(kWinPanel, seconds(1.5));
             return;
         case kReviewPrompt:
-            game().createAt<obj_watch_fondo>(0, 0, -999001);
-            game().createAt<oQuestionR>(290, 480, -999002);
+            game().createAt<obj_watch_fondo>(0, 0, layer::kWinWord);
+            game().createAt<oQuestionR>(kCentreX, 480, layer::kWinLetters);
             return;
         case kWinPanel:
-            GAME_win_do(game());
+            game().hooks.winPanelDue();
             return;
         default:
             return;
@@ -86,10 +86,6 @@ const std::string& obj_control_pub::mailAddress() const { return mailurl.empty()
 void obj_control_pub::describe(FieldWriter& out) const {
     out.field("review_timer", timerLeft(kReviewMinute));
     out.field("gurl", gurl);
-}
-
-void startWinTimeSequence(Game& game) {
-    if (auto* pub = game.first<obj_control_pub>()) pub->startTimer(obj_control_pub::kWinTime, 1);
 }
 
 }  // namespace kv

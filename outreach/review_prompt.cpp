@@ -2,6 +2,8 @@
 #include "outreach/review_prompt.h"
 
 #include "content/interface_texts.h"
+#include "core/layers.h"
+#include "core/save_keys.h"
 #include "outreach/control_pub.h"
 #include "screens/button_captions.h"
 #include "screens/effects.h"
@@ -11,7 +13,7 @@ namespace kv {
 namespace {
 void saveReview(Game& game, int value) {
     game.g.review = value;
-    game.save().write("GLOBALES", "review", value);
+    game.save().write(save_keys::kGlobals, save_keys::kReview, value);
 }
 }  // namespace
 
@@ -46,7 +48,7 @@ void oQuestionR::timer(int n) {
 
 void oQuestionR::answered(bool yes) {
     Game& game = this->game();
-    setBackdropDepth(game, -2001);
+    setBackdropDepth(game, layer::kDimOnClose);
     obj_control_pub* pub = game.first<obj_control_pub>();
     if (yes && pub) game.device().openAddress(question == 10 ? pub->mailAddress() : pub->gurl);
     game.destroyAll<ReviewAnswer>();

@@ -4,8 +4,8 @@
 
 namespace kv {
 
-// Called by the win check once the row is complete and right: one frame
-// later the advertising controller's pause before the win panel begins.
+// Once the row is complete and right: one frame later the advertising
+// controller's pause before the win panel begins.
 void startWinTimeSequence(Game& game);
 
 }  // namespace kv

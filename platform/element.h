@@ -70,7 +70,8 @@ public:
     void destroy();
     bool alive() const { return alive_; }
     std::uint64_t serial() const { return serial_; }
-    Engine& engine() const { return *engine_; }
+    Engine& engine() { return *engine_; }
+    const Engine& engine() const { return *engine_; }
 
     double x = 0, y = 0;
     double scale = 1;

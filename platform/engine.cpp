@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 namespace kv {
 
@@ -34,7 +35,14 @@ private:
 };
 }  // namespace
 
-Engine::Engine(Services services) : services_(services) {}
+Engine::Engine(Services services) : services_(services) {
+    if (!services_.audio) services_.audio = &nullAudio_;
+    if (!services_.device) services_.device = &nullDevice_;
+    if (!services_.http) services_.http = &nullHttp_;
+    if (!services_.ads) services_.ads = &nullAds_;
+    if (!services_.save) services_.save = &nullSave_;
+    if (!services_.sprites) services_.sprites = &noSprites_;
+}
 
 Engine::~Engine() = default;
 
@@ -54,6 +62,7 @@ void Engine::gotoScreen(const std::string& name) {
             changeTo_ = i;
             return;
         }
+    throw std::invalid_argument("no screen named \"" + name + "\"");
 }
 
 void Engine::gotoNextScreen() {
@@ -114,20 +123,31 @@ void Engine::keyRelease(int key) { input_.push_back({InputEvent::KeyUp, 0, 0, ke
 
 void Engine::frame() {
     ++frameNo_;
+    deliverReplies();
+    runTimers();
+    std::deque<InputEvent> events;
+    events.swap(input_);
+    deliverKeys(events);
+    deliverPointer(events);
+    deliverLeaveAndHeld();
+    runSteps();
+    // Only now, after every element has stepped on the old screen.
+    applyScreenChange();
+}
 
-    // 1. Replies that arrived since the last frame, one at a time.
-    if (services_.http)
-        for (const HttpReply& r : services_.http->poll())
-            for (Element* e : snapshot())
-                if (receives(e)) e->httpReply(r);
-    if (services_.ads)
-        for (const AdEvent& a : services_.ads->poll())
-            for (Element* e : snapshot())
-                if (receives(e)) e->adEvent(a);
+void Engine::deliverReplies() {
+    for (const HttpReply& r : services_.http->poll())
+        for (Element* e : snapshot())
+            if (receives(e)) e->httpReply(r);
+    for (const AdEvent& a : services_.ads->poll())
+        for (Element* e : snapshot())
+            if (receives(e)) e->adEvent(a);
     purge();
+}
 
-    // 2. Timers: count every running timer down first, then fire those that
-    // reached zero, so a timer started during this phase never fires in it.
+void Engine::runTimers() {
+    // Count every running timer down first, then fire those that reached
+    // zero, so a timer started during this phase never fires in it.
     std::vector<Element*> elems = snapshot();
     for (Element* e : elems) {
         if (!e->active) continue;
@@ -142,10 +162,9 @@ void Engine::frame() {
             }
     for (Element* e : elems) e->due_ = 0;
     purge();
+}
 
-    // 3. Keys; 4. pointer. Keys of the frame go before its pointer events.
-    std::deque<InputEvent> events;
-    events.swap(input_);
+void Engine::deliverKeys(const std::deque<InputEvent>& events) {
     for (const InputEvent& ev : events) {
         if (ev.type != InputEvent::KeyDown && ev.type != InputEvent::KeyUp) continue;
         for (Element* e : snapshot())
@@ -157,8 +176,14 @@ void Engine::frame() {
             }
     }
     purge();
-    // A press and its release never share a frame: a quick click still gets
-    // a frame held down, so buttons that act on holding see it.
+}
+
+void Engine::deliverPointer(const std::deque<InputEvent>& events) {
+    // A press and its release never share a frame. A quick click delivers
+    // both between two frames; handled together, the button under it would
+    // never see a frame held down, and buttons that act on being held (the
+    // next-screen button) would miss the click. So the release and whatever
+    // came after it wait for the next frame.
     bool pressed = false;
     for (auto it = events.begin(); it != events.end(); ++it) {
         const InputEvent& ev = *it;
@@ -187,6 +212,9 @@ void Engine::frame() {
             if (receives(e)) isPress ? e->pressAnywhere() : e->releaseAnywhere();
         purge();
     }
+}
+
+void Engine::deliverLeaveAndHeld() {
     for (Element* e : snapshot()) {
         if (!receives(e)) continue;
         bool nowOver = over(e, px_, py_);
@@ -194,22 +222,19 @@ void Engine::frame() {
         e->hovered_ = nowOver;
     }
     purge();
-    if (down_) {
-        std::vector<Element*> now = snapshot();
-        for (Element* e : now)
-            if (receives(e) && over(e, px_, py_)) e->held();
-        for (Element* e : now)
-            if (receives(e)) e->heldAnywhere();
-        purge();
-    }
+    if (!down_) return;
+    std::vector<Element*> now = snapshot();
+    for (Element* e : now)
+        if (receives(e) && over(e, px_, py_)) e->held();
+    for (Element* e : now)
+        if (receives(e)) e->heldAnywhere();
+    purge();
+}
 
-    // 5. Steps.
+void Engine::runSteps() {
     for (Element* e : snapshot())
         if (receives(e)) e->step();
     purge();
-
-    // 6. A screen change asked for during the frame.
-    applyScreenChange();
 }
 
 void Engine::applyScreenChange() {

@@ -15,6 +15,7 @@
 #include "platform/element.h"
 #include "platform/http.h"
 #include "platform/ini_store.h"
+#include "platform/null_services.h"
 #include "platform/random.h"
 #include "platform/sprites.h"
 
@@ -29,6 +30,8 @@ enum Key : int {
     kKeyW = 87,
 };
 
+// What the engine works with. A service left out is stood in for by one that
+// does nothing (no sound, no network, no file, no sprites).
 struct Services {
     Audio* audio = nullptr;
     Device* device = nullptr;
@@ -54,7 +57,8 @@ public:
     void addScreen(std::string name, std::function<void()> build);
     // Begins at the first screen; call once after the screens are added.
     void start();
-    // Screen changes take effect at the end of the current frame's steps.
+    // Screen changes take effect at the end of the current frame's steps. An
+    // unknown name is a fault in the caller: it throws std::invalid_argument.
     void gotoScreen(const std::string& name);
     void gotoNextScreen();
     void restartScreen();
@@ -80,28 +84,36 @@ public:
         return raw;
     }
     template <class T>
-    T* first() const {
+    T* first() {
         for (auto& e : elements_)
             if (e->alive_)
                 if (auto* t = dynamic_cast<T*>(e.get())) return t;
         return nullptr;
     }
     template <class T>
+    const T* first() const {
+        return const_cast<Engine*>(this)->first<T>();
+    }
+    template <class T>
     int count() const {
         int n = 0;
-        each<T>([&](T&) { ++n; });
+        each<T>([&](const T&) { ++n; });
         return n;
     }
     // Calls fn for every live element of kind T (kinds built on it included),
     // in creation order, over the elements that exist when the call begins.
     template <class T, class Fn>
-    void each(Fn fn) const {
+    void each(Fn fn) {
         std::vector<T*> found;
         for (auto& e : elements_)
             if (e->alive_)
                 if (auto* t = dynamic_cast<T*>(e.get())) found.push_back(t);
         for (T* t : found)
             if (t->alive_) fn(*t);
+    }
+    template <class T, class Fn>
+    void each(Fn fn) const {
+        const_cast<Engine*>(this)->each<T>([&](const T& t) { fn(t); });
     }
     template <class T>
     void destroyAll() {
@@ -157,8 +169,22 @@ private:
     bool receives(const Element* e) const { return e->alive_ && e->active; }
     bool over(const Element* e, double x, double y) const;
     void purge();
+    // The phases of a frame, in order.
+    void deliverReplies();
+    void runTimers();
+    void deliverKeys(const std::deque<InputEvent>& events);
+    void deliverPointer(const std::deque<InputEvent>& events);
+    void deliverLeaveAndHeld();
+    void runSteps();
     void applyScreenChange();
 
+    // Stand-ins for services left out.
+    NullAudio nullAudio_;
+    NullDevice nullDevice_;
+    NullHttp nullHttp_;
+    NullAds nullAds_;
+    IniStore nullSave_;
+    SpriteCatalog noSprites_;
     Services services_;
     std::vector<ScreenDef> screens_;
     std::size_t screenIndex_ = 0;

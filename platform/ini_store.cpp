@@ -80,6 +80,7 @@ IniStore::IniStore(std::string path) : path_(std::move(path)) {}
 
 std::vector<std::string> IniStore::readLines() const {
     std::vector<std::string> lines;
+    if (path_.empty()) return lines;
     std::ifstream in(path_, std::ios::binary);
     if (!in) return lines;
     std::string line;
@@ -116,6 +117,7 @@ double IniValues::get(const std::string& section, const std::string& key, double
 }
 
 bool IniStore::write(const std::string& section, const std::string& key, double value) {
+    if (path_.empty()) return false;
     std::vector<std::string> lines = readLines();
     const std::string entry = key + "=" + formatValue(value);
     std::string current, k, v, name;
@@ -171,6 +173,7 @@ bool IniStore::write(const std::string& section, const std::string& key, double 
 }
 
 bool IniStore::remove() {
+    if (path_.empty()) return true;
     if (std::remove(path_.c_str()) == 0) return true;
     return errno == ENOENT;
 }

@@ -20,6 +20,8 @@ private:
 
 class IniStore {
 public:
+    // A store without a file: reads as empty, never writes.
+    IniStore() = default;
     explicit IniStore(std::string path);
     const std::string& path() const { return path_; }
     // Reads the file once, for several values; a missing file reads as empty.

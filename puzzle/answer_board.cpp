@@ -5,6 +5,7 @@
 
 #include "content/text_case.h"
 #include "content/word_tables.h"
+#include "core/layers.h"
 
 namespace kv {
 
@@ -62,7 +63,7 @@ void hud_input_bck_MAMA::buildSlots(const std::vector<std::string>& letters, boo
     double x0 = x + sw / 2;
     if (n * sw < W) x0 += (W - n * sw) / 2;
     for (int i = 0; i < n; ++i) {
-        const int d = winForm ? -999002 : depth - 1;
+        const int d = winForm ? layer::kWinLetters : depth - 1;
         auto* b = game().createAt<btn_input_done>(x0 + sw * i, y, d);
         b->c = letters[static_cast<std::size_t>(i)];
         b->bdone = winForm ? 1 : g.Ghat[static_cast<std::size_t>(g.category())][static_cast<std::size_t>(i)];
@@ -121,12 +122,59 @@ void hud_input_bck_MAMA::describe(FieldWriter& out) const {
     out.field("l", l);
 }
 
-void btn_input_done::press() {
-    if (G().Gcanplay != 1 || bdone != 0 || csel.empty()) return;
-    auto* t = game().create<btn_input>(btntx, btnty);
-    t->c = csel;
-    csel.clear();
+PlaceOutcome hud_input_bck_MAMA::place(const std::string& letter, double tileX, double tileY) {
+    Game& game = this->game();
+    btn_input_done* target = nullptr;
+    for (std::uint64_t serial : G().Gmat)
+        if (auto* s = game.resolve<btn_input_done>(serial); s && s->csel.empty()) {
+            target = s;
+            break;
+        }
+    if (target) {
+        target->csel = letter;
+        target->btntx = tileX;
+        target->btnty = tileY;
+        target->inflate();
+        game.playSound("sound_button2");
+    }
+    GAME_win_check(game);
+    if (!target) return PlaceOutcome::NoEmptySlot;
+    const std::vector<std::string> placed = placedLetters(game);
+    if (spellsWord(placed, txt)) return PlaceOutcome::Solved;
+    const bool full = std::none_of(placed.begin(), placed.begin() + std::min(l, kSlots),
+                                   [](const std::string& p) { return p.empty(); });
+    return full ? PlaceOutcome::RowFull : PlaceOutcome::Placed;
+}
+
+bool hud_input_bck_MAMA::takeBack(btn_input_done& slot) {
+    if (slot.bdone != 0 || slot.csel.empty()) return false;
+    auto* t = game().create<btn_input>(slot.btntx, slot.btnty);
+    t->c = slot.csel;
+    slot.csel.clear();
     game().playSound("sound_button3");
+    return true;
+}
+
+std::vector<std::string> placedLetters(const Game& game) {
+    std::vector<std::string> placed;
+    for (std::uint64_t serial : game.g.Gmat) {
+        const btn_input_done* s = game.resolve<btn_input_done>(serial);
+        placed.push_back(s ? s->csel : "");
+    }
+    return placed;
+}
+
+bool spellsWord(const std::vector<std::string>& placed, const std::string& word) {
+    const std::vector<std::string> letters = characters(word);
+    std::size_t right = 0;
+    for (std::size_t i = 0; i < letters.size() && i < placed.size(); ++i)
+        if (placed[i] == letters[i]) ++right;
+    return right >= letters.size();
+}
+
+void btn_input_done::press() {
+    if (G().Gcanplay != 1) return;
+    if (auto* board = game().first<hud_input_bck_MAMA>()) board->takeBack(*this);
 }
 
 void btn_input_done::draw(Canvas& canvas) {
@@ -154,23 +202,9 @@ void btn_input_done::describe(FieldWriter& out) const {
 }
 
 void btn_input::release() {
-    GameState& g = G();
-    if (g.Gcanplay != 1) return;
-    btn_input_done* target = nullptr;
-    for (std::uint64_t serial : g.Gmat)
-        if (auto* s = game().resolve<btn_input_done>(serial); s && s->csel.empty()) {
-            target = s;
-            break;
-        }
-    if (target) {
-        target->csel = c;
-        target->btntx = x;
-        target->btnty = y;
-        target->inflate();
-        game().playSound("sound_button2");
-    }
-    GAME_win_check(game());
-    if (target) destroy();
+    if (G().Gcanplay != 1) return;
+    auto* board = game().first<hud_input_bck_MAMA>();
+    if (board && board->place(c, x, y) != PlaceOutcome::NoEmptySlot) destroy();
 }
 
 void btn_input::draw(Canvas& canvas) {

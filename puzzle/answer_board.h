@@ -25,7 +25,8 @@ public:
     double btntx = 100, btnty = 100;  // where the placed letter's tile stood
 };
 
-// One letter tile; its position is its top-left corner.
+// One letter tile; its position is its top-left corner. A release asks the
+// board to place its letter.
 class btn_input : public Obj {
 public:
     KV_KIND(btn_input)
@@ -37,12 +38,29 @@ public:
     std::string c;
 };
 
+// What placing a letter came to.
+enum class PlaceOutcome {
+    NoEmptySlot,  // every slot was filled: nothing placed, the tile stays
+    Placed,       // placed; slots are still empty
+    RowFull,      // placed, and the row is full but wrong
+    Solved,       // placed, and the row spells the word
+};
+
+// The answer board: builds the slots and tiles, places letters in slots and
+// takes them back. Its win form shows the solved word on the win panel.
 class hud_input_bck_MAMA : public Obj {
 public:
     KV_KIND(hud_input_bck_MAMA)
     void create() override;
     void timer(int n) override;
     void describe(FieldWriter& out) const override;
+
+    // Drops a letter into the first empty slot, remembering where its tile
+    // stood, then runs the win check (also when nothing was placed).
+    PlaceOutcome place(const std::string& letter, double tileX, double tileY);
+    // Takes a placed letter back: a tile with it comes back where its tile
+    // stood. False when the slot is empty or revealed.
+    bool takeBack(btn_input_done& slot);
 
     std::string txt;  // the answer, upper-cased
     int l = 0;        // its length in characters
@@ -57,7 +75,15 @@ private:
     int ripple_ = 0;  // win form: the next slot to pulse
 };
 
-// After every placed letter: a complete, correct row ends play.
+using AnswerBoard = hud_input_bck_MAMA;
+
+// The letters in the answer slots, in word order ("" for an empty slot).
+std::vector<std::string> placedLetters(const Game& game);
+// The win rule: every character of the word stands in its own slot.
+bool spellsWord(const std::vector<std::string>& placed, const std::string& word);
+
+// After every placed letter: a complete, correct row ends play and hands
+// over to what follows a win.
 void GAME_win_check(Game& game);
 
 // The filler letters of a language, as capitals.

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "content/interface_texts.h"
+#include "core/layers.h"
 #include "puzzle/level_pictures.h"
 #include "puzzle/win_panel.h"
 #include "screens/button_captions.h"
@@ -16,7 +17,8 @@ constexpr int kOpeningHold = 45;
 constexpr int kSlideStart = 30, kSlideStop = 70;
 constexpr double kSlideSpeed = 15;
 
-int levelCounter(const Game& game) { return game.g.Gcatlvl[0]; }
+// The card always counts the levels of category 0.
+int cardLevelCounter(const Game& game) { return game.g.Gcatlvl[0]; }
 
 void drawCardText(Canvas& canvas, const Game& game, double x, double y, double dy, const std::string& text,
                   double scale) {
@@ -43,14 +45,13 @@ int chapterOf(int L) { return L / 10 + 1; }
 int levelInChapter(int L) { return L + 11 - (L / 10 + 1) * 10; }
 
 void oHudFondoCuadrado::create() {
-    const std::string& screen = game().screen();
     scale = 1;
-    if (screen == "lvl0") {
+    if (game().onScreen(Screen::lvl0)) {
         // A larger plate that stays behind the four pictures once the card lifts.
         sprite = "oHudFondoCuadrado_board";
         scale = 0.8;
         startTimer(kGrow, seconds(0.5));
-    } else if (screen == "lvlWin") {
+    } else if (game().onScreen(Screen::lvlWin)) {
         startTimer(kSettle, kSlideStop);
     }
 }
@@ -60,7 +61,7 @@ void oHudFondoCuadrado::timer(int n) {
     if (n != kSettle) return;
     sliding_ = false;
     game().each<oHudFondoCuadradoWin>([](oHudFondoCuadradoWin& w) { w.stop(); });
-    x = 290;
+    x = kCentreX;
     game().each<btn_next>([](btn_next& b) { b.visible = true; });
 }
 
@@ -79,7 +80,7 @@ void oHudFondoCuadrado::describe(FieldWriter& out) const {
 }
 
 void oDrawCap::create() {
-    if (game().screen() != "lvl0") return;
+    if (!game().onScreen(Screen::lvl0)) return;
     opening_ = true;
     G().Gcanplay = 0;
     setLevelPicturesVisible(game(), false);
@@ -97,7 +98,7 @@ void oDrawCap::releaseAnywhere() {
 void oDrawCap::endOpening(bool early) {
     setLevelPicturesVisible(game(), true);
     game().each<oHudFondoCuadrado>([&](oHudFondoCuadrado& bg) {
-        bg.depth = 0;
+        bg.depth = 0;  // behind the pictures
         if (early) bg.scale = 1;
     });
     if (early) game().destroyAll<obj_trans>();
@@ -110,11 +111,11 @@ void oDrawCap::draw(Canvas& canvas) {
     const oHudFondoCuadrado* bg = game().first<oHudFondoCuadrado>();
     if (!bg) return;
     const Game& game = this->game();
-    const int L = levelCounter(game);
+    const int L = cardLevelCounter(game);
     const double s = bg->scale;
     if (L >= kLevels) {
         drawCardText(canvas, game, bg->x, bg->y, 0, interfaceText(game, "text45"), s);
-    } else if (game.screen() == "lvlWin") {
+    } else if (game.onScreen(Screen::lvlWin)) {
         drawCardText(canvas, game, bg->x, bg->y, -30, interfaceText(game, "text36"), s);
         drawCardText(canvas, game, bg->x, bg->y, 30, std::to_string(chapterOf(L)), s);
     } else {
@@ -126,12 +127,11 @@ void oDrawCap::draw(Canvas& canvas) {
 }
 
 void oHudFondoCuadradoWin::create() {
-    const std::string& screen = game().screen();
     scale = 1;
-    if (screen == "lvl0") {
+    if (game().onScreen(Screen::lvl0)) {
         scale = 0.8;
         startTimer(0, seconds(0.5));
-    } else if (screen == "lvlWin") {
+    } else if (game().onScreen(Screen::lvlWin)) {
         startTimer(1, kSlideStart);
     }
 }
@@ -140,7 +140,7 @@ void oHudFondoCuadradoWin::timer(int n) {
     if (n == 0) growing_ = true;
     if (n != 1) return;
     sliding_ = true;
-    game().each<oHudFondoCuadrado>([](oHudFondoCuadrado& bg) { bg.slideTo(290); });
+    game().each<oHudFondoCuadrado>([](oHudFondoCuadrado& bg) { bg.slideTo(kCentreX); });
 }
 
 void oHudFondoCuadradoWin::step() {
@@ -151,12 +151,12 @@ void oHudFondoCuadradoWin::step() {
 void oHudFondoCuadradoWin::draw(Canvas& canvas) {
     drawSelf(canvas);
     drawCardText(canvas, game(), x, y, -30, interfaceText(game(), "text36"), scale);
-    drawCardText(canvas, game(), x, y, 30, std::to_string(levelCounter(game()) / 10), scale);
+    drawCardText(canvas, game(), x, y, 30, std::to_string(cardLevelCounter(game()) / 10), scale);
 }
 
 void hud_catagory::draw(Canvas& canvas) {
     drawSelf(canvas);
-    const char* key = game().screen() == "lvlWin" ? "text16" : levelCounter(game()) < kLevels ? "text38" : "text1";
+    const char* key = game().onScreen(Screen::lvlWin) ? "text16" : cardLevelCounter(game()) < kLevels ? "text38" : "text1";
     const std::string& text = interfaceText(game(), key);
     if (go == 1) {
         TextStyle st = engine().textDefaults();
@@ -170,15 +170,15 @@ void hud_catagory::draw(Canvas& canvas) {
 
 void hud_catagory::onReleased() { leaveThroughCard(game()); }
 
-void hud_catagory::action() { game().gotoScreen(levelCounter(game()) < kLevels ? "lvl0" : "rMoreGames"); }
+void hud_catagory::action() { game().gotoScreen(cardLevelCounter(game()) < kLevels ? Screen::lvl0 : Screen::rMoreGames); }
 
 void leaveThroughCard(Game& game) {
     fadeOutScreen(game);
     game.each<oHudFondoCuadrado>([](oHudFondoCuadrado& bg) {
-        bg.depth = -2002;
+        bg.depth = layer::kLeavingCard;
         bg.shrink();
     });
-    game.each<oDrawCap>([](oDrawCap& cap) { cap.depth = -2003; });
+    game.each<oDrawCap>([](oDrawCap& cap) { cap.depth = layer::kLeavingCardText; });
 }
 
 }  // namespace kv

@@ -4,6 +4,7 @@
 // chapter's card sliding out while the next one slides in.
 #pragma once
 #include "core/game.h"
+#include "core/layers.h"
 #include "screens/standard_button.h"
 
 namespace kv {
@@ -24,8 +25,8 @@ public:
     // The card shrinks away as the screen changes.
     void shrink() { shrinking_ = true; }
     // Slides towards x at 15 units a frame until the card settles.
-    void slideTo(double x) {
-        slideX_ = x;
+    void slideTo(double target) {
+        slideX_ = target;
         sliding_ = true;
     }
 
@@ -41,7 +42,7 @@ private:
 class oDrawCap : public Obj {
 public:
     KV_KIND(oDrawCap)
-    oDrawCap() { depth = -2001; }
+    oDrawCap() { depth = layer::kCardText; }
     void create() override;
     void timer(int n) override;
     void releaseAnywhere() override;

@@ -1,6 +1,8 @@
 // Level pictures, the enlarged view and the picture credits.
 #include "puzzle/level_pictures.h"
 
+#include "content/content_data.h"
+
 
 namespace kv {
 
@@ -33,7 +35,7 @@ void LevelPicture::create() {
     game().prefetch(sprite, frame, 1);
 }
 
-PictureFrame* LevelPicture::frameElement() const {
+PictureFrame* LevelPicture::frameElement() {
     switch (k_) {
         case 0:
             return game().first<img_recuadro1>();

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/game.h"
+#include "core/layers.h"
 #include "screens/standard_button.h"
 
 namespace kv {
@@ -21,7 +22,7 @@ class PictureFrame : public Obj {
 public:
     PictureFrame() {
         sprite = "img_recuadro";
-        depth = -9;
+        depth = layer::kPictureFrames;
     }
 };
 class img_recuadro1 : public PictureFrame {
@@ -47,14 +48,14 @@ class LevelPicture : public Obj {
 public:
     explicit LevelPicture(int k) : k_(k) {
         sprite = kLevelStrip;
-        depth = -10;
+        depth = layer::kPictures;
     }
     void create() override;
     void release() override;
     void timer(int n) override;
     void describe(FieldWriter& out) const override;
     int pictureIndex() const { return k_; }
-    PictureFrame* frameElement() const;
+    PictureFrame* frameElement();
 
     int phase = 1;  // 1 shrinking, 2 growing
 
@@ -92,7 +93,7 @@ public:
     KV_KIND(obj_imgmedio)
     obj_imgmedio() {
         sprite = kLevelStrip;
-        depth = -500;
+        depth = layer::kEnlargedPicture;
     }
     void create() override;
     void step() override;
@@ -114,7 +115,7 @@ public:
         sprite = "sp_info";
         hitImage = "sp_info";
         keepsPressed = true;
-        depth = -600;
+        depth = layer::kInfoButton;
     }
     void create() override;
 

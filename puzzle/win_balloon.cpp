@@ -3,12 +3,14 @@
 
 #include <algorithm>
 
+#include "core/layers.h"
+
 namespace kv {
 
 hud_baloon_smith_win::hud_baloon_smith_win() {
     sprite = "hud_baloon_smith_win";
     bdance = 0;
-    depth = -1100;  // above the dim backdrop
+    depth = layer::kWinBalloon;
 }
 
 void hud_baloon_smith_win::create() {

@@ -3,21 +3,15 @@
 
 #include <algorithm>
 
-#include "content/replay.h"
 #include "content/word_tables.h"
+#include "core/layers.h"
+#include "core/save_keys.h"
 #include "puzzle/answer_board.h"
 #include "puzzle/chapter_card.h"
 #include "puzzle/win_displays.h"
-#include "screens/button_captions.h"
-#include "screens/effects.h"
-#include "screens/report.h"
+#include "screens/win_panel_buttons.h"
 
 namespace kv {
-
-namespace {
-constexpr const char* kCounterKeys[kCategories] = {"CAT1", "CAT2", "CAT3", "CAT4"};
-
-}  // namespace
 
 int prizeFor(const GameState& g) {
     const auto& marks = g.Ghat[static_cast<std::size_t>(g.category())];
@@ -31,18 +25,18 @@ void GAME_win_do(Game& game) {
     g.Gwin = 1;
     g.Gprize = prizeFor(g);
     g.Gscore += g.Gprize + g.hinter;
-    game.createAt<hud_input_bck_MAMA>(0, 430, -999001);  // its win form: the solved word
-    game.createAt<hud_coin_blue>(290, 556, -999000);
-    game.createAt<obj_repeat>(290, 666, -999000);
-    game.createAt<btn_report>(290, 776, -999000);
-    game.createAt<btn_next>(290, 886, -999000);
+    game.createAt<hud_input_bck_MAMA>(0, 430, layer::kWinWord);  // its win form: the solved word
+    game.createAt<hud_coin_blue>(kCentreX, 556, layer::kWinPanel);
+    game.createAt<obj_repeat>(kCentreX, 666, layer::kWinPanel);
+    game.createAt<btn_report>(kCentreX, 776, layer::kWinPanel);
+    game.createAt<btn_next>(kCentreX, 886, layer::kWinPanel);
     g.winr = 1;
     g.Gwin = 0;
     g.Ghat[static_cast<std::size_t>(cat)].fill(0);
     ++g.levelCounter();
     g.completionFlag(g.idioma) = 1;
-    game.save().write("SAVE", kCounterKeys[cat], g.levelCounter());
-    game.save().write("SAVE", "score", g.Gscore);
+    game.save().write(save_keys::kProgress, save_keys::kCategoryCounter[cat], g.levelCounter());
+    game.save().write(save_keys::kProgress, save_keys::kScore, g.Gscore);
 }
 
 void GAME_next_do(Game& game) {
@@ -50,11 +44,11 @@ void GAME_next_do(Game& game) {
     int& counter = g.levelCounter();
     if (counter >= g.Gimgno[static_cast<std::size_t>(g.category())]) {
         counter = kLevelBound;
-        game.gotoScreen("lvlMap");
+        game.gotoScreen(Screen::lvlMap);
     } else if (g.Gcatlvl[0] % 10 == 0) {
-        game.gotoScreen("lvlWin");
+        game.gotoScreen(Screen::lvlWin);
     } else {
-        game.gotoScreen("lvl0");
+        game.gotoScreen(Screen::lvl0);
     }
 }
 
@@ -79,7 +73,7 @@ btn_next::btn_next() {
 
 void btn_next::create() {
     StandardButton::create();
-    onChapterScreen_ = game().screen() == "lvlWin";
+    onChapterScreen_ = game().onScreen(Screen::lvlWin);
     timerCount = onChapterScreen_ ? 20 : 5;
 }
 
@@ -91,7 +85,7 @@ void btn_next::onReleased() {
 void btn_next::action() {
     GameState& g = G();
     if (onChapterScreen_) {
-        game().gotoScreen(g.Gcatlvl[0] < kLevels ? "lvl0" : "lvlMap");
+        game().gotoScreen(g.Gcatlvl[0] < kLevels ? Screen::lvl0 : Screen::lvlMap);
         return;
     }
     // Back to the player's own language before moving on.

@@ -18,9 +18,4 @@ protected:
     void action() override;
 };
 
-// Leaving a screen by back: a replay in another language ends first (the
-// level counter goes back up to its saved value), then the music stops and
-// the game goes to `screen`.
-void leaveByBack(Game& game, const std::string& screen);
-
 }  // namespace kv

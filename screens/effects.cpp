@@ -20,6 +20,6 @@ void obj_trans::timer(int) {
         startTimer(0, 1);
 }
 
-void fadeOutScreen(Game& game) { game.createAt<obj_trans2>(0, 0, kFadeDepth); }
+void fadeOutScreen(Game& game) { game.createAt<obj_trans2>(0, 0, layer::kFadeOut); }
 
 }  // namespace kv

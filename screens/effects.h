@@ -1,6 +1,7 @@
 // Visual effects shared by many screens: the dim backdrop and the two fade covers.
 #pragma once
 #include "core/game.h"
+#include "core/layers.h"
 
 namespace kv {
 
@@ -11,10 +12,8 @@ public:
     KV_KIND(obj_watch_fondo)
     obj_watch_fondo() {
         sprite = "obj_watch_fondo";
-        depth = kDefaultDepth;
+        depth = layer::kDim;
     }
-    // Above the puzzle board and pictures, below the win panel.
-    static constexpr int kDefaultDepth = -1000;
 };
 
 // Sets the drawing order of every backdrop on the screen.
@@ -43,6 +42,5 @@ public:
 
 // Creates the fade-out cover at the drawing order the leaving screens use.
 void fadeOutScreen(Game& game);
-inline constexpr int kFadeDepth = -2001;
 
 }  // namespace kv

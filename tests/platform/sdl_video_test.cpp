@@ -206,7 +206,7 @@ TEST_P(SdlVideoDrawing, PicturesAndTextLandWhereTheyAreDrawn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sdl, SdlVideoDrawing, ::testing::Values(true, false),
-                         [](const auto& info) { return info.param ? "Offscreen" : "Window"; });
+                         [](const auto& p) { return p.param ? "Offscreen" : "Window"; });
 
 TEST(SdlVideo, UnreadablePicturesDrawAPlaceholderAndAreReportedOnce) {
     Scene scene;

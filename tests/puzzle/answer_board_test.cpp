@@ -206,7 +206,7 @@ TEST(AnswerBoard, RevealedLettersShowInGreenAndTheirTilesLeaveTheGrid) {
     h.frames(3);
     h.g().Ghat[0][1] = 1;
     h.g().Ghat[0][3] = 1;
-    h.game().gotoScreen("lvl0");
+    h.game().gotoScreen(Screen::lvl0);
     h.frames(1 + 45);  // past the opening card
     auto s = slots(h);
     EXPECT_EQ(s[1]->bdone, 1);
@@ -229,7 +229,7 @@ TEST(AnswerBoard, AnEmptyWordWinsAtTheFirstReleaseAndTheTileStays) {
     test::Harness h;
     h.frames(3);
     h.g().Gtgcat = 1;  // categories 1 to 3 ship no words
-    h.game().gotoScreen("lvl0");
+    h.game().gotoScreen(Screen::lvl0);
     h.frames(1 + 45);  // past the opening card
     EXPECT_EQ(h.find<hud_input_bck_MAMA>()->l, 0);
     EXPECT_EQ(h.game().count<btn_input_done>(), 0);
@@ -246,7 +246,7 @@ TEST(AnswerBoard, AHyphenIsASlotAndATile) {
     h.g().idioma = kDutch;  // Dutch is reached through the language buttons
     h.find<obj_idioma2>()->startTimer(LevelTextTable::kApplyLanguage, 1);
     h.frames(2);
-    h.game().gotoScreen("lvl0");
+    h.game().gotoScreen(Screen::lvl0);
     h.frames(1 + 45);  // past the opening card
     EXPECT_EQ(slots(h)[3]->c, "-");
     EXPECT_EQ(tileLetters(h).count("-"), 1u);

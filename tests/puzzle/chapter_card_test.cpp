@@ -77,7 +77,7 @@ TEST(ChapterCard, PlayShrinksTheCardBehindAFadeAndOpensThePuzzle) {
 TEST(ChapterCard, OpeningCardHoldsPlayFor45FramesWithThePicturesHidden) {
     test::Harness h;
     h.frames(3);
-    h.game().gotoScreen("lvl0");
+    h.game().gotoScreen(Screen::lvl0);
     h.frames(1);
     auto* card = h.find<oHudFondoCuadrado>();
     EXPECT_EQ(h.g().Gcanplay, 0);
@@ -95,7 +95,7 @@ TEST(ChapterCard, OpeningCardHoldsPlayFor45FramesWithThePicturesHidden) {
 TEST(ChapterCard, ATapEndsTheOpeningCardWithoutPlacingTheTileUnderIt) {
     test::Harness h;
     h.frames(3);
-    h.game().gotoScreen("lvl0");
+    h.game().gotoScreen(Screen::lvl0);
     h.frames(5);
     h.backKey();  // the back key does nothing while the card is up
     EXPECT_EQ(h.game().screen(), "lvl0");

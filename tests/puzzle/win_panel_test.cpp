@@ -3,13 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "content/replay.h"
 #include "content/text_case.h"
 #include "content/word_tables.h"
 #include "outreach/control_pub.h"
 #include "puzzle/answer_board.h"
 #include "puzzle/win_displays.h"
-#include "screens/report.h"
+#include "screens/win_panel_buttons.h"
 #include "support/harness.h"
 
 namespace kv {
@@ -88,7 +87,7 @@ TEST(WinPanel, NextLeadsOnByTheLevelCounter) {
                 for (auto& w : d.words) w.resize(kLevels, "word");
             }));
         h.frames(3);
-        h.game().gotoScreen("lvl0");  // Play leads elsewhere once every level is solved
+        h.game().gotoScreen(Screen::lvl0);  // Play leads elsewhere once every level is solved
         h.frames(1 + 45);
         GAME_win_do(h.game());
         h.tapAt(*h.find<btn_next>());

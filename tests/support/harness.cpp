@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "game/assembly.h"
 #include "puzzle/answer_board.h"
 
 namespace kv::test {
@@ -53,6 +54,7 @@ Harness::Harness(HarnessOptions options) : content(shippedData().content) {
     s.save = store_.get();
     s.sprites = &shippedData().sprites;
     game_ = std::make_unique<Game>(s, content);
+    assemble(*game_);
     game_->seed = options.seed;
     game_->start();
 }

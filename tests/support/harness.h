@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "core/game.h"
-#include "core/game_data.h"
+#include "game/game_data.h"
 #include "platform/headless/fake_http.h"
 #include "platform/headless/recording_canvas.h"
 #include "platform/headless/scripted_ads.h"

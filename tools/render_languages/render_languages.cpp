@@ -24,7 +24,7 @@ void playToWin(kv::test::Harness& h, int lang) {
     h.find<kv::obj_idioma2>()->startTimer(kv::LevelTextTable::kApplyLanguage, 1);
     h.find<kv::obj_idioma3>()->startTimer(kv::LevelTextTable::kApplyLanguage, 1);
     h.frames(3);
-    h.game().gotoScreen("lvl0");
+    h.game().gotoScreen(kv::Screen::lvl0);
     h.frames(1 + 45);
     h.solve();
     h.frames(1 + kv::seconds(1.5) + 120);

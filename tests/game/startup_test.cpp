@@ -81,7 +81,7 @@ TEST(StartUp, EnteringTheStartScreenAgainResetsMemoryAndRereadsTheFile) {
     h.g().Gcatlvl[0] = 7;
     h.g().idioma = kItalian;  // as after a change in the options
     h.g().lastidioma = kItalian;
-    h.game().gotoScreen("lvlMaster");
+    h.game().gotoScreen(Screen::lvlMaster);
     h.frames(2);
     EXPECT_EQ(h.game().screen(), "lvlMap");
     EXPECT_EQ(h.g().Gtgcat, 0);

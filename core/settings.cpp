@@ -1,5 +1,5 @@
 // Settings by name.
-#include "outreach/settings.h"
+#include "core/settings.h"
 
 namespace kv {
 

@@ -1,5 +1,5 @@
 // Loading the game's files.
-#include "core/game_data.h"
+#include "game/game_data.h"
 
 #include "puzzle/level_pictures.h"
 

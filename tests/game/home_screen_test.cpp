@@ -1,5 +1,5 @@
 // The home screen's links.
-#include "screens/home_screen.h"
+#include "outreach/home_links.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-// The home screen and its link buttons.
+// The home screen's links: the privacy policy and the maker's two social pages.
 #pragma once
 #include "core/game.h"
 #include "screens/standard_button.h"
@@ -47,7 +47,5 @@ public:
     KV_KIND(oRedI)
     oRedI() : SocialButton(1, &OutreachSettings::instagramUrl) {}
 };
-
-void buildHomeScreen(Game& game);
 
 }  // namespace kv

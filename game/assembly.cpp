@@ -1,0 +1,46 @@
+// The screen table and the wiring between subsystems.
+#include "game/assembly.h"
+
+#include "core/controllers.h"
+#include "game/back_paths.h"
+#include "game/screen_builders.h"
+#include "outreach/win_time_sequence.h"
+#include "puzzle/win_panel.h"
+
+namespace kv {
+
+namespace {
+void buildWaitingScreen(Game& game) { game.create<controller_op_setscreen>(0, 0); }
+
+void connectHooks(Game& game) {
+    game.hooks.rowSolved.connect([&game] { startWinTimeSequence(game); });
+    game.hooks.winPanelDue.connect([&game] { GAME_win_do(game); });
+    game.hooks.leaveByBack.connect([&game](Screen to) { leaveByBack(game, to); });
+}
+}  // namespace
+
+void assemble(Game& game) {
+    for (Screen s : kScreenOrder) {
+        switch (s) {
+            case Screen::lvlMaster:
+                game.addScreen(screenName(s), [&game] { buildStartScreen(game); });
+                break;
+            case Screen::lvlMap:
+                game.addScreen(screenName(s), [&game] { buildHomeScreen(game); });
+                break;
+            case Screen::lvl0:
+                game.addScreen(screenName(s), [&game] { buildPuzzleScreen(game); });
+                break;
+            case Screen::lvlWin:
+                game.addScreen(screenName(s), [&game] { buildChapterScreen(game); });
+                break;
+            case Screen::rMoreGames:
+            case Screen::room_pub:
+                game.addScreen(screenName(s), [&game] { buildWaitingScreen(game); });
+                break;
+        }
+    }
+    connectHooks(game);
+}
+
+}  // namespace kv

@@ -1,0 +1,13 @@
+// What the start screen is built from: device set-up, then start-up itself.
+#include "core/controllers.h"
+#include "game/screen_builders.h"
+#include "game/startup.h"
+
+namespace kv {
+
+void buildStartScreen(Game& game) {
+    game.create<controller_op_setscreen>(0, 0);
+    game.create<controller_Master>(0, 0);
+}
+
+}  // namespace kv

@@ -1,0 +1,12 @@
+// The win-time sequence's start.
+#include "outreach/win_time_sequence.h"
+
+#include "outreach/control_pub.h"
+
+namespace kv {
+
+void startWinTimeSequence(Game& game) {
+    if (auto* pub = game.first<obj_control_pub>()) pub->startTimer(obj_control_pub::kWinTime, 1);
+}
+
+}  // namespace kv
