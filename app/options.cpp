@@ -14,7 +14,8 @@ const char* const kUsage =
     "Usage: kelvaro [options]\n"
     "  --help               show this help and exit\n"
     "  --version            show the version and exit\n"
-    "  --lang xx            play in this language (en es pt de fr it nl) instead of the device's\n"
+    "  --lang xx            play in this language (en es pt de fr it) instead of the device's;\n"
+    "                       Dutch is chosen in the game (a device language of nl plays English)\n"
     "  --save-dir DIR       keep save.ini in DIR instead of the per-user data folder\n"
     "  --seed N             fix the random numbers (a whole number 0 to 4294967295)\n"
     "  --script \"...\"       play input: tap X Y; press X Y; move X Y; release X Y; wait N; back\n"
@@ -80,8 +81,8 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
             auto eq = v.find('=');
             OutreachSettings probe;
             if (eq == std::string::npos || !probe.set(v.substr(0, eq), v.substr(eq + 1))) {
-                error = "--setting takes NAME=VALUE with a known name, not \"" + v + "\" (names: " +
-                        OutreachSettings::kNames + ")";
+                error = "--setting takes NAME=VALUE with a known name, not \"" + v +
+                        "\" (names: " + OutreachSettings::kNames + ")";
                 return false;
             }
             o.settings.emplace_back(v.substr(0, eq), v.substr(eq + 1));

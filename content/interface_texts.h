@@ -8,6 +8,7 @@
 
 namespace kv {
 
+// The interface text table.
 class obj_idioma : public Obj {
 public:
     KV_KIND(obj_idioma)
@@ -25,6 +26,8 @@ private:
     std::map<std::string, std::string> texts_;
     int language_ = -1;
 };
+
+using InterfaceTextTable = obj_idioma;
 
 // The interface text of a key as the table holds it now.
 const std::string& interfaceText(const Game& game, const std::string& key);

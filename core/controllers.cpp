@@ -1,7 +1,6 @@
 // The screen-start controllers.
 #include "core/controllers.h"
 
-
 namespace kv {
 
 void DRAW_init(Game& game) {

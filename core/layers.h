@@ -7,23 +7,23 @@ namespace kv {
 inline constexpr double kCentreX = 290;  // the horizontal centre of the 580-wide canvas
 
 namespace layer {
-inline constexpr int kBackground = 1000;    // the screen's backdrop art, behind everything
-inline constexpr int kPictures = -10;       // the four level pictures...
-inline constexpr int kPictureFrames = -9;   // ...and their frames, in front of the plate (0)
+inline constexpr int kBackground = 1000;   // the screen's backdrop art, behind everything
+inline constexpr int kPictures = -10;      // the four level pictures...
+inline constexpr int kPictureFrames = -9;  // ...and their frames, in front of the plate (0)
 inline constexpr int kEnlargedPicture = -500;
-inline constexpr int kInfoButton = -600;  // above the enlarged picture
-inline constexpr int kDim = -1000;        // the dim backdrop: above the board and pictures
+inline constexpr int kInfoButton = -600;   // above the enlarged picture
+inline constexpr int kDim = -1000;         // the dim backdrop: above the board and pictures
 inline constexpr int kWinBalloon = -1100;  // above the dim backdrop
 inline constexpr int kFadeIn = -1500;      // the puzzle's fade-in cover, under the opening card
 inline constexpr int kCard = -2000;        // the chapter card's plate
 inline constexpr int kCardText = -2001;
-inline constexpr int kFadeOut = -2001;   // the fade-out cover of a leaving screen...
-inline constexpr int kLeavingCard = -2002;  // ...over the shrinking card...
+inline constexpr int kFadeOut = -2001;          // the fade-out cover of a leaving screen...
+inline constexpr int kLeavingCard = -2002;      // ...over the shrinking card...
 inline constexpr int kLeavingCardText = -2003;  // ...and its text
 inline constexpr int kDimOnClose = -2001;       // the dim a closing dialog leaves: over everything
 // The win panel and what opens over it, each step on top of the one before.
 inline constexpr int kWinPanel = -999000;
-inline constexpr int kWinWord = -999001;  // the solved word's board; the review prompt's dim
+inline constexpr int kWinWord = -999001;     // the solved word's board; the review prompt's dim
 inline constexpr int kWinLetters = -999002;  // the solved word's slots; the review prompt
 }  // namespace layer
 

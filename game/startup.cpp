@@ -87,5 +87,4 @@ void controller_Master::create() {
     game.gotoScreen(Screen::lvlMap);
 }
 
-
 }  // namespace kv

@@ -156,7 +156,9 @@ void oHudFondoCuadradoWin::draw(Canvas& canvas) {
 
 void hud_catagory::draw(Canvas& canvas) {
     drawSelf(canvas);
-    const char* key = game().onScreen(Screen::lvlWin) ? "text16" : cardLevelCounter(game()) < kLevels ? "text38" : "text1";
+    const char* key = game().onScreen(Screen::lvlWin)      ? "text16"
+                      : cardLevelCounter(game()) < kLevels ? "text38"
+                                                           : "text1";
     const std::string& text = interfaceText(game(), key);
     if (go == 1) {
         TextStyle st = engine().textDefaults();
@@ -170,7 +172,9 @@ void hud_catagory::draw(Canvas& canvas) {
 
 void hud_catagory::onReleased() { leaveThroughCard(game()); }
 
-void hud_catagory::action() { game().gotoScreen(cardLevelCounter(game()) < kLevels ? Screen::lvl0 : Screen::rMoreGames); }
+void hud_catagory::action() {
+    game().gotoScreen(cardLevelCounter(game()) < kLevels ? Screen::lvl0 : Screen::rMoreGames);
+}
 
 void leaveThroughCard(Game& game) {
     fadeOutScreen(game);

@@ -17,14 +17,14 @@ public:
     }
     void dancerStep();
 
-    double sc = 1;      // rest scale, taken again when an inflation ends
-    double dsc = 1.05;  // per-frame multiplier shared by pulse and inflation
-    int bdance = 1;
-    int binflate = 0;
-    int bflate = 0;
-    double scmax = 1.05;
-    double scmin = 0.95;
-    double epsi = 0.003;
+    double sc = 1;        // rest scale, taken again when an inflation ends
+    double dsc = 1.05;    // per-frame multiplier shared by pulse and inflation
+    int bdance = 1;       // 1: the slow pulse runs
+    int binflate = 0;     // 1: inflating, growing towards scmax x 1.1
+    int bflate = 0;       // 1: deflating, shrinking back towards scmin
+    double scmax = 1.05;  // upper bound of the pulse
+    double scmin = 0.95;  // lower bound of the pulse; an inflation settles below it
+    double epsi = 0.003;  // the multiplier's step
 };
 
 // The same animation without the pulse, settling quickly: what answer slots use.

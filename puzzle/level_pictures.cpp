@@ -3,7 +3,6 @@
 
 #include "content/content_data.h"
 
-
 namespace kv {
 
 namespace {

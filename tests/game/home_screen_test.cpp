@@ -1,8 +1,7 @@
 // The home screen's links.
-#include "outreach/home_links.h"
-
 #include <gtest/gtest.h>
 
+#include "outreach/home_links.h"
 #include "screens/back_button.h"
 #include "support/harness.h"
 
@@ -38,6 +37,27 @@ TEST(HomeScreen, BackButtonShowsItsSecondImageAndLeavesThePuzzleForHome) {
     EXPECT_EQ(h.game().screen(), "lvlMap");
     EXPECT_EQ(h.audio.music, "");
     EXPECT_EQ(h.g().back, 0);
+}
+
+TEST(HomeScreen, BackButtonDoesNothingWhilePlayIsClosed) {
+    test::Harness h;
+    h.toPuzzle();
+    btn_back& back = *h.find<btn_back>();
+    h.g().Gcanplay = 0;  // as under a dialog
+    h.tapAt(back);
+    h.frames(5);
+    EXPECT_EQ(h.game().screen(), "lvl0");
+    EXPECT_EQ(back.go, 0);
+    // Released while open, but play closes before the button acts.
+    h.g().Gcanplay = 1;
+    h.tapAt(back);
+    h.g().Gcanplay = 0;
+    h.frames(5);
+    EXPECT_EQ(h.game().screen(), "lvl0");
+    h.g().Gcanplay = 1;
+    h.tapAt(back);
+    h.frames(4);
+    EXPECT_EQ(h.game().screen(), "lvlMap");
 }
 
 }  // namespace

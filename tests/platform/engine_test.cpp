@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <stdexcept>
 
 #include "platform/headless/recording_canvas.h"
 
@@ -132,6 +133,18 @@ TEST_F(EngineFixture, HiddenElementsHearOnlyAnywhereEventsInactiveOnesNothing) {
     EXPECT_EQ(journal, (std::vector<std::string>{"a.pressAnywhere", "a.releaseAnywhere"}));
 }
 
+TEST_F(EngineFixture, TimersOfInactiveElementsStandStillUntilTheyAreActiveAgain) {
+    a->startTimer(0, 2);
+    a->active = false;
+    for (int i = 0; i < 3; ++i) engine->frame();
+    EXPECT_EQ(a->timerLeft(0), 2);
+    a->active = true;
+    engine->frame();
+    EXPECT_TRUE(journal.empty());
+    engine->frame();
+    EXPECT_EQ(journal, std::vector<std::string>{"a.timer0"});
+}
+
 TEST_F(EngineFixture, LeaveAndHeldFollowThePointer) {
     engine->pointerMove(100, 100);
     engine->pointerPress(100, 100);
@@ -228,6 +241,15 @@ TEST_F(EngineFixture, ScreenChangesKeepLongLivedElementsUntilTheGameRestarts) {
     engine->frame();
     EXPECT_EQ(engine->screen(), "one");
     EXPECT_EQ(names(), (std::vector<std::string>{"a"}));
+}
+
+TEST_F(EngineFixture, AScreenChangeWaitsForEveryStepOfTheOldScreen) {
+    a->logSteps = true;
+    engine->gotoScreen("two");
+    engine->frame();
+    EXPECT_EQ(journal, std::vector<std::string>{"a.step"});
+    EXPECT_EQ(engine->screen(), "two");
+    EXPECT_THROW(engine->gotoScreen("three"), std::invalid_argument);
 }
 
 TEST_F(EngineFixture, BackKeyAndDumpOfElements) {

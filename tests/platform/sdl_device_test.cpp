@@ -11,29 +11,12 @@
 #include <thread>
 
 #include "platform/sdl/system_device.h"
+#include "support/env_var.h"
 
 namespace kv::sdl {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct EnvVar {
-    std::string name, old;
-    bool had;
-    EnvVar(const char* n, const char* value) : name(n), had(std::getenv(n) != nullptr) {
-        if (had) old = std::getenv(n);
-        if (value)
-            setenv(n, value, 1);
-        else
-            unsetenv(n);
-    }
-    ~EnvVar() {
-        if (had)
-            setenv(name.c_str(), old.c_str(), 1);
-        else
-            unsetenv(name.c_str());
-    }
-};
 
 TEST(SdlSystemDevice, LanguageIsTheTwoLetterCodeOfTheFirstLocale) {
     const struct {
@@ -46,9 +29,9 @@ TEST(SdlSystemDevice, LanguageIsTheTwoLetterCodeOfTheFirstLocale) {
     };
     SystemDevice device;
     for (const auto& c : cases) {
-        EnvVar lang("LANG", c.lang);
-        EnvVar language("LANGUAGE", c.language);
-        EnvVar all("LC_ALL", nullptr);
+        test::EnvVar lang("LANG", c.lang);
+        test::EnvVar language("LANGUAGE", c.language);
+        test::EnvVar all("LC_ALL", nullptr);
         EXPECT_EQ(device.languageCode(), c.code) << (c.lang ? c.lang : "(unset)");
     }
 }
@@ -65,7 +48,7 @@ TEST(SdlSystemDevice, AddressesReachTheOpenerAsOneArgument) {
     }
     fs::permissions(dir / "xdg-open", fs::perms::owner_all);
     const char* oldPath = std::getenv("PATH");
-    EnvVar path("PATH", (dir.string() + ":" + (oldPath ? oldPath : "/usr/bin:/bin")).c_str());
+    test::EnvVar path("PATH", (dir.string() + ":" + (oldPath ? oldPath : "/usr/bin:/bin")).c_str());
 
     SystemDevice device;
     for (const char* refused : {"javascript:alert(1)", "file:///etc/passwd", "http://a b", ""})

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/sdl/mixer.h"
+#include "support/env_var.h"
 
 namespace kv::sdl {
 namespace {
@@ -27,21 +28,6 @@ struct TempDir {
         path = mkdtemp(pattern.data());
     }
     ~TempDir() { fs::remove_all(path); }
-};
-
-struct EnvVar {
-    std::string name, old;
-    bool had;
-    EnvVar(const char* n, const char* value) : name(n), had(std::getenv(n) != nullptr) {
-        if (had) old = std::getenv(n);
-        setenv(n, value, 1);
-    }
-    ~EnvVar() {
-        if (had)
-            setenv(name.c_str(), old.c_str(), 1);
-        else
-            unsetenv(name.c_str());
-    }
 };
 
 // Half a second of a 440 Hz tone as a 16-bit mono WAV file.
@@ -80,7 +66,7 @@ void exerciseEverything(Mixer& mixer) {
 }
 
 TEST(SdlMixer, WithoutASoundDeviceItSaysSoAndStaysSilent) {
-    EnvVar driver("SDL_AUDIODRIVER", "kv_no_such_driver");
+    test::EnvVar driver("SDL_AUDIODRIVER", "kv_no_such_driver");
     TempDir dir;
     writeTone(dir.path / "tap.wav");
     Mixer mixer;
@@ -91,7 +77,7 @@ TEST(SdlMixer, WithoutASoundDeviceItSaysSoAndStaysSilent) {
 }
 
 TEST(SdlMixer, MissingOrBrokenFilesAreNamedAndOnlyThoseAreSilent) {
-    EnvVar driver("SDL_AUDIODRIVER", "dummy");
+    test::EnvVar driver("SDL_AUDIODRIVER", "dummy");
     TempDir dir;
     writeTone(dir.path / "tap.wav");
     std::ofstream(dir.path / "broken.wav") << "not a sound";
@@ -113,8 +99,8 @@ TEST(SdlMixer, MusicGainAppliesBeforeTheStartAndWhilePlaying) {
     TempDir dir;
     writeTone(dir.path / "loop.wav");
     const fs::path output = dir.path / "mixed.raw";
-    EnvVar driver("SDL_AUDIODRIVER", "disk");
-    EnvVar file("SDL_DISKAUDIOFILE", output.c_str());
+    test::EnvVar driver("SDL_AUDIODRIVER", "disk");
+    test::EnvVar file("SDL_DISKAUDIOFILE", output.c_str());
     Mixer mixer;
     ASSERT_EQ(mixer.open(dir.path.string(), {}, "loop"), "");
 

@@ -15,6 +15,7 @@
 #include "platform/element.h"
 #include "platform/engine.h"
 #include "platform/sdl/video.h"
+#include "support/env_var.h"
 
 namespace kv::sdl {
 namespace {
@@ -33,22 +34,6 @@ struct TempDir {
     std::string file(const std::string& name, const std::string& content) const {
         std::ofstream(path / name, std::ios::binary) << content;
         return (path / name).string();
-    }
-};
-
-// Sets an environment variable for the life of the object.
-struct EnvVar {
-    std::string name, old;
-    bool had;
-    EnvVar(const char* n, const char* value) : name(n), had(std::getenv(n) != nullptr) {
-        if (had) old = std::getenv(n);
-        setenv(n, value, 1);
-    }
-    ~EnvVar() {
-        if (had)
-            setenv(name.c_str(), old.c_str(), 1);
-        else
-            unsetenv(name.c_str());
     }
 };
 
@@ -157,7 +142,7 @@ class SdlVideoDrawing : public ::testing::TestWithParam<bool> {};
 
 TEST_P(SdlVideoDrawing, PicturesAndTextLandWhereTheyAreDrawn) {
     const bool offscreen = GetParam();
-    EnvVar driver("SDL_VIDEODRIVER", "dummy");
+    test::EnvVar driver("SDL_VIDEODRIVER", "dummy");
     Scene scene;
     addSprite(scene.catalog, "card", 100, 100, {scene.dir.file("split.svg", kSplitSvg), writeGreenPng(scene.dir)});
     ASSERT_EQ(scene.open(offscreen), "");
