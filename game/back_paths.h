@@ -1,8 +1,17 @@
-// Where the back paths lead: leaving a screen by back.
+// The back paths: the phone's back key and where leaving by back leads.
+// What they do depends on the back state `back` that whatever is open set.
 #pragma once
 #include "core/game.h"
 
 namespace kv {
+
+// The back-key handler: long-lived, it acts at the release of the back key.
+class obj_backspace : public Obj {
+public:
+    KV_KIND(obj_backspace)
+    void create() override;
+    void keyReleased(int key) override;
+};
 
 // A replay in another language ends first, then the music stops and the
 // game goes to `to`.

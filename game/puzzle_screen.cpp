@@ -4,6 +4,8 @@
 #include "game/screen_builders.h"
 #include "puzzle/answer_board.h"
 #include "puzzle/chapter_card.h"
+#include "puzzle/clue_hint.h"
+#include "puzzle/letter_hints.h"
 #include "puzzle/level_pictures.h"
 #include "screens/back_button.h"
 #include "screens/background.h"
@@ -14,6 +16,7 @@ namespace kv {
 namespace {
 // Where the answer row stands.
 constexpr double kBoardY = 650;
+constexpr double kHintRowY = 745;
 }  // namespace
 
 void buildPuzzleScreen(Game& game) {
@@ -23,6 +26,11 @@ void buildPuzzleScreen(Game& game) {
     createLevelPictures(game);
     game.create<obj_info>(56, 313);
     game.create<btn_back>(50, 40);
+    // The hints, between the answer row and the tiles: the two letter hints
+    // to the left (the free hint's balloon opens to its right), the clue to the right.
+    game.create<btn_callv4vc>(80, kHintRowY);
+    game.create<btn_call2>(176, kHintRowY);
+    game.create<btn_call>(506, kHintRowY);
     game.create<hud_input_bck_MAMA>(0, kBoardY);
     game.createAt<obj_trans>(0, 0, layer::kFadeIn);
     // Set up after the board, so the gate the board opened stays closed under the card.

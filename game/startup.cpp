@@ -7,6 +7,7 @@
 #include "content/interface_texts.h"
 #include "content/word_tables.h"
 #include "core/save_keys.h"
+#include "game/back_paths.h"
 #include "outreach/control_pub.h"
 
 namespace kv {
@@ -26,6 +27,7 @@ void createLongLivedElements(Game& game) {
     game.create<obj_idioma2>(0, 0);
     game.create<obj_idioma3>(0, 0);
     game.create<obj_control_pub>(0, 0);
+    game.create<obj_backspace>(0, 0);
 }
 }  // namespace
 

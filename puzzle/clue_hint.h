@@ -1,0 +1,61 @@
+// The clue: a button that unlocks 30 s after the puzzle screen starts and
+// from then on opens a popup with the level's clue at every use.
+#pragma once
+#include <string>
+
+#include "screens/standard_button.h"
+
+namespace kv {
+
+class btn_call : public StandardButton {
+public:
+    KV_KIND(btn_call)
+    btn_call() {
+        sprite = "btn_call";
+        gated = gatedLeave = true;
+        timerCount = 3;
+    }
+    void create() override;
+    void timer(int n) override;
+    void press() override;
+    void describe(FieldWriter& out) const override;
+
+    int helpt = seconds(30);  // the wait before it unlocks
+    int calling = 1;          // 1 while locked
+
+    static constexpr int kUnlock = 1;
+
+protected:
+    void action() override;
+};
+
+// The popup with the clue, upper-cased.
+class obj_pista : public Obj {
+public:
+    KV_KIND(obj_pista)
+    obj_pista() { sprite = "obj_pista"; }
+    void create() override;
+    void draw(Canvas& canvas) override;
+    void describe(FieldWriter& out) const override { out.field("txt", txt); }
+
+    std::string txt;
+};
+
+// Closes the popup.
+class obj_ok : public StandardButton {
+public:
+    KV_KIND(obj_ok)
+    obj_ok() {
+        sprite = "obj_ok";
+        frame = 1;
+        timerCount = 2;
+    }
+
+protected:
+    void action() override;
+};
+
+// Removes the popup, its OK button and the backdrop and opens play again.
+void closeCluePopup(Game& game);
+
+}  // namespace kv

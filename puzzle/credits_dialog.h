@@ -1,0 +1,60 @@
+// The credits dialog: what the paid hint opens when no credit is left. It
+// offers a video for credits; the game shows no adverts, so the only offer
+// it can make is the message that no video is available.
+#pragma once
+#include <string>
+
+#include "screens/standard_button.h"
+
+namespace kv {
+
+// The dialog's panel with the question `pregunta` selects.
+class obj_watch_cartel : public Obj {
+public:
+    KV_KIND(obj_watch_cartel)
+    obj_watch_cartel() { sprite = "obj_watch_cartel"; }
+    void create() override;
+    void draw(Canvas& canvas) override;
+    const std::string& question() const;
+
+private:
+    std::string text20_;  // the credit count as it was when the panel was set up
+};
+
+// Yes and No: a box of 54 by 24 around their position.
+class CreditsAnswer : public StandardButton {
+protected:
+    explicit CreditsAnswer(int imageFrame) {
+        sprite = "obj_watch_yesno";
+        frame = imageFrame;
+        fixedBox = true;
+        toto1 = 54;
+        toto2 = 24;
+        timerCount = 10;
+    }
+};
+
+class obj_watch_yes : public CreditsAnswer {
+public:
+    KV_KIND(obj_watch_yes)
+    obj_watch_yes() : CreditsAnswer(1) { timerCount = 0; }
+
+protected:
+    void action() override;
+};
+
+class obj_watch_no : public CreditsAnswer {
+public:
+    KV_KIND(obj_watch_no)
+    obj_watch_no() : CreditsAnswer(0) {}
+
+protected:
+    void action() override;
+};
+
+// Opens the dialog with question 2 or 1 over a dim backdrop, closing play.
+void openCreditsDialog(Game& game, int question);
+// Removes the dialog and the backdrop and opens play again.
+void closeCreditsDialog(Game& game);
+
+}  // namespace kv

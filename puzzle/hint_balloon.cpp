@@ -1,0 +1,52 @@
+// Hint balloon.
+#include "puzzle/hint_balloon.h"
+
+#include "content/interface_texts.h"
+
+namespace kv {
+
+namespace {
+constexpr int kClose = 0;
+constexpr double kTextRoom = 190;  // the body's width inside its rim
+}  // namespace
+
+hud_baloon_call::hud_baloon_call() {
+    sprite = "hud_baloon_call";
+    frame = kTextFrame;
+}
+
+void hud_baloon_call::create() {
+    hud_baloon_smith_win::create();
+    msg = interfaceText(game(), "hintBalloon");
+    startTimer(kClose, seconds(9));
+}
+
+void hud_baloon_call::timer(int n) {
+    if (n == kClose) close();
+}
+
+void hud_baloon_call::release() { close(); }
+
+void hud_baloon_call::close() {
+    if (bend == 1) return;
+    bend = 1;
+    inflate();
+}
+
+void hud_baloon_call::draw(Canvas& canvas) {
+    drawSelf(canvas);
+    if (frame != kTextFrame) return;
+    TextStyle st = engine().textDefaults();
+    st.font = "fntDescription";
+    st.halign = HAlign::Center;
+    st.valign = VAlign::Middle;
+    st.color = kBlack;
+    st.alpha = alpha;
+    st.scale = 1;
+    // Long words (German) shrink to stay inside the balloon.
+    const double width = canvas.measure(msg, st).width;
+    st.scale = scale * (width > kTextRoom ? kTextRoom / width : 1);
+    canvas.text(x - 8, y + 65, msg, st);
+}
+
+}  // namespace kv

@@ -1,0 +1,28 @@
+// The hint balloon: points new players at the free letter hint the first
+// time it unlocks, then fades away after 9 s or at a tap.
+#pragma once
+#include "puzzle/win_balloon.h"
+
+namespace kv {
+
+class hud_baloon_call : public hud_baloon_smith_win {
+public:
+    KV_KIND(hud_baloon_call)
+    hud_baloon_call();
+    void create() override;
+    void timer(int n) override;
+    void release() override;
+    void draw(Canvas& canvas) override;
+
+    std::string msg;
+
+    // The frame with room for the text (the tail to the left).
+    static constexpr int kTextFrame = 2;
+    // Only the first chapter teaches it.
+    static bool shownAtLevel(int levelCounter) { return levelCounter < 10; }
+
+private:
+    void close();
+};
+
+}  // namespace kv

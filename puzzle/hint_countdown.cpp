@@ -1,0 +1,55 @@
+// Hint countdowns.
+#include "puzzle/hint_countdown.h"
+
+#include <cstdio>
+
+#include "puzzle/clue_hint.h"
+#include "puzzle/letter_hints.h"
+
+namespace kv {
+
+void Countdown::step() {
+    if (timeLeft > 0) --timeLeft;
+    if (timeLeft <= 0) destroy();
+}
+
+void Countdown::timer(int n) {
+    if (n == kFlip) verlo = verlo == 1 ? 0 : 1;
+}
+
+std::string Countdown::digits() const {
+    const int minute = 60 * kFrameRate;
+    char text[8];
+    std::snprintf(text, sizeof text, "%02d", (timeLeft % minute) / kFrameRate);
+    return text;
+}
+
+void Countdown::draw(Canvas& canvas) {
+    const Element* on = button();
+    if (!on || G().Gcanplay != 1 || verlo != 1) return;
+    ImageDraw badge;
+    badge.sprite = sprite;
+    badge.x = on->x;
+    badge.y = on->y;
+    canvas.image(badge);
+    TextStyle st = engine().textDefaults();
+    st.halign = HAlign::Center;
+    st.valign = VAlign::Middle;
+    st.color = kBlack;
+    st.scale = 1.1;
+    canvas.text(on->x, on->y, digits(), st);
+    st.color = kWhite;
+    st.scale = 1;
+    canvas.text(on->x, on->y, digits(), st);
+}
+
+void Countdown::describe(FieldWriter& out) const {
+    out.field("timer", timeLeft);
+    out.field("verlo", verlo);
+}
+
+const Element* obj_timer2::button() const { return game().first<btn_call2>(); }
+
+const Element* obj_timer::button() const { return game().first<btn_call>(); }
+
+}  // namespace kv

@@ -1,0 +1,51 @@
+// The countdowns of locked hint buttons: the seconds left within the
+// current minute, shown on a tap while the button is locked.
+#pragma once
+#include "core/game.h"
+
+namespace kv {
+
+class Countdown : public Obj {
+public:
+    void step() override;
+    void timer(int n) override;
+    void draw(Canvas& canvas) override;
+    void describe(FieldWriter& out) const override;
+    // Shows or hides the countdown from the next frame on.
+    void flipSoon() { startTimer(kFlip, 1); }
+    // The two digits it shows now.
+    std::string digits() const;
+
+    int timeLeft = 0;  // the countdown's timer, in frames (dumped as "timer")
+    int verlo = 0;     // 1: shown
+
+protected:
+    explicit Countdown(int frames) : timeLeft(frames) { sprite = "spr_timer"; }
+    // The button it is drawn on; nullptr when that button is gone.
+    virtual const Element* button() const = 0;
+
+private:
+    static constexpr int kFlip = 0;
+};
+
+// The free letter hint's countdown.
+class obj_timer2 : public Countdown {
+public:
+    KV_KIND(obj_timer2)
+    explicit obj_timer2(int frames = seconds(10)) : Countdown(frames) {}
+
+protected:
+    const Element* button() const override;
+};
+
+// The clue button's countdown, also used by the older hint variants.
+class obj_timer : public Countdown {
+public:
+    KV_KIND(obj_timer)
+    explicit obj_timer(int frames = seconds(30)) : Countdown(frames) {}
+
+protected:
+    const Element* button() const override;
+};
+
+}  // namespace kv

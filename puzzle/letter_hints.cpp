@@ -1,0 +1,220 @@
+// Letter hints and the hint-button family.
+#include "puzzle/letter_hints.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "core/save_keys.h"
+#include "puzzle/answer_board.h"
+#include "puzzle/clue_hint.h"
+#include "puzzle/credits_dialog.h"
+#include "puzzle/hint_balloon.h"
+#include "puzzle/hint_countdown.h"
+#include "puzzle/win_panel.h"
+
+namespace kv {
+
+namespace {
+const HintFamily kFreeHint{
+    seconds(10), seconds(10), seconds(10), true, true, seconds(10), true, HintFamily::Countdown::Own, false};
+const HintFamily kPaidHint{1, 0, seconds(10), false, false, seconds(10), false, HintFamily::Countdown::None, true};
+const HintFamily kOldFreeHint{
+    seconds(30), seconds(10), seconds(5), true, true, seconds(5), false, HintFamily::Countdown::Clue, false};
+const HintFamily kOldCreditHint{
+    seconds(30), seconds(15), seconds(10), false, false, seconds(10), false, HintFamily::Countdown::Clue, false};
+
+constexpr double kBeatStep = 0.06;
+}  // namespace
+
+std::optional<std::string> GAME_hint(Game& game) {
+    GameState& g = game.g;
+    if (g.Gcanplay != 1) return std::nullopt;
+    std::vector<std::size_t> candidates;
+    for (std::size_t i = 0; i < g.Gmat.size(); ++i)
+        if (auto* s = game.resolve<btn_input_done>(g.Gmat[i]); s && s->bdone == 0 && s->csel != s->c)
+            candidates.push_back(i);
+    if (candidates.empty()) return std::nullopt;
+    const std::size_t pick =
+        candidates[static_cast<std::size_t>(game.random().below(static_cast<int>(candidates.size())))];
+    btn_input_done& target = *game.resolve<btn_input_done>(g.Gmat[pick]);
+    const std::string letter = target.c;
+
+    btn_input* tile = nullptr;
+    game.each<btn_input>([&](btn_input& t) {
+        if (!tile && t.c == letter) tile = &t;
+    });
+    if (tile) {
+        tile->destroy();
+    } else {
+        // The letter is on no tile: it sits wrongly in other slots, and they all give it up.
+        for (std::uint64_t serial : g.Gmat)
+            if (auto* s = game.resolve<btn_input_done>(serial); s && s->csel == letter && s->c != letter)
+                s->csel.clear();
+    }
+    if (!target.csel.empty()) {
+        auto* back = game.create<btn_input>(target.btntx, target.btnty);
+        back->c = target.csel;
+        target.csel.clear();
+    }
+    target.csel = letter;
+    target.bdone = 1;
+    target.inflate();
+    g.Ghat[static_cast<std::size_t>(g.category())][pick] = 1;
+    GAME_win_check(game);
+    return letter;
+}
+
+void HintButton::create() {
+    tito = 0;
+    tete = 1;
+    lock(family_.unlockFirst);
+    if (family_.paid)
+        startTimer(kPulse, seconds(10));
+    else if (family_.countdown == HintFamily::Countdown::Own)
+        game().create<obj_timer2>(0, 0, helpt);
+}
+
+void HintButton::lock(int frames) {
+    helpt = frames;
+    calling = 1;
+    frame = 0;
+    startTimer(kUnlock, helpt);
+}
+
+void HintButton::timer(int n) {
+    switch (n) {
+        case kUnlock:
+            calling = 0;
+            frame = 1;
+            if (!family_.paid) startTimer(kPulse, 1);
+            return;
+        case kPulse:
+            pulseStep();
+            return;
+        case kIdle:
+            if (calling == 0) startTimer(kPulse, 1);
+            return;
+        default:
+            return;
+    }
+}
+
+void HintButton::pulseStep() {
+    // A closed gate stops the pulse where it is, until something schedules it again.
+    if (G().Gcanplay != 1) return;
+    if (tete == 1) {
+        scale += kBeatStep;
+        if (scale >= 1.1 - kEpsilon) tete = 2;
+        startTimer(kPulse, 1);
+        return;
+    }
+    scale -= kBeatStep;
+    if (scale > 1 + kEpsilon) {
+        startTimer(kPulse, 1);
+        return;
+    }
+    scale = 1;
+    tete = 1;
+    if (tito == 0) {
+        tito = 1;
+        startTimer(kPulse, 1);
+        return;
+    }
+    tito = 0;
+    if (!family_.repeatsWhileAvailableOnly || calling == 0) startTimer(kPulse, family_.pulseRepeat);
+}
+
+void HintButton::press() {
+    if (G().Gcanplay != 1) return;
+    if (calling == 0)
+        use();
+    else
+        flipCountdown();
+}
+
+void HintButton::use() {
+    lock(helpt + family_.cooldownGrowth);
+    if (family_.countdown == HintFamily::Countdown::Own) {
+        game().create<obj_timer2>(0, 0, helpt);
+    } else if (family_.countdown == HintFamily::Countdown::Clue) {
+        if (const btn_call* clue = game().first<btn_call>()) game().create<obj_timer>(0, 0, clue->helpt);
+    }
+    GAME_hint(game());
+    game().playSound("sound_correct2");
+    startTimer(kPulse, 0);
+}
+
+void HintButton::flipCountdown() {
+    Countdown* c = nullptr;
+    if (family_.countdown == HintFamily::Countdown::Own) c = game().first<obj_timer2>();
+    if (family_.countdown == HintFamily::Countdown::Clue) c = game().first<obj_timer>();
+    if (c) c->flipSoon();
+}
+
+void HintButton::pressAnywhere() {
+    if (family_.anywhereNeedsOpenPlay && G().Gcanplay != 1) return;
+    const int timer = family_.idleTimer ? kIdle : kPulse;
+    if (timerLeft(timer) < family_.anywhereFrames) startTimer(timer, family_.anywhereFrames);
+}
+
+void HintButton::drawCredits(Canvas& canvas, const std::string& font, Color color) {
+    drawSelf(canvas);
+    TextStyle st = engine().textDefaults();
+    st.font = font;
+    st.halign = HAlign::Center;
+    st.valign = VAlign::Middle;
+    st.color = color;
+    canvas.text(x, y, std::to_string(G().credits), st);
+}
+
+void HintButton::describe(FieldWriter& out) const {
+    out.field("helpt", helpt);
+    out.field("calling", calling);
+    out.field("scale", scale);
+}
+
+btn_call2::btn_call2() : HintButton(kFreeHint) { sprite = "btn_call2"; }
+
+void btn_call2::timer(int n) {
+    HintButton::timer(n);
+    if (n != kUnlock || balloonChecked_) return;
+    // The first unlock of a visit points a new player at the free letter,
+    // unless one has been revealed already.
+    balloonChecked_ = true;
+    const GameState& g = G();
+    const auto& marks = g.Ghat[static_cast<std::size_t>(g.category())];
+    if (g.Gcanplay != 1 || !hud_baloon_call::shownAtLevel(g.levelCounter())) return;
+    if (std::find(marks.begin(), marks.end(), 1) != marks.end()) return;
+    game().create<hud_baloon_call>(x + 184, y - 65);
+}
+
+btn_callv4vc::btn_callv4vc() : HintButton(kPaidHint) { sprite = "btn_callv4vc"; }
+
+void btn_callv4vc::press() {
+    GameState& g = G();
+    if (g.Gcanplay != 1) return;
+    if (calling == 0 && g.credits >= 1) {
+        --g.credits;
+        g.hinter += kHintCost;
+        lock(1);
+        GAME_hint(game());
+        game().playSound("sound_correct2");
+        startTimer(kPulse, 0);
+        game().save().write(save_keys::kGlobals, save_keys::kCredits, g.credits);
+        return;
+    }
+    // No credit, or in the frame after a use.
+    openCreditsDialog(game(), 2);
+}
+
+void btn_callv4vc::draw(Canvas& canvas) { drawCredits(canvas, "fntTitle", kBlack); }
+
+call_resp2::call_resp2() : HintButton(kOldFreeHint) { sprite = "btn_call2"; }
+
+btn_call2sss::btn_call2sss() : HintButton(kOldCreditHint) { sprite = "btn_call2"; }
+
+void btn_call2sss::draw(Canvas& canvas) {
+    drawCredits(canvas, engine().textDefaults().font, engine().textDefaults().color);
+}
+
+}  // namespace kv

@@ -1,0 +1,98 @@
+// Letter hints: GAME_hint reveals one letter of the answer; the hint buttons
+// give it for free on a growing cool-down or for a credit, and pulse twice
+// to draw the eye when the player has been idle.
+#pragma once
+#include <optional>
+#include <string>
+
+#include "puzzle/dancer.h"
+
+namespace kv {
+
+// Reveals one letter in a random slot that is empty or wrong: the letter
+// leaves the tile grid (or, when no tile carries it, every slot holding it
+// wrongly is emptied), a wrong letter in the slot goes back to where its
+// tile stood, and the slot shows the letter for good. Returns the letter;
+// nothing while play is closed or when no slot is left to reveal.
+std::optional<std::string> GAME_hint(Game& game);
+
+// How the members of the hint-button family differ.
+struct HintFamily {
+    int unlockFirst;     // frames locked after set-up
+    int cooldownGrowth;  // frames added to the cool-down at every use
+    int pulseRepeat;     // frames between double beats
+    bool repeatsWhileAvailableOnly;
+    bool idleTimer;      // a press anywhere sets an idle timer; otherwise it postpones the pulse
+    int anywhereFrames;  // the idle timer, or how far the pulse is postponed
+    bool anywhereNeedsOpenPlay;
+    enum class Countdown {
+        None,
+        Own,
+        Clue
+    } countdown;  // obj_timer2 with the own cool-down, or obj_timer with the clue's
+    bool paid;    // pulses first 10 s after set-up, not at its unlocks
+};
+
+class HintButton : public btn_dancer_cross {
+public:
+    void create() override;
+    void timer(int n) override;
+    void press() override;
+    void pressAnywhere() override;
+    void describe(FieldWriter& out) const override;
+
+    int helpt = 0;    // the current cool-down, in frames
+    int calling = 1;  // 1 while locked
+    int tete = 1;     // attention pulse: 1 growing, 2 shrinking
+    int tito = 0;     // beats done in the current double beat
+
+    static constexpr int kUnlock = 0, kPulse = 1, kIdle = 2;
+
+protected:
+    explicit HintButton(const HintFamily& family) : family_(family) {}
+    void lock(int frames);
+    void drawCredits(Canvas& canvas, const std::string& font, Color color);
+
+private:
+    void use();
+    void pulseStep();
+    void flipCountdown();
+    const HintFamily& family_;
+};
+
+// The free letter hint: 10 s locked, then 20 s, 30 s... within one visit.
+class btn_call2 : public HintButton {
+public:
+    KV_KIND(btn_call2)
+    btn_call2();
+    void timer(int n) override;
+
+private:
+    bool balloonChecked_ = false;
+};
+
+// The paid letter hint: one credit a letter, the prize's deduction refunded;
+// without a credit it opens the credits dialog.
+class btn_callv4vc : public HintButton {
+public:
+    KV_KIND(btn_callv4vc)
+    btn_callv4vc();
+    void press() override;
+    void draw(Canvas& canvas) override;
+};
+
+// Two older variants of the free hint, on screens that also hold the clue button.
+class call_resp2 : public HintButton {
+public:
+    KV_KIND(call_resp2)
+    call_resp2();
+};
+
+class btn_call2sss : public HintButton {
+public:
+    KV_KIND(btn_call2sss)
+    btn_call2sss();
+    void draw(Canvas& canvas) override;
+};
+
+}  // namespace kv

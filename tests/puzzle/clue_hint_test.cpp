@@ -1,0 +1,74 @@
+// The clue button: locked for 30 s with its countdown, then the popup with
+// the level's clue at every use, closed by OK or the back key.
+#include "puzzle/clue_hint.h"
+
+#include <gtest/gtest.h>
+
+#include "content/text_case.h"
+#include "puzzle/answer_board.h"
+#include "puzzle/hint_countdown.h"
+#include "screens/effects.h"
+#include "support/harness.h"
+
+namespace kv {
+namespace {
+
+TEST(Clue, LockedForThirtySecondsThenEveryReleaseOpensThePopup) {
+    test::Harness h(test::HarnessOptions().lang("de"));
+    h.toPuzzle();
+    btn_call& clue = *h.find<btn_call>();
+    const obj_timer& countdown = *h.find<obj_timer>();
+    h.tapAt(clue);
+    h.frames(5);
+    EXPECT_EQ(countdown.verlo, 1);
+    h.tapAt(clue);
+    h.frames(5);
+    EXPECT_EQ(countdown.verlo, 0);
+    EXPECT_EQ(h.find<obj_pista>(), nullptr);
+
+    h.frames(seconds(30));
+    ASSERT_EQ(clue.calling, 0);
+    for (int use = 0; use < 2; ++use) {
+        h.tapAt(clue);
+        h.frames(3);
+        obj_pista* popup = h.find<obj_pista>();
+        ASSERT_NE(popup, nullptr) << use;
+        EXPECT_EQ(popup->txt, upperCase(h.content.clues[kGerman][0]));
+        EXPECT_EQ(h.g().back, 5);
+        EXPECT_EQ(h.g().Gcanplay, 0);
+        EXPECT_LT(popup->depth, h.find<obj_watch_fondo>()->depth);
+        // Tiles do nothing while it is open.
+        const auto before = h.all<btn_input>().size();
+        h.tapAt(*h.all<btn_input>()[0]);
+        EXPECT_EQ(h.all<btn_input>().size(), before);
+        if (use == 0) {
+            h.tapAt(*h.find<obj_ok>());
+            h.frames(2);
+        } else {
+            h.backKey();
+        }
+        EXPECT_EQ(h.find<obj_pista>(), nullptr);
+        EXPECT_EQ(h.find<obj_ok>(), nullptr);
+        EXPECT_EQ(h.find<obj_watch_fondo>(), nullptr);
+        EXPECT_EQ(h.g().Gcanplay, 1);
+        EXPECT_EQ(h.g().back, 1);
+    }
+    EXPECT_EQ(h.g().Ghat[0][0], 0);  // reading the clue costs nothing
+}
+
+TEST(Clue, APressSlidOffBeforeTheReleaseOpensNothing) {
+    test::Harness h;
+    h.toPuzzle();
+    h.frames(seconds(30));
+    btn_call& clue = *h.find<btn_call>();
+    h.press(clue.x, clue.y);
+    EXPECT_EQ(clue.go, 1);
+    h.move(clue.x + 100, clue.y);
+    h.release(clue.x + 100, clue.y);
+    h.frames(5);
+    EXPECT_EQ(h.find<obj_pista>(), nullptr);
+    EXPECT_EQ(clue.go, 0);
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,273 @@
+// Letter hints: what a revealed letter does to the slots and tiles, the free
+// hint's growing cool-down and countdown, the paid hint and the credits
+// dialog, the attention pulse, and the prize a revealed letter costs.
+#include "puzzle/letter_hints.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "puzzle/answer_board.h"
+#include "puzzle/credits_dialog.h"
+#include "puzzle/hint_balloon.h"
+#include "puzzle/hint_countdown.h"
+#include "puzzle/win_panel.h"
+#include "screens/back_button.h"
+#include "screens/effects.h"
+#include "support/harness.h"
+
+namespace kv {
+namespace {
+
+test::HarnessOptions withWord(const std::string& word, std::string saved = "") {
+    return test::HarnessOptions().saved(std::move(saved)).edit([word](ContentData& c) { c.words[kEnglish][0] = word; });
+}
+
+std::vector<btn_input_done*> slots(test::Harness& h) {
+    std::vector<btn_input_done*> out;
+    for (std::uint64_t serial : h.g().Gmat)
+        if (auto* s = h.game().resolve<btn_input_done>(serial)) out.push_back(s);
+    return out;
+}
+
+int tilesWith(test::Harness& h, const std::string& letter) {
+    int n = 0;
+    for (btn_input* t : h.all<btn_input>()) n += t->c == letter;
+    return n;
+}
+
+TEST(LetterHint, AWrongLetterInTheChosenSlotGoesBackWhereItsTileStood) {
+    test::Harness h;  // level 1: SUN
+    h.toPuzzle();
+    ASSERT_TRUE(h.tapTile("S"));
+    ASSERT_TRUE(h.tapTile("U"));
+    btn_input* wrong = nullptr;
+    for (btn_input* t : h.all<btn_input>())
+        if (t->c != "N") wrong = t;
+    const std::string wrongLetter = wrong->c;
+    const double wx = wrong->x, wy = wrong->y;
+    h.tapAt(*wrong);
+    const int nTiles = tilesWith(h, "N"), wrongTiles = tilesWith(h, wrongLetter);
+
+    // The only slot left to reveal is the third.
+    EXPECT_EQ(GAME_hint(h.game()), std::optional<std::string>("N"));
+    btn_input_done& third = *slots(h)[2];
+    EXPECT_EQ(third.csel, "N");
+    EXPECT_EQ(third.bdone, 1);
+    EXPECT_EQ(h.g().Ghat[0][2], 1);
+    EXPECT_EQ(tilesWith(h, "N"), nTiles - 1);
+    EXPECT_EQ(tilesWith(h, wrongLetter), wrongTiles + 1);
+    bool back = false;
+    for (btn_input* t : h.all<btn_input>()) back |= t->c == wrongLetter && t->x == wx && t->y == wy;
+    EXPECT_TRUE(back);
+    EXPECT_EQ(h.g().Gcanplay, 0);  // the hint completed the row
+    EXPECT_EQ(GAME_hint(h.game()), std::nullopt);
+}
+
+TEST(LetterHint, ALetterOnNoTileIsTakenFromEverySlotHoldingItWrongly) {
+    // Letters no English filler carries, so the grid holds two of each.
+    test::Harness h(withWord("ÑÜÑÜ"));
+    h.toPuzzle();
+    for (const char* letter : {"Ü", "Ñ", "Ü", "Ñ"}) ASSERT_TRUE(h.tapTile(letter));  // every slot wrong
+    ASSERT_EQ(tilesWith(h, "Ñ") + tilesWith(h, "Ü"), 0);
+    const std::string revealed = *GAME_hint(h.game());
+    const std::string other = revealed == "Ñ" ? "Ü" : "Ñ";
+    int revealedSlots = 0, emptied = 0, wrongLeft = 0;
+    for (btn_input_done* s : slots(h)) {
+        revealedSlots += s->bdone;
+        emptied += s->csel.empty();
+        wrongLeft += !s->bdone && s->csel == revealed;
+    }
+    EXPECT_EQ(revealedSlots, 1);
+    EXPECT_EQ(emptied, 2);  // both slots that held the letter wrongly
+    EXPECT_EQ(wrongLeft, 0);
+    EXPECT_EQ(tilesWith(h, revealed), 0);  // the taken letters do not come back
+    EXPECT_EQ(tilesWith(h, other), 1);     // the revealed slot's wrong letter does
+}
+
+TEST(FreeHint, CoolDownGrowsByTenSecondsAUseAndItsCountdownShowsSecondsWithinTheMinute) {
+    test::Harness h(withWord("ABCDEFGHIJKL"));
+    h.toPuzzle();
+    btn_call2& free = *h.find<btn_call2>();
+    for (int use = 1; use <= 6; ++use) {
+        h.frames(free.helpt);
+        ASSERT_EQ(free.calling, 0) << use;
+        h.tapAt(free);
+        EXPECT_EQ(free.helpt, seconds(10 + 10 * use)) << use;
+        EXPECT_EQ(free.calling, 1);
+    }
+    const Countdown& countdown = *h.find<obj_timer2>();
+    EXPECT_EQ(countdown.digits(), "09");  // 70 s: the minute is not shown
+    h.frames(seconds(10));
+    EXPECT_EQ(countdown.digits(), "59");
+    int revealed = 0;
+    for (btn_input_done* s : slots(h)) revealed += s->bdone;
+    EXPECT_EQ(revealed, 6);
+}
+
+TEST(FreeHint, ATapWhileLockedShowsOrHidesTheCountdownWhichHidesWhilePlayIsClosed) {
+    test::Harness h;
+    h.toPuzzle();
+    auto drawsTimer = [&] {
+        for (const DrawCall& c : h.draw().calls())
+            if (c.type == DrawCall::Image && c.image.sprite == "spr_timer") return true;
+        return false;
+    };
+    EXPECT_FALSE(drawsTimer());
+    h.tapAt(*h.find<btn_call2>());
+    EXPECT_TRUE(drawsTimer());
+    h.g().Gcanplay = 0;
+    EXPECT_FALSE(drawsTimer());
+    h.g().Gcanplay = 1;
+    h.tapAt(*h.find<btn_call2>());
+    EXPECT_FALSE(drawsTimer());
+    EXPECT_EQ(slots(h)[0]->bdone + slots(h)[1]->bdone + slots(h)[2]->bdone, 0);  // locked: no letter
+}
+
+TEST(FreeHint, TwoRevealedLettersCostThirtyTwoOfThePrize) {
+    test::Harness h(withWord("SUN", "[SAVE]\nscore=100\n"));
+    h.toPuzzle();
+    btn_call2& free = *h.find<btn_call2>();
+    for (int use = 0; use < 2; ++use) {
+        h.frames(free.helpt);
+        h.tapAt(free);
+    }
+    ASSERT_TRUE(h.solve());
+    h.frames(seconds(1.5) + 2 + 2 * (168 / 5 + 1));
+    EXPECT_EQ(h.g().Gprize, 168);
+    EXPECT_EQ(h.find<hud_coin_blue>()->cp, 168);
+    EXPECT_EQ(h.g().Gscore, 268);
+}
+
+TEST(OlderHintVariants, UnlockAfterThirtySecondsAndGrowByTheirOwnStep) {
+    struct Case {
+        std::function<HintButton*(Game&)> make;
+        int growth;
+    } cases[] = {{[](Game& g) { return g.create<call_resp2>(290, 560); }, seconds(10)},
+                 {[](Game& g) { return g.create<btn_call2sss>(290, 560); }, seconds(15)}};
+    for (const Case& c : cases) {
+        test::Harness h(withWord("ABCDEFGHIJKL"));
+        h.toPuzzle();
+        HintButton& b = *c.make(h.game());
+        h.frames(seconds(30) - 1);
+        EXPECT_EQ(b.calling, 1) << b.kind();
+        h.frames(1);
+        ASSERT_EQ(b.calling, 0) << b.kind();
+        h.game().destroyAll<obj_timer>();  // the clue's own countdown has run out by now
+        h.tapAt(b);
+        EXPECT_EQ(b.helpt, seconds(30) + c.growth) << b.kind();
+        // The new countdown takes the clue button's wait and is drawn on it.
+        ASSERT_NE(h.find<obj_timer>(), nullptr) << b.kind();
+        EXPECT_EQ(h.find<obj_timer>()->timeLeft, seconds(30) - 2);  // made at the press, two frames ago
+        int revealed = 0;
+        for (btn_input_done* s : slots(h)) revealed += s->bdone;
+        EXPECT_EQ(revealed, 1) << b.kind();
+    }
+}
+
+TEST(PaidHint, TheLastCreditIsSpentAndSavedThenTheCreditsDialogOpens) {
+    test::Harness h(test::HarnessOptions().saved("[GLOBALES]\ncredits=1\n"));
+    h.toPuzzle();
+    btn_callv4vc& paid = *h.find<btn_callv4vc>();
+    h.tapAt(paid);
+    EXPECT_EQ(h.g().credits, 0);
+    EXPECT_EQ(h.g().hinter, 16);
+    EXPECT_NE(h.saveFile().find("credits=0"), std::string::npos);
+    EXPECT_EQ(h.g().Ghat[0][0] + h.g().Ghat[0][1] + h.g().Ghat[0][2], 1);
+    EXPECT_EQ(h.find<obj_watch_cartel>(), nullptr);
+
+    h.tapAt(paid);
+    ASSERT_NE(h.find<obj_watch_cartel>(), nullptr);
+    EXPECT_EQ(h.g().pregunta, 2);
+    EXPECT_EQ(h.g().back, 4);
+    EXPECT_EQ(h.g().Gcanplay, 0);
+    EXPECT_EQ(h.g().credits, 0);
+
+    // Yes can offer no video: it says so, and the dialog stays.
+    h.tapAt(*h.find<obj_watch_yes>());
+    h.frames(12);
+    EXPECT_EQ(h.g().pregunta, 3);
+    ASSERT_NE(h.find<obj_watch_cartel>(), nullptr);
+    h.tapAt(*h.find<obj_watch_no>());
+    h.frames(9);
+    EXPECT_NE(h.find<obj_watch_cartel>(), nullptr);  // No closes 10 frames after its release
+    h.frames(1);
+    EXPECT_EQ(h.find<obj_watch_cartel>(), nullptr);
+    EXPECT_EQ(h.find<obj_watch_fondo>(), nullptr);
+    EXPECT_EQ(h.g().back, 1);
+    EXPECT_EQ(h.g().Gcanplay, 1);
+
+    // The back key closes it too.
+    h.tapAt(paid);
+    ASSERT_NE(h.find<obj_watch_cartel>(), nullptr);
+    h.backKey();
+    EXPECT_EQ(h.find<obj_watch_cartel>(), nullptr);
+    EXPECT_EQ(h.g().Gcanplay, 1);
+    EXPECT_EQ(h.g().back, 1);
+}
+
+TEST(PaidHint, BoughtLettersStayAfterLeavingButTheRefundDoesNot) {
+    test::Harness h(withWord("ABCDEFGHIJKL", "[GLOBALES]\ncredits=2\n"));
+    h.toPuzzle();
+    h.tapAt(*h.find<btn_callv4vc>());
+    h.frames(1);
+    h.tapAt(*h.find<btn_callv4vc>());
+    EXPECT_EQ(h.g().hinter, 32);
+    h.tapAt(*h.find<btn_back>());
+    h.frames(4);
+    ASSERT_EQ(h.game().screen(), "lvlMap");
+    h.tap(290, 640);
+    h.frames(20 + 45);
+    ASSERT_EQ(h.game().screen(), "lvl0");
+    int revealed = 0;
+    for (btn_input_done* s : slots(h)) revealed += s->bdone;
+    EXPECT_EQ(revealed, 2);
+    EXPECT_EQ(h.all<btn_input>().size(), 10u);
+    EXPECT_EQ(h.g().hinter, 0);
+    EXPECT_EQ(prizeFor(h.g()), 168);
+}
+
+TEST(AttentionPulse, ADoubleBeatTakesEightFramesAndComesBackTenSecondsAfterTheLastPress) {
+    test::Harness h;
+    h.toPuzzle();
+    btn_callv4vc& paid = *h.find<btn_callv4vc>();
+    // Wait for the first beat, 10 s after set-up.
+    int waited = 0;
+    while (paid.scale == 1 && waited++ < seconds(10)) h.frames(1);
+    std::vector<double> beat{paid.scale};
+    for (int i = 0; i < 9; ++i) {
+        h.frames(1);
+        beat.push_back(paid.scale);
+    }
+    const std::vector<double> expected{1.06, 1.12, 1.06, 1, 1.06, 1.12, 1.06, 1, 1, 1};
+    ASSERT_EQ(beat.size(), expected.size());
+    for (std::size_t i = 0; i < beat.size(); ++i) EXPECT_NEAR(beat[i], expected[i], 1e-9) << i;
+    // A press anywhere puts the next beat 10 s after it.
+    h.tap(290, 1000);
+    h.frames(seconds(10) - 2);  // the tap took two frames
+    EXPECT_EQ(paid.scale, 1);
+    h.frames(1);
+    EXPECT_NEAR(paid.scale, 1.06, 1e-9);
+}
+
+TEST(HintBalloon, PointsAtTheFreeHintInTheFirstChapterOnlyAndGoesAtATap) {
+    {
+        test::Harness h;
+        h.toPuzzle();
+        h.frames(seconds(10));
+        hud_baloon_call* balloon = h.find<hud_baloon_call>();
+        ASSERT_NE(balloon, nullptr);
+        EXPECT_EQ(balloon->msg, "Stuck?#Free letter!");
+        const Rect r = balloon->bounds();
+        h.tap((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2);
+        h.frames(30);
+        EXPECT_EQ(h.find<hud_baloon_call>(), nullptr);
+    }
+    test::Harness later(test::HarnessOptions().saved("[SAVE]\nCAT1=10\n"));
+    later.toPuzzle();
+    later.frames(seconds(10));
+    EXPECT_EQ(later.find<hud_baloon_call>(), nullptr);
+}
+
+}  // namespace
+}  // namespace kv
