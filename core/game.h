@@ -37,6 +37,17 @@ struct GameHooks {
     Hook<> winPanelDue;
     // The back button leaves the screen for `to`, once it has checked that it may.
     Hook<Screen> leaveByBack;
+    // A dialog's own back button acts.
+    Hook<> dialogBack;
+    // The repeat button on the win panel opens the grid of other languages.
+    Hook<> replayGridDue;
+    // The options panel shows the language buttons, or closes and takes them away.
+    Hook<> optionsLanguageGrid;
+    Hook<> optionsClosed;
+    // The options panel over the home screen takes the screen's buttons away and gives them back.
+    Hook<bool> homeButtonsActive;
+    // The options panel's Win Credits entry opens the credits dialog.
+    Hook<> winCreditsDue;
 };
 
 class Game : public Engine {

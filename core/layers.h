@@ -23,6 +23,10 @@ inline constexpr int kFadeOut = -2001;          // the fade-out cover of a leavi
 inline constexpr int kLeavingCard = -2002;      // ...over the shrinking card...
 inline constexpr int kLeavingCardText = -2003;  // ...and its text
 inline constexpr int kDimOnClose = -2001;       // the dim a closing dialog leaves: over everything
+// The options panel, over the home screen's card too.
+inline constexpr int kOptionsDim = -2010;
+inline constexpr int kOptionsPlate = -2020;
+inline constexpr int kOptionsEntries = -2030;
 // The win panel and what opens over it, each step on top of the one before.
 inline constexpr int kWinPanel = -999000;
 inline constexpr int kWinWord = -999001;     // the solved word's board; the review prompt's dim

@@ -1,10 +1,15 @@
 // The screen table and the wiring between subsystems.
 #include "game/assembly.h"
 
+#include "content/replay/language_buttons.h"
 #include "core/controllers.h"
 #include "game/back_paths.h"
+#include "game/replay_grid.h"
 #include "game/screen_builders.h"
+#include "outreach/home_links.h"
 #include "outreach/win_time_sequence.h"
+#include "puzzle/chapter_card.h"
+#include "puzzle/credits_dialog.h"
 #include "puzzle/win_panel.h"
 
 namespace kv {
@@ -16,6 +21,17 @@ void connectHooks(Game& game) {
     game.hooks.rowSolved.connect([&game] { startWinTimeSequence(game); });
     game.hooks.winPanelDue.connect([&game] { GAME_win_do(game); });
     game.hooks.leaveByBack.connect([&game](Screen to) { leaveByBack(game, to); });
+    game.hooks.dialogBack.connect([&game] { dialogBack(game); });
+    game.hooks.replayGridDue.connect([&game] { openReplayGrid(game); });
+    game.hooks.optionsLanguageGrid.connect([&game] { showOptionsLanguageGrid(game); });
+    game.hooks.optionsClosed.connect([&game] { removeLanguageButtons(game); });
+    game.hooks.homeButtonsActive.connect([&game](bool active) {
+        auto set = [active](Element& e) { e.active = active; };
+        game.each<hud_catagory>(set);
+        game.each<oPrivPolicy>(set);
+        game.each<SocialButton>(set);
+    });
+    game.hooks.winCreditsDue.connect([&game] { openCreditsDialog(game, 1); });
 }
 }  // namespace
 

@@ -1,11 +1,22 @@
-// Back paths.
+// Back paths: what the back key and a dialog's back button do in each back
+// state, and leaving a screen by back.
 #include "game/back_paths.h"
 
 #include "content/replay/replay.h"
+#include "game/replay_grid.h"
+#include "outreach/review_prompt.h"
 #include "puzzle/clue_hint.h"
 #include "puzzle/credits_dialog.h"
+#include "puzzle/level_pictures.h"
+#include "screens/options/options_panel.h"
 
 namespace kv {
+
+namespace {
+void closeOptionsSoon(Game& game) {
+    game.each<obj_options>([](obj_options& o) { o.closeSoon(); });
+}
+}  // namespace
 
 void obj_backspace::create() {
     persistent = true;
@@ -13,13 +24,43 @@ void obj_backspace::create() {
 }
 
 void obj_backspace::keyReleased(int key) {
-    if (key != kKeyBack) return;
-    switch (G().back) {
-        case 4:  // the credits dialog
-            closeCreditsDialog(game());
+    if (key == kKeyBack) backKey(game());
+}
+
+void backKey(Game& game) {
+    GameState& g = game.g;
+    switch (g.back) {
+        case 1:  // a screen with nothing open on it
+            if (g.Gcanplay == 1) leaveByBack(game, Screen::lvlMap);
             return;
-        case 5:  // the clue popup
-            closeCluePopup(game());
+        case 2:
+            closeEnlargedView(game);
+            return;
+        case 3:  // the options panel, on the puzzle screen...
+        case 8:  // ...and on the home screen
+            closeOptionsSoon(game);
+            return;
+        case 4:
+            closeCreditsDialog(game);
+            return;
+        case 5:
+            closeCluePopup(game);
+            return;
+        case 7:
+            closeReplayGrid(game, -13);
+            return;
+        case 9:
+            closeReviewPromptByBack(game);
+            return;
+        default:  // 0: nothing to go back from
+            return;
+    }
+}
+
+void dialogBack(Game& game) {
+    switch (game.g.back) {
+        case 7:
+            closeReplayGrid(game, -10);
             return;
         default:
             return;

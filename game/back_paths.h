@@ -13,6 +13,11 @@ public:
     void keyReleased(int key) override;
 };
 
+// The back key, by the back state.
+void backKey(Game& game);
+// A dialog's back button, by the back state.
+void dialogBack(Game& game);
+
 // A replay in another language ends first, then the music stops and the
 // game goes to `to`.
 void leaveByBack(Game& game, Screen to);

@@ -6,7 +6,7 @@
 #include "puzzle/chapter_card.h"
 #include "screens/back_button.h"
 #include "screens/background.h"
-#include "screens/options_button.h"
+#include "screens/options/options_panel.h"
 
 namespace kv {
 
@@ -17,7 +17,7 @@ void buildHomeScreen(Game& game) {
     game.createAt<oHudFondoCuadrado>(kCentreX, 360, layer::kCard);
     game.create<oDrawCap>(0, 0);
     game.create<hud_catagory>(kCentreX, 640);
-    game.create<obj_options>(522, 58);
+    game.create<obj_options>(522, obj_options::kRestY);
     game.create<btn_back>(58, 58);
     game.create<oRedF>(200, 800);
     game.create<oRedI>(380, 800);

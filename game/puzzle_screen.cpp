@@ -10,6 +10,7 @@
 #include "screens/back_button.h"
 #include "screens/background.h"
 #include "screens/effects.h"
+#include "screens/options/options_panel.h"
 
 namespace kv {
 
@@ -25,7 +26,9 @@ void buildPuzzleScreen(Game& game) {
     game.create<obj_background>(0, 0);
     createLevelPictures(game);
     game.create<obj_info>(56, 313);
-    game.create<btn_back>(50, 40);
+    // The left strip beside the plate: options at the top, then back, then the info button.
+    game.create<obj_options>(50, obj_options::kRestY);
+    game.create<btn_back>(50, 170);
     // The hints, between the answer row and the tiles: the two letter hints
     // to the left (the free hint's balloon opens to its right), the clue to the right.
     game.create<btn_callv4vc>(80, kHintRowY);

@@ -75,6 +75,18 @@ void oQuestionR::draw(Canvas& canvas) {
     canvas.text(x, y, interfaceText(game(), key), st);
 }
 
+void closeReviewPromptByBack(Game& game) {
+    setBackdropDepth(game, layer::kDimOnClose);
+    if (game.first<oQuestionR>()) {
+        game.destroyAll<oQuestionR>();
+        saveReview(game, 1);
+    }
+    game.destroyAll<ReviewAnswer>();
+    game.destroyAll<RatingStar>();
+    game.g.back = 0;
+    if (auto* pub = game.first<obj_control_pub>()) pub->startTimer(obj_control_pub::kWinPanel, 15);
+}
+
 void RatingStar::action() {
     if (auto* prompt = game().first<oQuestionR>()) prompt->rated(stars_);
 }

@@ -24,6 +24,10 @@ public:
     static constexpr int kShowAnswers = 0, kShowAgain = 1;
 };
 
+// The back key over the prompt: it closes, asking again later, and the win
+// panel follows.
+void closeReviewPromptByBack(Game& game);
+
 class RatingStar : public StandardButton {
 public:
     explicit RatingStar(int stars) : stars_(stars) {

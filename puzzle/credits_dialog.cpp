@@ -58,7 +58,7 @@ void openCreditsDialog(Game& game, int question) {
     game.createAt<obj_watch_no>(206, 455, layer::kDialogControls);
     game.create<obj_watch_fondo>(0, 0);
     g.back = 4;
-    g.Gcanplay = 0;
+    if (question == 2) g.Gcanplay = 0;
 }
 
 void closeCreditsDialog(Game& game) {

@@ -52,7 +52,8 @@ protected:
     void action() override;
 };
 
-// Opens the dialog with question 2 or 1 over a dim backdrop, closing play.
+// Opens the dialog with question 2 (from the paid hint, which also closes
+// play) or 1 (from the options panel) over a dim backdrop.
 void openCreditsDialog(Game& game, int question);
 // Removes the dialog and the backdrop and opens play again.
 void closeCreditsDialog(Game& game);

@@ -111,6 +111,13 @@ void obj_imgmedio::close() {
     destroy();
 }
 
+void closeEnlargedView(Game& game) {
+    setLevelPicturesVisible(game, true);
+    game.g.click = 1;
+    game.g.back = 1;
+    game.destroyAll<obj_imgmedio>();
+}
+
 void obj_imgmedio::describe(FieldWriter& out) const {
     out.field("frame", frame);
     out.field("alpha", alpha);

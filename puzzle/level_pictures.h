@@ -145,6 +145,10 @@ protected:
 // button shows it; "" when there is none.
 std::string attributionText(const Game& game, int category, int picture, int level);
 
+// Closes the enlarged view, as a release outside it does; the pictures show
+// again even when no view is left to remove.
+void closeEnlargedView(Game& game);
+
 // Hides or shows the four pictures and their frames together.
 void setLevelPicturesVisible(Game& game, bool visible);
 

@@ -13,6 +13,14 @@
 
 namespace kv {
 
+namespace {
+void createWinPanelButtons(Game& game) {
+    game.createAt<obj_repeat>(kCentreX, 666, layer::kWinPanel);
+    game.createAt<btn_report>(kCentreX, 776, layer::kWinPanel);
+    game.createAt<btn_next>(kCentreX, 886, layer::kWinPanel);
+}
+}  // namespace
+
 int prizeFor(const GameState& g) {
     const auto& marks = g.Ghat[static_cast<std::size_t>(g.category())];
     const int revealed = static_cast<int>(std::count(marks.begin(), marks.end(), 1));
@@ -27,9 +35,7 @@ void GAME_win_do(Game& game) {
     g.Gscore += g.Gprize + g.hinter;
     game.createAt<hud_input_bck_MAMA>(0, 430, layer::kWinWord);  // its win form: the solved word
     game.createAt<hud_coin_blue>(kCentreX, 556, layer::kWinPanel);
-    game.createAt<obj_repeat>(kCentreX, 666, layer::kWinPanel);
-    game.createAt<btn_report>(kCentreX, 776, layer::kWinPanel);
-    game.createAt<btn_next>(kCentreX, 886, layer::kWinPanel);
+    createWinPanelButtons(game);
     g.winr = 1;
     g.Gwin = 0;
     g.Ghat[static_cast<std::size_t>(cat)].fill(0);
@@ -50,6 +56,17 @@ void GAME_next_do(Game& game) {
     } else {
         game.gotoScreen(Screen::lvl0);
     }
+}
+
+void rebuildWinPanelButtons(Game& game) {
+    game.destroyAll<obj_repeat>();
+    createWinPanelButtons(game);
+}
+
+void removeWinPanelButtons(Game& game) {
+    game.destroyAll<btn_report>();
+    game.destroyAll<btn_next>();
+    game.destroyAll<obj_repeat>();
 }
 
 void hud_coin_blue::step() {

@@ -20,6 +20,13 @@ void GAME_win_do(Game& game);
 // Goes on after a solved level: the next puzzle, the chapter screen after
 // every tenth level, or home when no level is left.
 void GAME_next_do(Game& game);
+// Brings the win panel's three buttons back after a dialog over it closes,
+// where the panel first put them (one place higher would cover the prize
+// counter). The dialogs that lead here took the report and next buttons
+// away, so only the repeat button is looked for first.
+void rebuildWinPanelButtons(Game& game);
+// Takes the three buttons away while a dialog stands over the panel.
+void removeWinPanelButtons(Game& game);
 
 // The prize counter: climbs by 5 every second frame to the award.
 class hud_coin_blue : public Obj {

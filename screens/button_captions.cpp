@@ -34,15 +34,19 @@ void drawOutlinedCaption(Canvas& canvas, const Element& button, const std::strin
     canvas.text(button.x - 1, button.y - 1, text, st);
 }
 
-void drawPanelCaption(Canvas& canvas, const Element& button, double x, double y, const std::string& text,
-                      bool pressed) {
+void drawPanelCaption(Canvas& canvas, const Element& button, double x, double y, const std::string& text, bool pressed,
+                      double maxWidth) {
     TextStyle st = centred(button);
     st.font = "fen_01";
     st.color = kWhite;
-    if (pressed)
-        st.scale = 0.9;
-    else
+    const double width = maxWidth > 0 ? canvas.measure(text, st).width : 0;
+    const double fit = width > maxWidth ? maxWidth / width : 1;
+    if (pressed) {
+        st.scale = 0.9 * fit;
+    } else {
+        st.scale = fit;
         st.outline = 2;
+    }
     canvas.text(x, y, text, st);
 }
 

@@ -12,7 +12,9 @@ namespace kv {
 // and right under a white copy up and left, without outline.
 void drawOutlinedCaption(Canvas& canvas, const Element& button, const std::string& text, bool pressed);
 // Font fen_01; at rest white with a black outline, pressed white and smaller.
-void drawPanelCaption(Canvas& canvas, const Element& button, double x, double y, const std::string& text, bool pressed);
+// A caption wider than maxWidth (when given) shrinks to it.
+void drawPanelCaption(Canvas& canvas, const Element& button, double x, double y, const std::string& text, bool pressed,
+                      double maxWidth = 0);
 // A black copy up and left under the white text; both smaller while pressed.
 void drawShadowCaption(Canvas& canvas, const Element& button, const std::string& text, bool pressed);
 

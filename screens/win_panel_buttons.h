@@ -6,6 +6,7 @@
 
 namespace kv {
 
+// Opens the grid of the other languages, 5 frames after its release.
 class obj_repeat : public CaptionedButton {
 public:
     KV_KIND(obj_repeat)
@@ -13,6 +14,9 @@ public:
         sprite = "spBTN_repeat";
         captionKey = "text31";
     }
+
+protected:
+    void action() override { game().hooks.replayGridDue(); }
 };
 
 class btn_report : public CaptionedButton {

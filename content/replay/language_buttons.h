@@ -1,0 +1,94 @@
+// The language buttons: in the grid over the win panel they start or change
+// a replay of the level in another language, in the options panel they
+// change the player's language for good. A completed language is marked
+// and cannot be chosen.
+#pragma once
+#include <array>
+
+#include "screens/standard_button.h"
+
+namespace kv {
+
+class LanguageButton : public StandardButton {
+public:
+    void create() override;
+    void timer(int n) override;
+    void describe(FieldWriter& out) const override;
+    int language() const { return language_; }
+
+    int pepe = 1;  // 1 while its language can be chosen
+
+    static constexpr int kChoose = 0, kRestart = 1;
+
+protected:
+    explicit LanguageButton(int language) : language_(language) {
+        sprite = "spr_lang";
+        frame = language;
+        timerCount = 0;
+    }
+    void action() override;
+
+private:
+    void choose();
+    int language_;
+};
+
+class obj_en : public LanguageButton {
+public:
+    KV_KIND(obj_en)
+    obj_en() : LanguageButton(kEnglish) {}
+};
+class obj_es : public LanguageButton {
+public:
+    KV_KIND(obj_es)
+    obj_es() : LanguageButton(kSpanish) {}
+};
+class obj_pt : public LanguageButton {
+public:
+    KV_KIND(obj_pt)
+    obj_pt() : LanguageButton(kPortuguese) {}
+};
+class obj_de : public LanguageButton {
+public:
+    KV_KIND(obj_de)
+    obj_de() : LanguageButton(kGerman) {}
+};
+class obj_fr : public LanguageButton {
+public:
+    KV_KIND(obj_fr)
+    obj_fr() : LanguageButton(kFrench) {}
+};
+class obj_it : public LanguageButton {
+public:
+    KV_KIND(obj_it)
+    obj_it() : LanguageButton(kItalian) {}
+};
+class obj_nh : public LanguageButton {
+public:
+    KV_KIND(obj_nh)
+    obj_nh() : LanguageButton(kDutch) {}
+};
+
+// The mark over a completed language: it gives under a press like a button
+// and does nothing.
+class obj_complete : public StandardButton {
+public:
+    KV_KIND(obj_complete)
+    obj_complete() {
+        sprite = "spr_lang";
+        frame = 7;
+        silent = true;
+    }
+};
+
+struct Point {
+    double x, y;
+};
+
+// The six buttons other than English, in two columns of three, at the given
+// places and drawing order; the button of the language in play shows English.
+void createLanguageButtons(Game& game, const std::array<Point, 6>& places, int depth);
+// Removes every language button and mark.
+void removeLanguageButtons(Game& game);
+
+}  // namespace kv

@@ -1,0 +1,177 @@
+// Options panel.
+#include "screens/options/options_panel.h"
+
+#include "content/interface_texts.h"
+#include "core/layers.h"
+#include "core/save_keys.h"
+#include "screens/button_captions.h"
+#include "screens/effects.h"
+
+namespace kv {
+
+namespace {
+void removeSwitches(Game& game) {
+    game.destroyAll<OptionsSwitch>();
+    game.destroyAll<SwitchIndicator>();
+}
+
+// Everything the panel made, whichever way it was left.
+void removePanel(Game& game) {
+    game.destroyAll<obj_watch_fondo>();
+    game.destroyAll<obj_optionsc>();
+    game.destroyAll<OptionsEntry>();
+    game.destroyAll<SwitchIndicator>();
+    game.destroyAll<obj_credit>();
+    game.hooks.optionsClosed();
+}
+}  // namespace
+
+void obj_options::action() { open(); }
+
+void obj_options::open() {
+    Game& game = this->game();
+    GameState& g = G();
+    const bool home = game.onScreen(Screen::lvlMap);
+    if (!home && !game.onScreen(Screen::lvl0)) return;
+    if (home)
+        g.back = 8;
+    else
+        g.Gcanplay = 0;
+    y = kAwayY;
+    game.createAt<obj_optionsc>(kCentreX, 450, layer::kOptionsPlate);
+    game.createAt<obj_sonido>(kCentreX, 300, layer::kOptionsEntries);
+    game.createAt<obj_musica>(kCentreX, 440, layer::kOptionsEntries);
+    game.createAt<obj_idiomas>(kCentreX, 580, layer::kOptionsEntries);
+    game.createAt<obj_share>(kCentreX, 720, layer::kOptionsEntries);
+    game.createAt<obj_watch_fondo>(0, 0, layer::kOptionsDim);
+    if (home)
+        game.hooks.homeButtonsActive(false);
+    else
+        g.back = 3;
+    esp = 2;
+}
+
+void obj_options::close() {
+    Game& game = this->game();
+    GameState& g = G();
+    y = kRestY;
+    removePanel(game);
+    esp = 0;
+    if (game.onScreen(Screen::lvlMap)) {
+        g.back = 0;
+        game.hooks.homeButtonsActive(true);
+    } else {
+        g.Gcanplay = 1;
+        g.back = 1;
+    }
+}
+
+void obj_options::timer(int n) {
+    StandardButton::timer(n);
+    if (n == kClose) close();
+}
+
+void obj_options::heldAnywhere() {
+    if (esp == 2 && !inPanelArea(engine().pointerX(), engine().pointerY())) closeSoon();
+}
+
+void obj_options::describe(FieldWriter& out) const {
+    StandardButton::describe(out);
+    out.field("esp", esp);
+}
+
+void obj_optionsc::draw(Canvas& canvas) {
+    drawSelf(canvas);
+    drawOutlinedText(canvas, game(), kCentreX, y - 295, interfaceText(game(), text == 2 ? "text4" : "text5"), "font5",
+                     4);
+}
+
+void OptionsEntry::draw(Canvas& canvas) {
+    drawSelf(canvas);
+    drawPanelCaption(canvas, *this, x + captionDx_, y, interfaceText(game(), caption_), go == 1, maxWidth_);
+}
+
+void OptionsSwitch::create() {
+    OptionsEntry::create();
+    indicator_ = makeIndicator(isOn())->serial();
+}
+
+void OptionsSwitch::replaceIndicator(bool on) {
+    if (Obj* old = game().resolve<Obj>(indicator_)) old->destroy();
+    indicator_ = makeIndicator(on)->serial();
+}
+
+void OptionsSwitch::setIndicatorScale(double s) {
+    if (Obj* indicator = game().resolve<Obj>(indicator_)) indicator->scale = s;
+}
+
+void OptionsSwitch::release() {
+    const bool pressedInside = go == 1 && pointerInside();
+    OptionsEntry::release();
+    if (pressedInside) toggle();
+}
+
+Obj* obj_sonido::makeIndicator(bool on) {
+    const int d = depth - 1;
+    if (on) return game().createAt<obj_optionson1>(x + 112, y, d);
+    return game().createAt<obj_optionsoff1>(x + 112, y, d);
+}
+
+void obj_sonido::toggle() {
+    GameState& g = G();
+    g.sonido = g.sonido == 0 ? 1 : 0;
+    replaceIndicator(g.sonido == 1);
+    // Turning sound on is heard at once; turning it off is silent.
+    if (g.sonido == 1) game().playSound("sound_button");
+    game().save().write(save_keys::kGlobals, save_keys::kSound, g.sonido);
+}
+
+Obj* obj_musica::makeIndicator(bool on) {
+    const int d = depth - 1;
+    if (on) return game().createAt<obj_optionson2>(x + 112, y, d);
+    return game().createAt<obj_optionsoff2>(x + 112, y, d);
+}
+
+void obj_musica::toggle() {
+    GameState& g = G();
+    game().playSound("sound_button");
+    g.musica = g.musica == 0 ? 1 : 0;
+    replaceIndicator(g.musica == 1);
+    // Only the gain changes: the music plays on the puzzle screen alone. On is full volume.
+    game().audio().setGain("sound_background", g.musica == 1 ? 1.0 : 0.0);
+    game().save().write(save_keys::kGlobals, save_keys::kMusic, g.musica);
+}
+
+void obj_idiomas::action() {
+    Game& game = this->game();
+    game.destroyAll<obj_share>();
+    removeSwitches(game);
+    game.destroyAll<obj_credit>();
+    game.hooks.optionsLanguageGrid();
+    game.each<obj_optionsc>([](obj_optionsc& t) { t.text = 2; });
+    destroy();
+}
+
+std::string shareText(const Game& game) {
+    return interfaceText(game, "text34") + " Android: " + game.settings.shareurl;
+}
+
+void obj_share::action() { game().device().shareText(shareText(game())); }
+
+void obj_credit::draw(Canvas& canvas) {
+    drawSelf(canvas);
+    drawShadowCaption(canvas, *this, interfaceText(game(), "text23"), go == 1);
+}
+
+void obj_credit::action() {
+    Game& game = this->game();
+    game.each<obj_options>([](obj_options& o) { o.esp = 0; });
+    removeSwitches(game);
+    game.destroyAll<obj_optionsc>();
+    game.destroyAll<obj_idiomas>();
+    game.hooks.winCreditsDue();
+    G().back = 4;
+    destroy();
+}
+
+}  // namespace kv
