@@ -1,53 +1,210 @@
-// The replay state around a replay in another language.
+// Replaying a solved level in another language: the grid, the replay state
+// and the level counter through choices, wins, NEXT, back and options.
 #include "content/replay/replay.h"
 
 #include <gtest/gtest.h>
 
+#include "content/interface_texts.h"
+#include "content/replay/language_buttons.h"
 #include "content/text_case.h"
 #include "content/word_tables.h"
 #include "puzzle/answer_board.h"
+#include "puzzle/win_panel.h"
 #include "screens/back_button.h"
+#include "screens/dialog_back_button.h"
+#include "screens/options/options_panel.h"
+#include "screens/win_panel_buttons.h"
 #include "support/harness.h"
 
 namespace kv {
 namespace {
 
-TEST(Replay, LeavingByBackEndsTheReplayAndTheLevelCounterIsTheSavedOneAgain) {
+// Solves the level in play and waits for the win panel.
+void win(test::Harness& h) {
+    ASSERT_TRUE(h.solve());
+    h.frames(seconds(1.5) + 2);
+    ASSERT_NE(h.find<btn_next>(), nullptr);
+}
+
+void openGrid(test::Harness& h) {
+    h.tapAt(*h.find<obj_repeat>());
+    h.frames(5);
+    ASSERT_NE(h.find<LanguageButton>(), nullptr);
+}
+
+// The grid's buttons by place: kind and whether marked.
+std::vector<std::string> grid(test::Harness& h) {
+    std::vector<std::string> out;
+    for (LanguageButton* b : h.all<LanguageButton>()) out.push_back(std::string(b->kind()) + (b->pepe ? "" : "*"));
+    return out;
+}
+
+LanguageButton* button(test::Harness& h, int language) {
+    for (LanguageButton* b : h.all<LanguageButton>())
+        if (b->language() == language) return b;
+    return nullptr;
+}
+
+// Chooses a language and waits for the screen to restart and the card to lift.
+void choose(test::Harness& h, int language) {
+    h.tapAt(*button(h, language));
+    h.frames(4 + 46);
+}
+
+TEST(ReplayGrid, ShowsTheSixOtherLanguagesWithEnglishInPlaceOfThePlayersOwn) {
+    const struct {
+        const char* lang;
+        std::vector<std::string> grid;
+    } cases[] = {{"en", {"obj_es", "obj_pt", "obj_de", "obj_fr", "obj_it", "obj_nh"}},
+                 {"es", {"obj_en", "obj_pt", "obj_de", "obj_fr", "obj_it", "obj_nh"}}};
+    for (const auto& c : cases) {
+        test::Harness h(test::HarnessOptions().lang(c.lang));
+        h.toPuzzle();
+        win(h);
+        openGrid(h);
+        EXPECT_EQ(grid(h), c.grid) << c.lang;
+        EXPECT_EQ(h.all<LanguageButton>()[0]->x, 192);  // English stands where Spanish would
+        EXPECT_EQ(h.g().back, 7);
+        EXPECT_EQ(h.find<btn_next>(), nullptr);
+        EXPECT_EQ(h.find<obj_repeat>(), nullptr);
+        EXPECT_EQ(h.find<btn_report>(), nullptr);
+    }
+}
+
+TEST(Replay, AGermanReplayWonPaysAgainAndMarksBothLanguages) {
     test::Harness h;
     h.toPuzzle();
-    ASSERT_TRUE(h.solve());
-    h.frames(seconds(1.5) + 1);
-    GameState& g = h.g();
-    ASSERT_EQ(g.levelCounter(), 1);  // won and saved
-    // A German replay of the same level, as the language grid starts one.
-    g.idioma = kGerman;
-    --g.levelCounter();
-    g.winr = 2;
-    h.find<obj_idioma2>()->startTimer(LevelTextTable::kApplyLanguage, 1);
-    h.frames(2);
-    h.game().restartScreen();
-    h.frames(1 + 46);
-    ASSERT_EQ(h.find<hud_input_bck_MAMA>()->txt, upperCase(h.content.words[kGerman][0]));
+    win(h);
+    const int score = h.g().Gscore;
+    openGrid(h);
+    h.tapAt(*button(h, kGerman));
+    h.frames(3);
+    EXPECT_EQ(h.game().screen(), "lvl0");
+    EXPECT_EQ(h.g().winr, 1);
+    h.frames(1);  // the restart, four frames after the release
+    EXPECT_EQ(h.find<hud_input_bck_MAMA>()->txt, upperCase(h.content.words[kGerman][0]));
+    h.frames(1);
+    EXPECT_EQ(h.g().winr, 2);
+    EXPECT_EQ(h.g().levelCounter(), 0);                         // one lower in memory...
+    EXPECT_NE(h.saveFile().find("CAT1=1"), std::string::npos);  // ...not in the file
+    EXPECT_EQ(h.g().lastidioma, kEnglish);
+    h.frames(45);
 
-    h.tapAt(*h.find<btn_back>());
-    h.frames(3 + 2);  // the button's delay, then the refill of the word table
-    EXPECT_EQ(h.game().screen(), "lvlMap");
-    EXPECT_EQ(g.levelCounter(), 1);
-    EXPECT_EQ(g.idioma, kEnglish);
-    EXPECT_EQ(g.winr, 0);
-    EXPECT_EQ(g.english + g.aleman, 0);
-    EXPECT_EQ(h.find<obj_idioma2>()->language(), kEnglish);
-    EXPECT_NE(h.saveFile().find("CAT1=1"), std::string::npos);
+    win(h);
+    EXPECT_EQ(h.g().Gscore, score + 200);
+    EXPECT_EQ(h.g().english + h.g().aleman, 2);
+    EXPECT_EQ(h.g().levelCounter(), 1);
+    openGrid(h);
+    EXPECT_EQ(grid(h), (std::vector<std::string>{"obj_es", "obj_pt", "obj_en*", "obj_fr", "obj_it", "obj_nh"}));
+    h.tapAt(*button(h, kEnglish));  // the player's own: nothing at all
+    h.frames(5);
+    EXPECT_TRUE(h.device.messages.empty());
+    EXPECT_EQ(h.g().winr, 1);
+
+    choose(h, kFrench);
+    win(h);
+    openGrid(h);
+    h.tapAt(*button(h, kGerman));
+    h.frames(5);
+    EXPECT_EQ(h.device.messages, std::vector<std::string>{"Level completed on this language."});
+
+    // NEXT goes on in the player's language with every flag cleared.
+    h.tapAt(*h.find<btn_back2>());
+    h.frames(4);
+    h.tapAt(*h.find<btn_next>());
+    h.frames(5 + 3);
+    EXPECT_EQ(h.game().screen(), "lvl0");
+    EXPECT_EQ(h.g().idioma, kEnglish);
+    EXPECT_EQ(h.g().winr, 0);
+    EXPECT_EQ(h.g().english + h.g().aleman + h.g().frances, 0);
+    EXPECT_EQ(h.g().levelCounter(), 1);
+    EXPECT_EQ(h.find<hud_input_bck_MAMA>()->txt, upperCase(h.content.words[kEnglish][1]));
+}
+
+TEST(Replay, ASecondChoiceBeforeTheRestartIsIgnored) {
+    test::Harness h;
+    h.toPuzzle();
+    win(h);
+    openGrid(h);
+    h.tapAt(*button(h, kGerman));
+    h.tapAt(*button(h, kFrench));
+    h.frames(50);
+    EXPECT_EQ(h.g().idioma, kGerman);
+    EXPECT_EQ(h.g().levelCounter(), 0);
+}
+
+TEST(Replay, LeavingByBackEndsTheReplayAndTheLevelCounterIsTheSavedOneAgain) {
+    for (bool key : {true, false}) {
+        test::Harness h;
+        h.toPuzzle();
+        win(h);
+        openGrid(h);
+        choose(h, kFrench);
+        ASSERT_EQ(h.g().idioma, kFrench);
+        if (key) {
+            h.backKey();
+        } else {
+            h.tapAt(*h.find<btn_back>());
+            h.frames(3);
+        }
+        h.frames(2);  // the word table refills
+        EXPECT_EQ(h.game().screen(), "lvlMap") << key;
+        const GameState& g = h.g();
+        EXPECT_EQ(g.levelCounter(), 1);
+        EXPECT_EQ(g.idioma, kEnglish);
+        EXPECT_EQ(g.winr, 0);
+        EXPECT_EQ(g.english + g.frances, 0);
+        EXPECT_EQ(h.find<obj_idioma2>()->language(), kEnglish);
+        EXPECT_EQ(h.audio.music, "");
+    }
 }
 
 TEST(Replay, BackFromAnOrdinaryLevelChangesNothingOfIt) {
     test::Harness h(test::HarnessOptions().lang("fr").saved("[SAVE]\nCAT1=3\n"));
     h.toPuzzle();
-    h.tapAt(*h.find<btn_back>());
-    h.frames(4);
+    h.backKey();
     EXPECT_EQ(h.game().screen(), "lvlMap");
     EXPECT_EQ(h.g().levelCounter(), 3);
     EXPECT_EQ(h.g().idioma, kFrench);
+}
+
+TEST(Replay, TheOptionsPanelDuringAReplayChangesOnlyTheReplayLanguage) {
+    test::Harness h;
+    h.toPuzzle();
+    win(h);
+    openGrid(h);
+    choose(h, kGerman);
+    h.tapAt(*h.find<obj_options>());
+    h.frames(2);
+    h.tapAt(*h.find<obj_idiomas>());
+    h.frames(6);
+    choose(h, kItalian);
+    EXPECT_EQ(h.find<hud_input_bck_MAMA>()->txt, upperCase(h.content.words[kItalian][0]));
+    EXPECT_EQ(h.g().idioma, kItalian);
+    EXPECT_EQ(h.g().lastidioma, kEnglish);
+    EXPECT_EQ(h.g().winr, 2);
+    EXPECT_EQ(h.g().levelCounter(), 0);
+    EXPECT_EQ(h.g().english, 1);
+}
+
+TEST(Replay, ALastingChangeToDutchSwitchesTextsWordsAndCluesAndRestartsTheScreen) {
+    test::Harness h;
+    h.frames(3);
+    h.tapAt(*h.find<obj_options>());
+    h.frames(2);
+    h.tapAt(*h.find<obj_idiomas>());
+    h.frames(6);
+    h.tapAt(*button(h, kDutch));
+    h.frames(4);
+    EXPECT_EQ(h.game().screen(), "lvlMap");
+    EXPECT_EQ(h.find<obj_idiomas>(), nullptr);  // the panel went with the screen
+    EXPECT_EQ(h.g().lastidioma, kDutch);
+    EXPECT_EQ(h.find<obj_idioma>()->language(), kDutch);
+    EXPECT_EQ(h.find<obj_idioma3>()->language(), kDutch);
+    EXPECT_EQ(h.g().levelCounter(), 0);
+    h.tap(290, 640);
+    h.frames(20 + 45);
+    EXPECT_EQ(h.find<hud_input_bck_MAMA>()->txt, upperCase(h.content.words[kDutch][0]));
 }
 
 }  // namespace

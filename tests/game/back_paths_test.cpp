@@ -1,0 +1,157 @@
+// The back paths: what the back key, the on-screen back button and a
+// dialog's back button do in each back state.
+#include "game/back_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "content/replay/language_buttons.h"
+#include "outreach/review_prompt.h"
+#include "puzzle/clue_hint.h"
+#include "puzzle/credits_dialog.h"
+#include "puzzle/letter_hints.h"
+#include "puzzle/level_pictures.h"
+#include "puzzle/win_panel.h"
+#include "screens/back_button.h"
+#include "screens/dialog_back_button.h"
+#include "screens/effects.h"
+#include "screens/options/options_panel.h"
+#include "screens/win_panel_buttons.h"
+#include "support/harness.h"
+
+namespace kv {
+namespace {
+
+enum Path { kBackKey = 1, kScreenBack = 2, kDialogBack = 4 };
+
+void win(test::Harness& h) {
+    ASSERT_TRUE(h.solve());
+    h.frames(seconds(1.5) + 2);
+}
+
+struct Case {
+    int state;
+    std::function<void(test::Harness&)> open;
+    std::function<bool(test::Harness&)> isOpen;  // what the state stands for is still there
+    int acting;                                  // the paths that close it
+    std::function<void(test::Harness&, Path)> after = nullptr;
+};
+
+TEST(BackPaths, EachStateAnswersOnlyThePathsItsTableGives) {
+    const Case cases[] = {
+        {0, [](test::Harness& h) { h.frames(3); }, [](test::Harness& h) { return h.game().screen() == "lvlMap"; }, 0},
+        {1, [](test::Harness& h) { h.toPuzzle(); }, [](test::Harness& h) { return h.game().screen() == "lvl0"; },
+         kBackKey | kScreenBack,
+         [](test::Harness& h, Path) {
+             EXPECT_EQ(h.game().screen(), "lvlMap");
+             EXPECT_EQ(h.g().back, 0);
+         }},
+        {2,
+         [](test::Harness& h) {
+             h.toPuzzle();
+             h.tapAt(*h.find<img_lvl>());
+             h.frames(5);
+         },
+         [](test::Harness& h) { return h.find<obj_imgmedio>() != nullptr; }, kBackKey,
+         [](test::Harness& h, Path) {
+             EXPECT_TRUE(h.find<img_lvl>()->visible);
+             EXPECT_EQ(h.g().click, 1);
+         }},
+        {3,
+         [](test::Harness& h) {
+             h.toPuzzle();
+             h.tapAt(*h.find<obj_options>());
+             h.frames(2);
+         },
+         [](test::Harness& h) { return h.find<obj_optionsc>() != nullptr; }, kBackKey,
+         [](test::Harness& h, Path) {
+             EXPECT_EQ(h.g().Gcanplay, 1);
+             EXPECT_EQ(h.g().back, 1);
+         }},
+        {4,
+         [](test::Harness& h) {
+             h.toPuzzle();
+             h.tapAt(*h.find<btn_callv4vc>());
+         },
+         [](test::Harness& h) { return h.find<obj_watch_cartel>() != nullptr; }, kBackKey},
+        {5,
+         [](test::Harness& h) {
+             h.toPuzzle();
+             h.frames(seconds(30));
+             h.tapAt(*h.find<btn_call>());
+             h.frames(3);
+         },
+         [](test::Harness& h) { return h.find<obj_pista>() != nullptr; }, kBackKey},
+        {7,
+         [](test::Harness& h) {
+             h.toPuzzle();
+             win(h);
+             h.tapAt(*h.find<obj_repeat>());
+             h.frames(5);
+         },
+         [](test::Harness& h) { return h.find<LanguageButton>() != nullptr; }, kBackKey | kDialogBack,
+         [](test::Harness& h, Path p) {
+             EXPECT_EQ(h.find<obj_watch_fondo>()->depth, p == kBackKey ? -13 : -10);
+             EXPECT_EQ(h.find<btn_next>()->y, 886);
+             EXPECT_NE(h.find<obj_repeat>(), nullptr);
+             EXPECT_EQ(h.find<btn_back2>(), nullptr);
+             EXPECT_EQ(h.g().back, 1);
+         }},
+        {8,
+         [](test::Harness& h) {
+             h.frames(3);
+             h.tapAt(*h.find<obj_options>());
+             h.frames(2);
+         },
+         [](test::Harness& h) { return h.find<obj_optionsc>() != nullptr; }, kBackKey,
+         [](test::Harness& h, Path) { EXPECT_EQ(h.g().back, 0); }},
+        {9,
+         [](test::Harness& h) {
+             h.toPuzzle();
+             h.g().review = 10;
+             win(h);
+         },
+         [](test::Harness& h) { return h.find<oQuestionR>() != nullptr; }, kBackKey,
+         [](test::Harness& h, Path) {
+             EXPECT_EQ(h.g().review, 1);
+             EXPECT_NE(h.saveFile().find("review=1"), std::string::npos);
+             EXPECT_EQ(h.find<RatingStar>(), nullptr);
+             EXPECT_EQ(h.g().back, 0);
+             h.frames(15 - 5);
+             EXPECT_NE(h.find<btn_next>(), nullptr);
+         }},
+    };
+    for (const Case& c : cases)
+        for (Path path : {kBackKey, kScreenBack, kDialogBack}) {
+            test::Harness h;
+            c.open(h);
+            ASSERT_EQ(h.g().back, c.state);
+            ASSERT_TRUE(c.isOpen(h)) << c.state;
+            switch (path) {
+                case kBackKey:
+                    h.backKey();
+                    break;
+                // The buttons read the state when their timer fires; a tap
+                // would also be a release or a hold outside what is open.
+                case kScreenBack:
+                    h.find<btn_back>()->startTimer(StandardButton::kActionTimer, 1);
+                    break;
+                case kDialogBack:
+                    if (!h.find<btn_back2>()) h.game().create<btn_back2>(290, 1000);
+                    h.find<btn_back2>()->startTimer(StandardButton::kActionTimer, 1);
+                    break;
+            }
+            h.frames(5);
+            const bool acts = (c.acting & path) != 0;
+            EXPECT_EQ(c.isOpen(h), !acts) << "state " << c.state << ", path " << path;
+            if (acts && c.after) {
+                c.after(h, path);
+            } else if (!acts) {
+                EXPECT_EQ(h.g().back, c.state) << "state " << c.state << ", path " << path;
+            }
+        }
+}
+
+}  // namespace
+}  // namespace kv

@@ -1,0 +1,128 @@
+// The options panel: its area, the home screen's buttons while it is open,
+// the switches and what they save, the share text and Win Credits.
+#include "screens/options/options_panel.h"
+
+#include <gtest/gtest.h>
+
+#include "outreach/home_links.h"
+#include "puzzle/chapter_card.h"
+#include "puzzle/credits_dialog.h"
+#include "screens/effects.h"
+#include "support/harness.h"
+
+namespace kv {
+namespace {
+
+void openOptions(test::Harness& h) {
+    h.tapAt(*h.find<obj_options>());
+    h.frames(2);
+    ASSERT_NE(h.find<obj_optionsc>(), nullptr);
+}
+
+TEST(OptionsPanel, HoldingOutsideItsAreaClosesItOneFrameLater) {
+    const struct {
+        double x, y;
+        bool closes;
+    } holds[] = {{69, 500, false}, {68, 500, true}, {511, 500, false}, {512, 500, true},
+                 {290, 36, false}, {290, 35, true}, {290, 980, false}, {290, 981, true}};
+    for (const auto& hold : holds) {
+        test::Harness h;
+        h.frames(3);
+        openOptions(h);
+        EXPECT_EQ(h.find<obj_options>()->y, -200);
+        h.press(hold.x, hold.y);
+        h.frames(1);
+        EXPECT_EQ(h.find<obj_optionsc>() == nullptr, hold.closes) << hold.x << "," << hold.y;
+        if (hold.closes) {
+            EXPECT_EQ(h.find<obj_options>()->y, 64);
+            EXPECT_EQ(h.find<obj_watch_fondo>(), nullptr);
+        }
+    }
+}
+
+TEST(OptionsPanel, OnTheHomeScreenItsButtonsAreGoneWhileItIsOpen) {
+    test::Harness h;
+    h.frames(3);
+    openOptions(h);
+    EXPECT_EQ(h.g().back, 8);
+    for (Element* e :
+         std::vector<Element*>{h.find<hud_catagory>(), h.find<oPrivPolicy>(), h.find<oRedF>(), h.find<oRedI>()})
+        EXPECT_FALSE(e->active) << e->kind();
+    h.tap(290, 640);  // where Play stands
+    h.frames(25);
+    EXPECT_EQ(h.game().screen(), "lvlMap");
+    h.backKey();
+    h.frames(1);
+    EXPECT_EQ(h.find<obj_optionsc>(), nullptr);
+    EXPECT_TRUE(h.find<hud_catagory>()->active);
+    EXPECT_EQ(h.g().back, 0);
+}
+
+TEST(OptionsPanel, SwitchesAreSavedAtOnceAndMusicChangesItsGainAtOnce) {
+    test::Harness h;
+    h.toPuzzle();
+    openOptions(h);
+    EXPECT_EQ(h.g().Gcanplay, 0);
+    EXPECT_NE(h.find<obj_optionsoff1>(), nullptr);
+    h.tapAt(*h.find<obj_sonido>());
+    EXPECT_EQ(h.g().sonido, 1);
+    EXPECT_EQ(h.audio.played.back(), "sound_button");  // turning sound on is heard
+    EXPECT_NE(h.find<obj_optionson1>(), nullptr);
+    EXPECT_EQ(h.find<obj_optionsoff1>(), nullptr);
+    EXPECT_NE(h.saveFile().find("sonido=1"), std::string::npos);
+
+    h.tapAt(*h.find<obj_musica>());
+    EXPECT_EQ(h.audio.gain.at("sound_background"), 1);
+    EXPECT_EQ(h.audio.music, "sound_background");  // only the gain changed
+    h.tapAt(*h.find<obj_musica>());
+    EXPECT_EQ(h.audio.gain.at("sound_background"), 0);
+    EXPECT_NE(h.saveFile().find("musica=0"), std::string::npos);
+
+    const auto clicks = h.audio.played.size();
+    h.tapAt(*h.find<obj_sonido>());  // off: silent
+    EXPECT_EQ(h.audio.played.size(), clicks);
+
+    // A press slid off changes nothing.
+    obj_sonido& sound = *h.find<obj_sonido>();
+    h.press(sound.x, sound.y);
+    EXPECT_EQ(h.find<obj_optionsoff1>()->scale, 0.9);
+    h.move(sound.x, sound.y + 200);
+    h.release(sound.x, sound.y + 200);
+    EXPECT_EQ(sound.scale, 1);
+    EXPECT_EQ(h.g().sonido, 0);
+
+    h.tapAt(sound);
+    h.game().restartGame();
+    h.frames(3);
+    EXPECT_EQ(h.g().sonido, 1);
+    EXPECT_EQ(h.g().musica, 0);
+}
+
+TEST(OptionsPanel, ShareHandsOverTheTitleAndTheStoreAddress) {
+    test::Harness h;
+    h.frames(3);
+    openOptions(h);
+    h.tapAt(*h.find<obj_share>());
+    h.frames(5);
+    EXPECT_EQ(h.device.shared, std::vector<std::string>{"Kelvaro Android: " + h.game().settings.shareurl});
+}
+
+TEST(OptionsPanel, WinCreditsOpensTheCreditsDialogWithTheCreditCount) {
+    test::Harness h(test::HarnessOptions().saved("[GLOBALES]\ncredits=3\n"));
+    h.frames(3);
+    openOptions(h);
+    auto* credit = h.game().create<obj_credit>(290, 860);
+    h.tapAt(*credit);
+    h.frames(5);
+    EXPECT_EQ(h.g().pregunta, 1);
+    EXPECT_EQ(h.g().back, 4);
+    EXPECT_EQ(h.find<obj_options>()->esp, 0);
+    EXPECT_EQ(h.find<obj_sonido>(), nullptr);
+    EXPECT_NE(h.find<obj_share>(), nullptr);
+    ASSERT_NE(h.find<obj_watch_cartel>(), nullptr);
+    EXPECT_EQ(h.find<obj_watch_cartel>()->question(),
+              "You have a total of 3 credits.#Do you want to see a video and get # 10 credits for free?");
+}
+
+}  // namespace
+}  // namespace kv
