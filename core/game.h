@@ -37,6 +37,8 @@ struct GameHooks {
     Hook<> winPanelDue;
     // The back button leaves the screen for `to`, once it has checked that it may.
     Hook<Screen> leaveByBack;
+    // The dialog back button's timer fired; what it closes depends on the back state.
+    Hook<> dialogBack;
 };
 
 class Game : public Engine {

@@ -5,17 +5,19 @@
 #include "game/back_paths.h"
 #include "game/screen_builders.h"
 #include "outreach/win_time_sequence.h"
+#include "puzzle/report_dialog.h"
 #include "puzzle/win_panel.h"
 
 namespace kv {
 
 namespace {
-void buildWaitingScreen(Game& game) { game.create<controller_op_setscreen>(0, 0); }
-
 void connectHooks(Game& game) {
     game.hooks.rowSolved.connect([&game] { startWinTimeSequence(game); });
     game.hooks.winPanelDue.connect([&game] { GAME_win_do(game); });
     game.hooks.leaveByBack.connect([&game](Screen to) { leaveByBack(game, to); });
+    game.hooks.dialogBack.connect([&game] {
+        if (game.g.back == 6) closeReportDialog(game, false);
+    });
 }
 }  // namespace
 
@@ -35,8 +37,10 @@ void assemble(Game& game) {
                 game.addScreen(screenName(s), [&game] { buildChapterScreen(game); });
                 break;
             case Screen::rMoreGames:
+                game.addScreen(screenName(s), [&game] { buildMoreGamesScreen(game); });
+                break;
             case Screen::room_pub:
-                game.addScreen(screenName(s), [&game] { buildWaitingScreen(game); });
+                game.addScreen(screenName(s), [&game] { buildDailyGameScreen(game); });
                 break;
         }
     }

@@ -8,6 +8,7 @@
 #include "core/save_keys.h"
 #include "puzzle/answer_board.h"
 #include "puzzle/chapter_card.h"
+#include "puzzle/report_dialog.h"
 #include "puzzle/win_displays.h"
 #include "screens/win_panel_buttons.h"
 
@@ -19,6 +20,19 @@ int prizeFor(const GameState& g) {
     return std::max(kMinimumPrize, kBasePrize - kHintCost * revealed);
 }
 
+namespace {
+void createWinPanelButtons(Game& game) {
+    game.createAt<obj_repeat>(kCentreX, 666, layer::kWinPanel);
+    game.createAt<btn_report>(kCentreX, 776, layer::kWinPanel);
+    game.createAt<btn_next>(kCentreX, 886, layer::kWinPanel);
+}
+}  // namespace
+
+void rebuildWinPanelButtons(Game& game) {
+    game.destroyAll<obj_repeat>();
+    createWinPanelButtons(game);
+}
+
 void GAME_win_do(Game& game) {
     GameState& g = game.g;
     const int cat = g.category();
@@ -27,9 +41,7 @@ void GAME_win_do(Game& game) {
     g.Gscore += g.Gprize + g.hinter;
     game.createAt<hud_input_bck_MAMA>(0, 430, layer::kWinWord);  // its win form: the solved word
     game.createAt<hud_coin_blue>(kCentreX, 556, layer::kWinPanel);
-    game.createAt<obj_repeat>(kCentreX, 666, layer::kWinPanel);
-    game.createAt<btn_report>(kCentreX, 776, layer::kWinPanel);
-    game.createAt<btn_next>(kCentreX, 886, layer::kWinPanel);
+    createWinPanelButtons(game);
     g.winr = 1;
     g.Gwin = 0;
     g.Ghat[static_cast<std::size_t>(cat)].fill(0);

@@ -17,6 +17,10 @@ int prizeFor(const GameState& g);
 
 // Builds the win panel, scores the level and saves the progress.
 void GAME_win_do(Game& game);
+// Builds the panel's three buttons again after a dialog over it closed: the
+// replay button (replacing one still there), the report button and NEXT, at
+// the places the panel first gave them.
+void rebuildWinPanelButtons(Game& game);
 // Goes on after a solved level: the next puzzle, the chapter screen after
 // every tenth level, or home when no level is left.
 void GAME_next_do(Game& game);
