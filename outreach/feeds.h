@@ -51,6 +51,8 @@ public:
 
     const Feed& feed() const { return feed_; }
     bool loaded() const { return loaded_; }
+    // Whether the reply to the feed request has come, good or bad.
+    bool answered() const { return read_; }
     std::optional<int> removalMark() const { return removal_; }
     // The entries shown, in order: all of them, less this game once the list is ready.
     std::vector<const FeedEntry*> shownEntries() const;

@@ -116,9 +116,9 @@ void CategoryButton::action() {
 void CategoryButton::draw(Canvas& canvas) {
     drawSelf(canvas);
     const std::string name = interfaceText(game(), kNameKeys[category_]);
-    const std::string second = complete() ? interfaceText(game(), "text9")
-                                          : interfaceText(game(), "text8") +
-                                                std::to_string(counterOf(G(), category_) + 1);
+    const std::string second = complete()
+                                   ? interfaceText(game(), "text9")
+                                   : interfaceText(game(), "text8") + std::to_string(counterOf(G(), category_) + 1);
     TextStyle st = game().textDefaults();
     st.font = "font4";
     st.halign = HAlign::Center;

@@ -14,8 +14,8 @@ std::string feedOf(const std::vector<std::string>& names) {
     std::string s = "<html><moreGames>";
     for (const auto& n : names)
         s += "<game><gameName>" + n + "</gameName><gameDescription>About " + n +
-             "</gameDescription><gameImage>http://img.test/" + n + ".png</gameImage><gameURL>https://store.test/" +
-             n + "</gameURL><gamePrice>Free</gamePrice></game>";
+             "</gameDescription><gameImage>http://img.test/" + n + ".png</gameImage><gameURL>https://store.test/" + n +
+             "</gameURL><gamePrice>Free</gamePrice></game>";
     return s + "</moreGames></html>";
 }
 
@@ -99,8 +99,11 @@ TEST(MoreGames, TenGamesWithThisOneShowNineRowsThatScrollFromZeroTo840) {
     EXPECT_EQ(p.h.find<obj_loading>(), nullptr);
     EXPECT_EQ(p.namesDrawn(), (std::vector<std::string>{"G0", "G1", "G2", "G4", "G5", "G6", "G7", "G8", "G9"}));
     // Row 3 is G4 now, at the fourth row's place.
-    for (const auto& c : p.h.draw().calls())
-        if (c.type == DrawCall::Text && c.text == "G4") EXPECT_EQ(c.y, 32 + 176 * 3);
+    for (const auto& c : p.h.draw().calls()) {
+        if (c.type == DrawCall::Text && c.text == "G4") {
+            EXPECT_EQ(c.y, 32 + 176 * 3);
+        }
+    }
 
     auto* view = p.h.find<obj_view>();
     ASSERT_NE(view, nullptr);
@@ -165,8 +168,9 @@ TEST(MoreGames, AReleaseCloserThanTheIconsWidthOpensItsGameADragsEndToo) {
 TEST(MoreGames, AnAddressTheDeviceMayNotOpenIsRefused) {
     Pages p;
     p.toMoreGames();
-    p.answerFeed("<moreGames><game><gameName>X</gameName><gameImage>i</gameImage>"
-                 "<gameURL>file:///etc/passwd</gameURL></game></moreGames>");
+    p.answerFeed(
+        "<moreGames><game><gameName>X</gameName><gameImage>i</gameImage>"
+        "<gameURL>file:///etc/passwd</gameURL></game></moreGames>");
     p.answerPictures({0});
     auto* page = p.h.find<oMoreGames>();
     p.h.tap(page->iconCentreX(), page->iconCentreY(0));
@@ -248,7 +252,9 @@ TEST(DailyGame, ShowsTheGameAndItsBadgeOpensItWithStrictBounds) {
     EXPECT_EQ(p.h.game().screen(), "room_pub");
     p.h.tap(146, 715);
     EXPECT_EQ(p.h.device.opened, (std::vector<std::string>{"https://store.test/StarPuzzle"}));
-    EXPECT_EQ(p.h.game().screen(), "lvlMap");  // one frame after the release
+    EXPECT_EQ(p.h.game().screen(), "room_pub");
+    p.h.frames(1);  // one frame after the release
+    EXPECT_EQ(p.h.game().screen(), "lvlMap");
 }
 
 TEST(DailyGame, TheExitCornerLeavesAtOnceWithBackStateZero) {
