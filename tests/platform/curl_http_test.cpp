@@ -150,15 +150,14 @@ TEST(CurlHttp, EveryHostileAnswerEndsInAFailedReply) {
         const char* path;
         bool picture;
     } cases[] = {
-        {"/404", false},      {"/500", false},     {"/stall", false},    {"/endless", false},
-        {"/huge", true},      {"/truncated", false}, {"/garbage", true}, {"/text.png", true},
-        {"/bomb.png", true},  {"/to-file", false}, {"/to-ftp", false},   {"/nothing-here", true},
+        {"/404", false},     {"/500", false},       {"/stall", false},  {"/endless", false},
+        {"/huge", true},     {"/truncated", false}, {"/garbage", true}, {"/text.png", true},
+        {"/bomb.png", true}, {"/to-file", false},   {"/to-ftp", false}, {"/nothing-here", true},
     };
     // All at once, as a page asks for its pictures together.
     std::vector<std::pair<int, const Case*>> asked;
     for (const auto& c : cases)
-        asked.emplace_back(c.picture ? http.getPicture(server.base() + c.path) : http.get(server.base() + c.path),
-                           &c);
+        asked.emplace_back(c.picture ? http.getPicture(server.base() + c.path) : http.get(server.base() + c.path), &c);
     std::map<int, HttpReply> replies;
     const auto deadline = std::chrono::steady_clock::now() + 15s;
     while (replies.size() < asked.size() && std::chrono::steady_clock::now() < deadline) {
