@@ -14,6 +14,7 @@
 #include "platform/sdl/video.h"
 #include "puzzle/category_panel.h"
 #include "puzzle/report_dialog.h"
+#include "screens/background.h"
 #include "support/harness.h"
 
 namespace {
@@ -65,8 +66,11 @@ int main(int argc, char** argv) {
                 kv::openReportDialog(h.game());
                 h.frames(1);
             } else if (view == Categories) {
-                h.game().gotoScreen(kv::Screen::lvlMap);
-                h.frames(1);
+                // On a bare screen: nothing in the game shows the panel yet.
+                h.game().each<kv::Element>([](kv::Element& e) {
+                    if (!e.persistent) e.destroy();
+                });
+                h.game().create<kv::obj_background>(0, 0);
                 kv::createCategoryPanel(h.game());
                 h.frames(1);
             } else if (view == Loading) {
