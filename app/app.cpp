@@ -1,9 +1,11 @@
 // The desktop program's start-up and frame loop.
 #include "app/app.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <thread>
 
 #include "app/app_assets.h"
 #include "app/options.h"
@@ -14,8 +16,8 @@
 #include "outreach/control_pub.h"
 #include "platform/desktop_ads.h"
 #include "platform/headless/silent_audio.h"
-#include "platform/null_services.h"
 #include "platform/script.h"
+#include "platform/sdl/curl_http.h"
 #include "platform/sdl/mixer.h"
 #include "platform/sdl/paths.h"
 #include "platform/sdl/system_device.h"
@@ -24,6 +26,18 @@
 namespace kv {
 
 namespace {
+// Keeps a loop to the frame rate without a window to pace it.
+class Pacer {
+public:
+    void wait() {
+        next_ += std::chrono::microseconds(1000000 / kFrameRate);
+        std::this_thread::sleep_until(next_);
+    }
+
+private:
+    std::chrono::steady_clock::time_point next_ = std::chrono::steady_clock::now();
+};
+
 void drawFrame(Game& game, Canvas& canvas) {
     canvas.clear(kBlack);
     game.draw(canvas);
@@ -94,7 +108,7 @@ int runApp(int argc, const char* const* argv) {
         audio = &mixer;
     }
 
-    NullHttp http;
+    sdl::CurlHttp http;
     // Settings from the command line apply before the game and its services start.
     OutreachSettings settings;
     for (const auto& [name, value] : opt.settings) settings.set(name, value);
@@ -122,7 +136,12 @@ int runApp(int argc, const char* const* argv) {
         // Without a script, a few frames bring the game past start-up to the home screen.
         if (steps.empty())
             for (int i = 0; i < 3; ++i) game.frame();
-        while (player.feed(game)) game.frame();
+        // In real time a script sees network replies arrive as a player would.
+        Pacer pacer;
+        while (player.feed(game)) {
+            game.frame();
+            if (opt.realtime) pacer.wait();
+        }
         drawFrame(game, video.canvas());
         int status = 0;
         if (!opt.screenshot.empty()) {

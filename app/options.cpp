@@ -21,7 +21,10 @@ const char* const kUsage =
     "  --script \"...\"       play input: tap X Y; press X Y; move X Y; release X Y; wait N; back\n"
     "  --screenshot FILE    after the script, write the screen to FILE (PNG); needs no display\n"
     "  --dump-state         after the script, print the game state and the screen's elements\n"
-    "  --setting NAME=VALUE change an outward address or advertising identifier (a wrong name lists them)\n";
+    "  --realtime           run a headless script at 60 frames a second, so network replies\n"
+    "                       arrive as they would for a player\n"
+    "  --setting NAME=VALUE change an outward address, feed server, reported system type or\n"
+    "                       advertising identifier (a wrong name lists them)\n";
 
 bool parseOptions(int argc, const char* const* argv, Options& out, std::string& error) {
     Options o;
@@ -88,6 +91,8 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
             o.settings.emplace_back(v.substr(0, eq), v.substr(eq + 1));
         } else if (arg == "--dump-state") {
             o.dumpState = true;
+        } else if (arg == "--realtime") {
+            o.realtime = true;
         } else {
             error = "unknown option \"" + arg + "\"";
             return false;

@@ -17,6 +17,7 @@ struct Options {
     std::string script;
     std::string screenshot;  // PNG path
     bool dumpState = false;
+    bool realtime = false;  // a headless script runs at the frame rate, not as fast as it can
     std::vector<std::pair<std::string, std::string>> settings;  // --setting name=value, in order
     bool headless() const { return !screenshot.empty() || dumpState; }
 };

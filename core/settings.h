@@ -18,6 +18,12 @@ struct OutreachSettings {
     std::string rewardedUnitId;  // no rewarded unit by default
     // What the desktop advertising service answers when asked for consent.
     std::string desktopConsent = "non_personalized";
+    // Where the feeds of the maker's other games come from: the more-games
+    // feed at the root of the first server, the daily game in a folder of the second.
+    std::string moreGamesServer = "https://games.example.org/";
+    std::string dailyGameFolder = "https://daily.example.org/daygame/";
+    // The system type the feeds are chosen for; empty: the device's own.
+    std::string systemType;
 
     // Sets one value by its command-line name; false for an unknown name.
     bool set(const std::string& name, const std::string& value);

@@ -15,8 +15,6 @@
 namespace kv {
 
 namespace {
-void buildWaitingScreen(Game& game) { game.create<controller_op_setscreen>(0, 0); }
-
 void connectHooks(Game& game) {
     game.hooks.rowSolved.connect([&game] { startWinTimeSequence(game); });
     game.hooks.winPanelDue.connect([&game] { GAME_win_do(game); });
@@ -51,8 +49,10 @@ void assemble(Game& game) {
                 game.addScreen(screenName(s), [&game] { buildChapterScreen(game); });
                 break;
             case Screen::rMoreGames:
+                game.addScreen(screenName(s), [&game] { buildMoreGamesScreen(game); });
+                break;
             case Screen::room_pub:
-                game.addScreen(screenName(s), [&game] { buildWaitingScreen(game); });
+                game.addScreen(screenName(s), [&game] { buildDailyGameScreen(game); });
                 break;
         }
     }

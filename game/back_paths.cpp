@@ -8,6 +8,7 @@
 #include "puzzle/clue_hint.h"
 #include "puzzle/credits_dialog.h"
 #include "puzzle/level_pictures.h"
+#include "puzzle/report_dialog.h"
 #include "screens/options/options_panel.h"
 
 namespace kv {
@@ -46,6 +47,9 @@ void backKey(Game& game) {
         case 5:
             closeCluePopup(game);
             return;
+        case 6:
+            closeReportDialog(game, true);
+            return;
         case 7:
             closeReplayGrid(game, -13);
             return;
@@ -59,6 +63,9 @@ void backKey(Game& game) {
 
 void dialogBack(Game& game) {
     switch (game.g.back) {
+        case 6:
+            closeReportDialog(game, false);
+            return;
         case 7:
             closeReplayGrid(game, -10);
             return;

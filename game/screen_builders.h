@@ -9,5 +9,8 @@ void buildStartScreen(Game& game);
 void buildHomeScreen(Game& game);
 void buildPuzzleScreen(Game& game);
 void buildChapterScreen(Game& game);
+void buildMoreGamesScreen(Game& game);
+// Nothing in the game leads here.
+void buildDailyGameScreen(Game& game);
 
 }  // namespace kv

@@ -35,7 +35,10 @@ struct ImageDraw {
     double xscale = 1, yscale = 1;
     double alpha = 1;
     Color tint = kWhite;
+    double angle = 0;  // degrees, clockwise, around the sprite's origin
 };
+
+struct Picture;
 
 class Canvas {
 public:
@@ -46,6 +49,8 @@ public:
     virtual void text(double x, double y, const std::string& s, const TextStyle& style) = 0;
     virtual void rect(const Rect& r, Color c, double alpha) = 0;
     virtual TextSize measure(const std::string& s, const TextStyle& style) = 0;
+    // A downloaded picture stretched over the rectangle r.
+    virtual void picture(const Picture& p, const Rect& r, double alpha) = 0;
     // A hint that a picture will be drawn soon at this scale: decode it now.
     virtual void prefetch(const std::string& sprite, int frame, double scale) {
         (void)sprite, (void)frame, (void)scale;

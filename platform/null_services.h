@@ -1,5 +1,5 @@
 // Services that do nothing: what the engine stands in for a service it was
-// not given, and HTTP for builds that have no backend for it yet.
+// not given.
 #pragma once
 #include <string>
 #include <vector>
@@ -22,6 +22,7 @@ public:
         pending_.push_back(r);
         return r.id;
     }
+    int getPicture(const std::string& url) override { return get(url); }
     std::vector<HttpReply> poll() override {
         std::vector<HttpReply> out;
         out.swap(pending_);

@@ -200,7 +200,12 @@ void addLevelStrip(SpriteCatalog& catalog, const ContentData& content) {
                 content.pictureFiles.find(content.pictures[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)]);
             if (it != content.pictureFiles.end()) strip.frames[static_cast<std::size_t>(4 * n + k)] = it->second;
         }
+    // The category panel's strip of category 0: its first fifty levels.
+    SpriteInfo category = strip;
     catalog.add(std::move(strip));
+    category.name = kCategoryStrip;
+    category.frames.resize(kCategoryStripFrames);
+    catalog.add(std::move(category));
 }
 
 }  // namespace kv

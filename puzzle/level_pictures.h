@@ -13,6 +13,8 @@ namespace kv {
 inline constexpr const char* kLevelStrip = "spr_level_pictures";
 inline constexpr int kLevelStripFrames = 4 * kLevels;
 inline constexpr int kPictureSize = 210;
+inline constexpr const char* kCategoryStrip = "spr_category_A";
+inline constexpr int kCategoryStripFrames = 200;
 
 // The strip frame of picture k of level n, wrapped into the strip.
 int levelPictureFrame(int level, int k, int stripLength);

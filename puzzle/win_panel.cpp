@@ -8,6 +8,7 @@
 #include "core/save_keys.h"
 #include "puzzle/answer_board.h"
 #include "puzzle/chapter_card.h"
+#include "puzzle/report_dialog.h"
 #include "puzzle/win_displays.h"
 #include "screens/win_panel_buttons.h"
 

@@ -1,6 +1,6 @@
-// The win panel's two captioned buttons besides NEXT: replaying the level in
-// another language and reporting an error in it. The panel builds them; what
-// they open is built elsewhere, and closing that brings them back.
+// The replay button on the win panel: replaying the level in another
+// language. The panel builds it; what it opens is built elsewhere, and
+// closing that brings it back.
 #pragma once
 #include "screens/button_captions.h"
 
@@ -17,15 +17,6 @@ public:
 
 protected:
     void action() override { game().hooks.replayGridDue(); }
-};
-
-class btn_report : public CaptionedButton {
-public:
-    KV_KIND(btn_report)
-    btn_report() {
-        sprite = "spBTN_report";
-        captionKey = "text17";
-    }
 };
 
 }  // namespace kv

@@ -66,8 +66,8 @@ def main():
     for dirpath, dirnames, filenames in os.walk(root):
         rel_dir = os.path.relpath(dirpath, root).replace(os.sep, "/")
         if rel_dir == ".":
-            dirnames[:] = [d for d in dirnames
-                           if d not in FREE and not d.startswith(".") and not d.startswith("build")]
+            # Build folders of any name (build, build-asan, ...) hold generated code.
+            dirnames[:] = [d for d in dirnames if d not in FREE and not d.startswith((".", "build"))]
             continue
         for name in sorted(filenames):
             if not name.endswith(SOURCE_ENDINGS):

@@ -42,6 +42,17 @@ void RecordingCanvas::rect(const Rect& r, Color col, double alpha) {
     calls_.push_back(c);
 }
 
+void RecordingCanvas::picture(const kv::Picture& p, const Rect& r, double alpha) {
+    DrawCall c;
+    c.type = DrawCall::Picture;
+    c.picture = p.serial;
+    c.rect = r;
+    c.x = r.x1;
+    c.y = r.y1;
+    c.image.alpha = alpha;
+    calls_.push_back(c);
+}
+
 TextSize RecordingCanvas::measure(const std::string& s, const TextStyle& style) {
     const double advance = kNominalSize * 0.6 * style.scale;
     auto lines = layoutLines(s, style.wrapWidth, [&](const std::string& l) { return codepoints(l) * advance; });

@@ -5,17 +5,19 @@
 #include <vector>
 
 #include "platform/canvas.h"
+#include "platform/http.h"
 
 namespace kv {
 
 struct DrawCall {
-    enum Type { Image, Text, Fill } type = Image;
+    enum Type { Image, Text, Fill, Picture } type = Image;
     ImageDraw image;
     std::string text;
     TextStyle style;
     double x = 0, y = 0;
     Rect rect;
     Color color;
+    std::uint64_t picture = 0;  // the serial of a downloaded picture, drawn over rect
 };
 
 class RecordingCanvas : public Canvas {
@@ -25,6 +27,7 @@ public:
     void text(double x, double y, const std::string& s, const TextStyle& style) override;
     void rect(const Rect& r, Color c, double alpha) override;
     TextSize measure(const std::string& s, const TextStyle& style) override;
+    void picture(const kv::Picture& p, const Rect& r, double alpha) override;
     void prefetch(const std::string& sprite, int frame, double scale) override;
 
     const std::vector<DrawCall>& calls() const { return calls_; }

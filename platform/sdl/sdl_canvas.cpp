@@ -30,6 +30,7 @@ void SdlCanvas::setTarget(double targetPerUnit, double pixelsPerUnit) {
 
 void SdlCanvas::dropTextures() {
     images_.clear();
+    pictures_.clear();
     text_.clearTextures();
 }
 
@@ -106,7 +107,28 @@ void SdlCanvas::image(const ImageDraw& d) {
     SDL_FRect area = toTarget(left, top, w, h);
     SDL_SetTextureColorMod(texture, d.tint.r, d.tint.g, d.tint.b);
     SDL_SetTextureAlphaMod(texture, alpha);
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &area, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    // Turned around the sprite's origin, as the element's position refers to it.
+    SDL_FPoint centre{static_cast<float>((d.x - left) * targetPerUnit_),
+                      static_cast<float>((d.y - top) * targetPerUnit_)};
+    SDL_RenderCopyExF(renderer_, texture, nullptr, &area, d.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlCanvas::picture(const Picture& p, const Rect& r, double alpha) {
+    Uint8 a = opacity(alpha);
+    if (a == 0 || p.pixelWidth <= 0 || p.pixelHeight <= 0 ||
+        p.rgba.size() != static_cast<std::size_t>(p.pixelWidth) * static_cast<std::size_t>(p.pixelHeight) * 4)
+        return;
+    TexturePtr* texture = pictures_.find(p.serial);
+    if (!texture) {
+        TexturePtr made(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, p.pixelWidth,
+                                          p.pixelHeight));
+        if (!made || SDL_UpdateTexture(made.get(), nullptr, p.rgba.data(), p.pixelWidth * 4) != 0) return;
+        SDL_SetTextureBlendMode(made.get(), SDL_BLENDMODE_BLEND);
+        texture = &pictures_.insert(p.serial, std::move(made), p.rgba.size());
+    }
+    SDL_SetTextureAlphaMod(texture->get(), a);
+    SDL_FRect area = scaled(r);
+    SDL_RenderCopyF(renderer_, texture->get(), nullptr, &area);
 }
 
 void SdlCanvas::prefetch(const std::string& name, int frame, double scale) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/canvas.h"
+#include "platform/http.h"
 #include "platform/sdl/image_cache.h"
 #include "platform/sdl/text_renderer.h"
 #include "platform/sdl/video.h"
@@ -36,6 +37,7 @@ public:
     void rect(const Rect& r, Color c, double alpha) override;
     TextSize measure(const std::string& s, const TextStyle& style) override;
     void prefetch(const std::string& sprite, int frame, double scale) override;
+    void picture(const Picture& p, const Rect& r, double alpha) override;
 
     void roundedRect(const Rect& r, double radius, Color c, double alpha);
 
@@ -53,6 +55,8 @@ private:
     TextRenderer text_;
     double targetPerUnit_ = 1, pixelsPerUnit_ = 1;
     std::set<std::string> reported_;
+    // Downloaded pictures as textures, by picture serial; bounded like the sprites.
+    LruCache<std::uint64_t, TexturePtr> pictures_{32u << 20, 256};
 };
 
 }  // namespace kv::sdl

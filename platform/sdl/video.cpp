@@ -28,6 +28,7 @@ public:
     void text(double, double, const std::string&, const TextStyle&) override {}
     void rect(const Rect&, Color, double) override {}
     TextSize measure(const std::string&, const TextStyle&) override { return {}; }
+    void picture(const Picture&, const Rect&, double) override {}
 };
 
 std::string sdlError(const std::string& what) { return what + ": " + SDL_GetError(); }

@@ -9,6 +9,7 @@
 #include "content/text_case.h"
 #include "content/word_tables.h"
 #include "puzzle/answer_board.h"
+#include "puzzle/report_dialog.h"
 #include "puzzle/win_panel.h"
 #include "screens/back_button.h"
 #include "screens/dialog_back_button.h"

@@ -12,6 +12,7 @@
 #include "puzzle/credits_dialog.h"
 #include "puzzle/letter_hints.h"
 #include "puzzle/level_pictures.h"
+#include "puzzle/report_dialog.h"
 #include "puzzle/win_panel.h"
 #include "screens/back_button.h"
 #include "screens/dialog_back_button.h"

@@ -7,6 +7,7 @@
 #include "content/word_tables.h"
 #include "outreach/control_pub.h"
 #include "puzzle/answer_board.h"
+#include "puzzle/report_dialog.h"
 #include "puzzle/win_displays.h"
 #include "screens/win_panel_buttons.h"
 #include "support/harness.h"

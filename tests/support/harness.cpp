@@ -49,7 +49,7 @@ Harness::Harness(HarnessOptions options) : content(shippedData().content) {
     Services s;
     s.audio = &audio;
     s.device = &device;
-    s.http = &http;
+    s.http = options.network ? options.network : &http;
     s.ads = &ads;
     s.save = store_.get();
     s.sprites = &shippedData().sprites;

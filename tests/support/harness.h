@@ -24,6 +24,7 @@ struct HarnessOptions {
     std::uint32_t seed = 1;
     std::string saveIni;  // initial save.ini; empty: no file
     std::function<void(ContentData&)> editContent;
+    Http* network = nullptr;  // a real HTTP backend instead of the fake one
 
     HarnessOptions& lang(std::string code) {
         language = std::move(code);
@@ -31,6 +32,10 @@ struct HarnessOptions {
     }
     HarnessOptions& saved(std::string ini) {
         saveIni = std::move(ini);
+        return *this;
+    }
+    HarnessOptions& withNetwork(Http* backend) {
+        network = backend;
         return *this;
     }
     HarnessOptions& edit(std::function<void(ContentData&)> fn) {

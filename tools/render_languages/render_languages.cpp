@@ -1,4 +1,5 @@
-// Renders the win panel and the review prompt in every language to PNG, so
+// Renders the win panel, the review prompt, the report dialog, the category
+// panel and the feed pages' loading spinner in every language to PNG, so
 // their texts can be looked at side by side. Dutch cannot be chosen from the
 // device, so the tool sets each language as a lasting change in the game would.
 //
@@ -9,7 +10,11 @@
 #include "app/app_assets.h"
 #include "content/interface_texts.h"
 #include "content/word_tables.h"
+#include "outreach/loading.h"
 #include "platform/sdl/video.h"
+#include "puzzle/category_panel.h"
+#include "puzzle/report_dialog.h"
+#include "screens/background.h"
 #include "support/harness.h"
 
 namespace {
@@ -49,14 +54,32 @@ int main(int argc, char** argv) {
         std::cerr << error << '\n';
         return 1;
     }
+    enum View { Win, Review, Report, Categories, Loading };
+    const char* const names[] = {"win_", "review_", "report_", "categories_", "loading_"};
     for (int lang = 0; lang < kv::kLanguages; ++lang)
-        for (bool review : {false, true}) {
-            kv::test::Harness h(review ? kv::test::HarnessOptions().saved("[GLOBALES]\nreview=10\n")
-                                       : kv::test::HarnessOptions());
+        for (View view : {Win, Review, Report, Categories, Loading}) {
+            kv::test::Harness h(view == Review       ? kv::test::HarnessOptions().saved("[GLOBALES]\nreview=10\n")
+                                : view == Categories ? kv::test::HarnessOptions().saved("[SAVE]\nCAT1=7\nCAT3=50\n")
+                                                     : kv::test::HarnessOptions());
             playToWin(h, lang);
+            if (view == Report) {
+                kv::openReportDialog(h.game());
+                h.frames(1);
+            } else if (view == Categories) {
+                // On a bare screen: nothing in the game shows the panel yet.
+                h.game().each<kv::Element>([](kv::Element& e) {
+                    if (!e.persistent) e.destroy();
+                });
+                h.game().create<kv::obj_background>(0, 0);
+                kv::createCategoryPanel(h.game());
+                h.frames(1);
+            } else if (view == Loading) {
+                h.game().gotoScreen(kv::Screen::rMoreGames);
+                h.frames(3);
+            }
             video.canvas().clear(kv::kBlack);
             h.game().draw(video.canvas());
-            const std::string file = out + "/" + (review ? "review_" : "win_") + kCodes[lang] + ".png";
+            const std::string file = out + "/" + names[view] + kCodes[lang] + ".png";
             error = video.saveScreenshot(file);
             if (!error.empty()) {
                 std::cerr << error << '\n';

@@ -1,0 +1,20 @@
+// What the two feed screens are built from: the more-games list and the
+// daily game, each a page that fetches its own feed.
+#include "core/controllers.h"
+#include "game/screen_builders.h"
+#include "outreach/daily_game.h"
+#include "outreach/more_games.h"
+
+namespace kv {
+
+void buildMoreGamesScreen(Game& game) {
+    game.create<controller_op_setscreen>(0, 0);
+    game.create<oMoreGames>(0, 0);
+}
+
+void buildDailyGameScreen(Game& game) {
+    game.create<controller_op_setscreen>(0, 0);
+    game.create<oDailyGame>(0, 0);
+}
+
+}  // namespace kv

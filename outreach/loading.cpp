@@ -1,0 +1,34 @@
+// The loading spinner.
+#include "outreach/loading.h"
+
+#include <cmath>
+
+#include "content/interface_texts.h"
+#include "screens/button_captions.h"
+
+namespace kv {
+
+void obj_loading::create() {
+    if (game().onScreen(Screen::room_pub))
+        startTimer(kGiveUp, seconds(5));
+    else if (game().onScreen(Screen::rMoreGames))
+        startTimer(kGiveUp, seconds(10));
+}
+
+void obj_loading::step() { angle = std::fmod(angle + 20, 360); }
+
+void obj_loading::draw(Canvas& canvas) {
+    ImageDraw d;
+    d.sprite = sprite;
+    d.x = x;
+    d.y = y;
+    d.angle = angle;
+    canvas.image(d);
+    drawOutlinedText(canvas, game(), x, y - 48, interfaceText(game(), "text6"), "fntTitle", 2);
+}
+
+void obj_loading::timer(int n) {
+    if (n == kGiveUp) game().gotoScreen(Screen::lvlMap);
+}
+
+}  // namespace kv

@@ -1,0 +1,52 @@
+// HTTP over libcurl on one worker thread. Requests are handed to the worker;
+// finished transfers wait in a queue that the frame loop drains with poll(),
+// so every reply reaches the game between frames on its own thread. Every
+// transfer is bounded in time and size, and pictures are decoded on the
+// worker with SDL_image from memory.
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/http.h"
+
+namespace kv::sdl {
+
+struct HttpLimits {
+    long connectTimeoutMs = 5000;
+    long totalTimeoutMs = 10000;  // the pages give up after 10 s anyway
+    // A transfer slower than this for that long has stalled.
+    long lowSpeedBytesPerSecond = 100;
+    long lowSpeedSeconds = 5;
+    std::size_t maxFeedBytes = 64 * 1024;
+    std::size_t maxPictureBytes = 4 * 1024 * 1024;
+    int maxPictureSide = 4096;  // larger pictures are refused before decoding
+    int keptPictureSide = 384;  // larger ones are kept reduced to this
+    long maxRedirects = 3;
+    long maxConnections = 6;  // more requests than this wait their turn
+};
+
+class CurlHttp : public Http {
+public:
+    explicit CurlHttp(HttpLimits limits = {});
+    // Stops the worker: transfers still running are dropped, the thread joined.
+    ~CurlHttp() override;
+    CurlHttp(const CurlHttp&) = delete;
+    CurlHttp& operator=(const CurlHttp&) = delete;
+
+    int get(const std::string& url) override;
+    int getPicture(const std::string& url) override;
+    std::vector<HttpReply> poll() override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+// Decodes a PNG, JPEG, GIF or SVG picture from memory; nullptr with a reason
+// in `error` for anything else, for a broken file, or for one whose header
+// says it is larger than maxSide on a side.
+std::shared_ptr<Picture> decodePicture(const std::string& bytes, int maxSide, int keptSide, std::string& error);
+
+}  // namespace kv::sdl

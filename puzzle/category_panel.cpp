@@ -1,0 +1,173 @@
+// The category panel.
+#include "puzzle/category_panel.h"
+
+#include "content/interface_texts.h"
+#include "puzzle/level_pictures.h"
+
+namespace kv {
+
+namespace {
+// Thumbnail k of category c, as the panel lays them out: a 2 x 2 block per
+// category, pictures 90 apart in reading order.
+constexpr double kThumbX[kCategories][4] = {
+    {117, 207, 117, 207}, {370, 460, 370, 460}, {117, 207, 117, 207}, {370, 460, 370, 460}};
+constexpr double kThumbY[kCategories][4] = {
+    {221, 221, 311, 311}, {221, 221, 311, 311}, {476, 476, 566, 566}, {476, 476, 566, 566}};
+const char* const kThumbKinds[kCategories][4] = {{"subimg_A01", "subimg_A02", "subimg_A03", "subimg_A04"},
+                                                 {"subimg_B01", "subimg_B02", "subimg_B03", "subimg_B04"},
+                                                 {"subimg_C01", "subimg_C02", "subimg_C03", "subimg_C04"},
+                                                 {"subimg_D01", "subimg_D02", "subimg_D03", "subimg_D04"}};
+const char* const kNameKeys[kCategories] = {"text7", "text10", "text11", "text12"};
+// The strips the shipped game has for categories whose Gcatimg is unset:
+// the first fifty levels of category 0; the other categories have no pictures.
+const char* const kShippedStrips[kCategories] = {"spr_category_A", "", "", ""};
+constexpr int kStripOffset = 200;
+constexpr double kThumbScale = 0.5, kPressedThumbScale = 0.45, kRespPressedScale = 0.4;
+constexpr int kLayerThumbs = -10, kLayerFrames = -11;  // over the buttons' cards
+
+template <class Fn>
+void eachFrameOf(Game& game, int category, Fn fn) {
+    switch (category) {
+        case 0:
+            game.each<img_recuadro1>(fn);
+            break;
+        case 1:
+            game.each<img_recuadro2>(fn);
+            break;
+        case 2:
+            game.each<img_recuadro3>(fn);
+            break;
+        default:
+            game.each<img_recuadro4>(fn);
+            break;
+    }
+}
+
+void createFrame(Game& game, int category, double x, double y) {
+    Element* f = nullptr;
+    switch (category) {
+        case 0:
+            f = game.createAt<img_recuadro1>(x, y, kLayerFrames);
+            break;
+        case 1:
+            f = game.createAt<img_recuadro2>(x, y, kLayerFrames);
+            break;
+        case 2:
+            f = game.createAt<img_recuadro3>(x, y, kLayerFrames);
+            break;
+        default:
+            f = game.createAt<img_recuadro4>(x, y, kLayerFrames);
+            break;
+    }
+    // A frame the thumbnail's size, so that neighbouring frames meet without overlapping.
+    f->sprite = "img_recuadro_thumb";
+}
+
+int counterOf(const GameState& g, int category) { return g.Gcatlvl[static_cast<std::size_t>(category)]; }
+}  // namespace
+
+void scaleCategoryPictures(Game& game, int category, double scale) {
+    game.each<CategoryThumbnail>([&](CategoryThumbnail& t) {
+        if (t.category() == category) t.scale = scale;
+    });
+    eachFrameOf(game, category, [&](Element& f) { f.scale = scale; });
+}
+
+void startCategory(Game& game, int category) {
+    game.g.Gtgcat = category;
+    game.gotoScreen(Screen::lvl0);
+}
+
+const char* CategoryThumbnail::kind() const { return kThumbKinds[category_][k_]; }
+
+void CategoryThumbnail::create() {
+    x = kThumbX[category_][k_];
+    y = kThumbY[category_][k_];
+    scale = kThumbScale;
+    const std::string& own = G().Gcatimg[static_cast<std::size_t>(category_)];
+    sprite = !own.empty() ? own : kShippedStrips[category_];
+    const int n = frameCount();
+    const long long f = 4LL * counterOf(G(), category_) + k_ - kStripOffset;
+    frame = n > 0 ? static_cast<int>(((f % n) + n) % n) : 0;
+    createFrame(game(), category_, x, y);
+    scaleCategoryPictures(game(), category_, kThumbScale);
+}
+
+void CategoryThumbnail::draw(Canvas& canvas) {
+    if (!sprite.empty()) drawSelf(canvas);
+}
+
+CategoryButton::CategoryButton(int category) : category_(category) {
+    sprite = "spr_botonb";
+    hitImage = "spr_botonb";
+    timerCount = 5;
+}
+
+bool CategoryButton::complete() const { return counterOf(G(), category_) >= kCategoryLimit[category_]; }
+
+void CategoryButton::onPressed() { scaleCategoryPictures(game(), category_, kPressedThumbScale); }
+
+void CategoryButton::onRestored() { scaleCategoryPictures(game(), category_, kThumbScale); }
+
+void CategoryButton::action() {
+    if (!complete()) startCategory(game(), category_);
+}
+
+void CategoryButton::draw(Canvas& canvas) {
+    drawSelf(canvas);
+    const std::string name = interfaceText(game(), kNameKeys[category_]);
+    const std::string second = complete()
+                                   ? interfaceText(game(), "text9")
+                                   : interfaceText(game(), "text8") + std::to_string(counterOf(G(), category_) + 1);
+    TextStyle st = game().textDefaults();
+    st.font = "font4";
+    st.halign = HAlign::Center;
+    st.valign = VAlign::Middle;
+    st.outline = 0;
+    auto twice = [&](double bx, double by, double wx, double wy, const std::string& s) {
+        st.color = kBlack;
+        canvas.text(bx, by, s, st);
+        st.color = kWhite;
+        canvas.text(wx, wy, s, st);
+    };
+    if (go == 1) {
+        st.scale = 0.9;
+        twice(x - 1, y - 95, x - 1, y - 97, name);
+        twice(x - 1, y + 97, x - 1, y + 95, second);
+    } else if (!complete()) {
+        st.color = kWhite;
+        st.outline = 4;
+        canvas.text(x, y - 105, name, st);
+        canvas.text(x, y + 105, second, st);
+    } else {
+        twice(x + 1, y - 104, x - 1, y - 106, name);
+        twice(x + 1, y + 106, x - 1, y + 104, second);
+    }
+}
+
+void img_category_resp::press() {
+    if (engine().pointerX() < 262 && engine().pointerY() < 391) scaleCategoryPictures(game(), 0, kRespPressedScale);
+}
+
+void img_category_resp::releaseAnywhere() { scaleCategoryPictures(game(), 0, kThumbScale); }
+
+void img_category_resp::timer(int n) {
+    if (n == kStart && bdone == 0) startCategory(game(), catno);
+}
+
+void img_category_resp::describe(FieldWriter& out) const {
+    out.field("catno", catno);
+    out.field("bdone", bdone);
+}
+
+void createCategoryPanel(Game& game) {
+    game.createAt<img_category_resp>(kCentreX, 400, 10);
+    game.create<obj_boton1>(162, 266);
+    game.create<obj_boton2>(415, 266);
+    game.create<obj_boton3>(162, 521);
+    game.create<obj_boton4>(415, 521);
+    for (int c = 0; c < kCategories; ++c)
+        for (int k = 0; k < 4; ++k) game.createAt<CategoryThumbnail>(0, 0, kLayerThumbs, c, k);
+}
+
+}  // namespace kv

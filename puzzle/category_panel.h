@@ -1,0 +1,89 @@
+// The category panel: four category buttons, each framed by the four
+// pictures of its category's current level, with the category's name and
+// level or "completed". Picking a category that is not complete starts the
+// puzzle in it.
+#pragma once
+#include "screens/standard_button.h"
+
+namespace kv {
+
+// The number of levels of each category: it is complete when its counter reaches this.
+inline constexpr int kCategoryLimit[kCategories] = {400, 50, 50, 50};
+
+// One of the sixteen thumbnails (subimg_A01 to subimg_D04).
+class CategoryThumbnail : public Obj {
+public:
+    CategoryThumbnail(int category, int k) : category_(category), k_(k) {}
+    const char* kind() const override;
+    void create() override;
+    void draw(Canvas& canvas) override;
+    void describe(FieldWriter& out) const override { out.field("frame", frame); }
+    int category() const { return category_; }
+
+private:
+    int category_, k_;
+};
+
+// obj_boton1 to obj_boton4: a standard button whose press also shrinks its
+// category's thumbnails and frames.
+class CategoryButton : public StandardButton {
+public:
+    explicit CategoryButton(int category);
+    void draw(Canvas& canvas) override;
+    int category() const { return category_; }
+
+protected:
+    void action() override;
+    void onPressed() override;
+    void onRestored() override;
+    bool complete() const;
+
+private:
+    int category_;
+};
+
+class obj_boton1 : public CategoryButton {
+public:
+    KV_KIND(obj_boton1)
+    obj_boton1() : CategoryButton(0) {}
+};
+class obj_boton2 : public CategoryButton {
+public:
+    KV_KIND(obj_boton2)
+    obj_boton2() : CategoryButton(1) {}
+};
+class obj_boton3 : public CategoryButton {
+public:
+    KV_KIND(obj_boton3)
+    obj_boton3() : CategoryButton(2) {}
+};
+class obj_boton4 : public CategoryButton {
+public:
+    KV_KIND(obj_boton4)
+    obj_boton4() : CategoryButton(3) {}
+};
+
+// The panel's image: a press over category 0's quarter shrinks its pictures,
+// and its start timer starts the category it holds.
+class img_category_resp : public Obj {
+public:
+    KV_KIND(img_category_resp)
+    img_category_resp() { sprite = "img_category_resp"; }
+    void press() override;
+    void releaseAnywhere() override;
+    void timer(int n) override;
+    void describe(FieldWriter& out) const override;
+
+    int catno = 0;
+    int bdone = 0;
+    static constexpr int kStart = 0;
+};
+
+// Sets the scale of a category's four thumbnails and its frame elements.
+void scaleCategoryPictures(Game& game, int category, double scale);
+// Builds the panel on the current screen.
+void createCategoryPanel(Game& game);
+// Gcatlvl of a category, Gtgcat = it, then the puzzle screen.
+void startCategory(Game& game, int category);
+
+}  // namespace kv

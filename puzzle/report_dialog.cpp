@@ -1,0 +1,74 @@
+// The error-report dialog.
+#include "puzzle/report_dialog.h"
+
+#include "content/interface_texts.h"
+#include "core/layers.h"
+#include "puzzle/win_panel.h"
+#include "screens/dialog_back_button.h"
+#include "screens/effects.h"
+#include "screens/win_panel_buttons.h"
+
+namespace kv {
+
+namespace {
+constexpr int kBackStateOpen = 6;
+
+void removeDialog(Game& game) {
+    game.destroyAll<btn_back2>();
+    game.destroyAll<obj_report>();
+    game.destroyAll<ReportReason>();
+    game.destroyAll<obj_watch_fondo>();  // the win's own dim too: the panel stands clear afterwards
+}
+}  // namespace
+
+void btn_report::action() { openReportDialog(game()); }
+
+void openReportDialog(Game& game) {
+    game.destroyAll<btn_next>();
+    game.destroyAll<obj_repeat>();
+    game.createAt<obj_report>(kCentreX, 480, layer::kWinDialog);
+    // After the plate, at its order, so they draw over it.
+    game.createAt<btn_report1>(kCentreX, 360, layer::kWinDialog);
+    game.createAt<btn_report2>(kCentreX, 480, layer::kWinDialog);
+    game.createAt<btn_report3>(kCentreX, 600, layer::kWinDialog);
+    game.create<obj_watch_fondo>(0, 0);
+    game.createAt<btn_back2>(kCentreX, 708, layer::kWinDialogBack);
+    game.g.back = kBackStateOpen;
+    setBackdropDepth(game, layer::kWinDialogDim);
+    game.destroyAll<btn_report>();
+}
+
+void closeReportDialog(Game& game, bool byBackKey) {
+    if (byBackKey) game.destroyAll<obj_repeat>();
+    removeDialog(game);
+    rebuildWinPanelButtons(game);
+    game.g.back = 1;
+}
+
+void obj_report::draw(Canvas& canvas) {
+    drawSelf(canvas);
+    TextStyle st = game().textDefaults();
+    st.font = "fntTitle";
+    st.scale = 1.5;
+    st.halign = HAlign::Center;
+    st.valign = VAlign::Middle;
+    st.outline = 0;
+    const std::string& title = interfaceText(game(), "text29");
+    // The plate is narrower than the longest languages' titles at full size.
+    const double room = spriteWidth() * 0.88, width = canvas.measure(title, st).width;
+    if (room > 0 && width > room) st.scale *= room / width;
+    st.color = kBlack;
+    canvas.text(x + 1, y - 229, title, st);
+    st.color = kWhite;
+    canvas.text(x - 2, y - 232, title, st);
+}
+
+void ReportReason::action() {
+    Game& g = game();
+    g.device().messageBox(interfaceText(g, g.device().networkAvailable() ? "text28" : "text27"));
+    removeDialog(g);
+    rebuildWinPanelButtons(g);
+    g.g.back = 1;
+}
+
+}  // namespace kv

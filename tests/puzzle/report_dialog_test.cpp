@@ -1,0 +1,111 @@
+// Reporting an error from the win panel: the dialog, its answers and the ways out.
+#include "puzzle/report_dialog.h"
+
+#include <gtest/gtest.h>
+
+#include "puzzle/win_panel.h"
+#include "screens/dialog_back_button.h"
+#include "screens/effects.h"
+#include "screens/win_panel_buttons.h"
+#include "support/harness.h"
+
+namespace kv {
+namespace {
+
+struct OnWinPanel {
+    test::Harness h;
+    OnWinPanel() {
+        h.toPuzzle();
+        h.solve();
+        h.frames(seconds(1.5) + 2);
+    }
+    void openDialog() {
+        ASSERT_NE(h.find<btn_report>(), nullptr);
+        h.tapAt(*h.find<btn_report>());
+        h.frames(5);
+    }
+    // The panel's three buttons, each once, at the panel's places.
+    void expectThreeButtons() {
+        EXPECT_EQ(h.game().count<obj_repeat>(), 1);
+        EXPECT_EQ(h.game().count<btn_report>(), 1);
+        EXPECT_EQ(h.game().count<btn_next>(), 1);
+        if (h.find<btn_next>()) {
+            EXPECT_EQ(h.find<btn_next>()->y, 886);
+        }
+        for (const char* kind : {"obj_report", "btn_report1", "btn_report2", "btn_report3", "btn_back2"}) {
+            bool found = false;
+            h.game().each<Element>([&](Element& e) { found |= std::string(e.kind()) == kind; });
+            EXPECT_FALSE(found) << kind;
+        }
+        EXPECT_EQ(h.game().count<obj_watch_fondo>(), 0);  // the finished puzzle is no longer dimmed
+        EXPECT_EQ(h.g().back, 1);
+    }
+};
+
+TEST(ReportDialog, OpensOverThePanelInPlaceOfItsButtons) {
+    OnWinPanel w;
+    w.openDialog();
+    EXPECT_EQ(w.h.g().back, 6);
+    EXPECT_EQ(w.h.game().count<btn_next>(), 0);
+    EXPECT_EQ(w.h.game().count<obj_repeat>(), 0);
+    EXPECT_EQ(w.h.game().count<btn_report>(), 0);
+    EXPECT_EQ(w.h.game().count<obj_watch_fondo>(), 2);  // the win's and the dialog's
+    for (auto* b : w.h.all<obj_watch_fondo>()) EXPECT_EQ(b->depth, -999003);
+    ASSERT_NE(w.h.find<btn_back2>(), nullptr);
+    EXPECT_EQ(w.h.find<btn_back2>()->depth, -999005);
+    EXPECT_EQ(w.h.find<btn_back2>()->y, 708);
+    const auto texts = w.h.draw().texts();
+    for (const char* t : {"Where is?", "On the word", "On the clue", "Other"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
+}
+
+TEST(ReportDialog, EveryReasonSaysThanksOnlineOrAsksForAConnectionAndBringsTheButtonsBack) {
+    const double ys[] = {360, 480, 600};
+    for (double y : ys)
+        for (bool online : {true, false}) {
+            OnWinPanel w;
+            w.h.device.online = online;
+            const std::string saved = w.h.saveFile();
+            w.openDialog();
+            w.h.tap(290, y);
+            w.h.frames(5);
+            ASSERT_EQ(w.h.device.messages.size(), 1u) << y;
+            EXPECT_EQ(w.h.device.messages[0],
+                      online ? "Thanks for report. #We will test it and fix it on as soon as possible"
+                             : "You have to be connected to the internet to report an error");
+            w.expectThreeButtons();
+            EXPECT_EQ(w.h.saveFile(), saved);
+            EXPECT_TRUE(w.h.http.requests.empty());
+            // Play stays closed on the panel, so the back key leaves nothing.
+            w.h.backKey();
+            EXPECT_EQ(w.h.game().screen(), "lvl0");
+        }
+}
+
+TEST(ReportDialog, ClosesByTheBackKeysCloseOrItsOwnBackButtonAndOpensAgain) {
+    OnWinPanel w;
+    w.openDialog();
+    closeReportDialog(w.h.game(), true);
+    w.h.frames(1);
+    w.expectThreeButtons();
+    EXPECT_TRUE(w.h.device.messages.empty());
+
+    w.openDialog();
+    w.h.tapAt(*w.h.find<btn_back2>());
+    w.h.frames(3);
+    w.expectThreeButtons();
+    EXPECT_TRUE(w.h.device.messages.empty());
+}
+
+TEST(ReportDialog, ItsBackButtonDoesNothingInAnotherBackState) {
+    OnWinPanel w;
+    w.openDialog();
+    w.h.g().back = 1;
+    w.h.tapAt(*w.h.find<btn_back2>());
+    w.h.frames(3);
+    EXPECT_NE(w.h.find<btn_back2>(), nullptr);
+    EXPECT_EQ(w.h.game().count<btn_next>(), 0);
+}
+
+}  // namespace
+}  // namespace kv
