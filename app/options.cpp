@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "content/content_data.h"
 #include "outreach/settings.h"
 #include "platform/script.h"
 
@@ -26,12 +27,17 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
     Options o;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        auto value = [&](std::string& into) {
+        auto value = [&](std::string& into, bool numeric = false) {
             if (i + 1 >= argc) {
                 error = "option " + arg + " needs a value";
                 return false;
             }
             into = argv[++i];
+            // A forgotten value would take the next option as a file name or language.
+            if (!numeric && !into.empty() && into[0] == '-') {
+                error = "option " + arg + " needs a value, not the option \"" + into + "\"";
+                return false;
+            }
             return true;
         };
         std::string v;
@@ -45,6 +51,16 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
                 error = "--lang takes a two-letter language code such as de, not \"" + v + "\"";
                 return false;
             }
+            std::string known;
+            bool isKnown = false;
+            for (const char* code : kLanguageColumns) {
+                known += std::string(known.empty() ? "" : " ") + code;
+                isKnown = isKnown || v == code;
+            }
+            if (!isKnown) {
+                error = "--lang knows " + known + ", not \"" + v + "\"";
+                return false;
+            }
             o.lang = v;
         } else if (arg == "--save-dir") {
             if (!value(v)) return false;
@@ -54,7 +70,7 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
             }
             o.saveDir = v;
         } else if (arg == "--seed") {
-            if (!value(v)) return false;
+            if (!value(v, true)) return false;
             char* end = nullptr;
             errno = 0;
             unsigned long long n = std::strtoull(v.c_str(), &end, 10);
@@ -80,8 +96,8 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
             auto eq = v.find('=');
             OutreachSettings probe;
             if (eq == std::string::npos || !probe.set(v.substr(0, eq), v.substr(eq + 1))) {
-                error = "--setting takes NAME=VALUE with a known name, not \"" + v + "\" (names: " +
-                        OutreachSettings::kNames + ")";
+                error = "--setting takes NAME=VALUE with a known name, not \"" + v +
+                        "\" (names: " + OutreachSettings::kNames + ")";
                 return false;
             }
             o.settings.emplace_back(v.substr(0, eq), v.substr(eq + 1));

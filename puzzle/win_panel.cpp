@@ -41,8 +41,9 @@ void GAME_win_do(Game& game) {
     g.Ghat[static_cast<std::size_t>(cat)].fill(0);
     ++g.levelCounter();
     g.completionFlag(g.idioma) = 1;
-    game.save().write("SAVE", kCounterKeys[cat], g.levelCounter());
-    game.save().write("SAVE", "score", g.Gscore);
+    // One replacement of the file, so that a level is never kept without its points.
+    game.save().writeAll({{"SAVE", kCounterKeys[cat], static_cast<double>(g.levelCounter())},
+                          {"SAVE", "score", static_cast<double>(g.Gscore)}});
 }
 
 void GAME_next_do(Game& game) {
