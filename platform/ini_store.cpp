@@ -224,6 +224,10 @@ std::string IniValues::with(const std::vector<IniEntry>& entries) const {
     }
     std::string out;
     for (const std::string& line : lines) out += line + '\n';
+    // A first line that begins like a byte-order mark would read as one next
+    // time; a mark of our own in front keeps it a line.
+    for (const char* mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"})
+        if (out.rfind(mark, 0) == 0) return "\xEF\xBB\xBF" + out;
     return out;
 }
 
