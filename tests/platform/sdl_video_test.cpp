@@ -254,6 +254,7 @@ TEST(SdlVideo, PicturesThatAreNoSvgLeaveNothingAllocated) {
         ImageCache cache(renderer, [&log](const std::string& line) { log.push_back(line); });
         const char* const texts[] = {"not a picture", "", "<svg></svg>", "<svg width='-3' height='4'></svg>",
                                      "<svg viewBox='0 0 0 0'><g/></svg>"};
+        SDL_GetError();  // the thread's error buffer is made once, on first use
         int i = 0;
         for (const char* text : texts) {
             const std::string file = dir.file("bad" + std::to_string(i++) + ".svg", text);

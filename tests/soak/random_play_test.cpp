@@ -88,7 +88,7 @@ TEST_P(RandomPlay, KeepsScoreLevelsAndTheSaveFileSound) {
         for (int counter : h.g().Gcatlvl) ASSERT_TRUE(counter >= lowest && counter <= highest) << counter;
     }
     const std::string saved = h.saveFile();
-    EXPECT_TRUE(saved.empty() || savedFileParses(saved)) << saved;
+    EXPECT_TRUE(saved == state.ini || savedFileParses(saved)) << saved;  // as given, or as the game wrote it
     const IniValues values = IniValues::parse(saved);
     const double level = values.get("SAVE", "CAT1", 0);
     EXPECT_TRUE(level >= lowest && level <= highest) << level;
