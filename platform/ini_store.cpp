@@ -334,6 +334,7 @@ bool IniStore::writeAll(const std::vector<IniEntry>& entries) {
 }
 
 bool IniStore::remove() {
+    if (unreadable_) return false;  // progress this session never saw is not the game's to drop
     if (std::remove(path_.c_str()) == 0) return true;
     return errno == ENOENT;
 }

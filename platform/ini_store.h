@@ -51,7 +51,8 @@ public:
     // Writes the keys of one event in a single replacement of the file, so
     // that a kill keeps all of them or none.
     bool writeAll(const std::vector<IniEntry>& entries);
-    // Deletes the file; true if it is gone afterwards.
+    // Deletes the file; true if it is gone afterwards. A file that could not
+    // be read is left in place.
     bool remove();
     // Called with a message naming the file and the reason the first time
     // each kind of failure happens.

@@ -182,6 +182,7 @@ TEST(IniStore, AFileThatCannotBeReadIsNeverReplaced) {
         const auto before = std::filesystem::symlink_status(dir.file("save.ini")).type();
         EXPECT_FALSE(store.writeAll({{"SAVE", "CAT1", 1}, {"SAVE", "score", 10}})) << c.name;
         EXPECT_FALSE(store.write("SAVE", "score", 20)) << c.name;
+        EXPECT_FALSE(store.remove()) << c.name;
         EXPECT_EQ(std::filesystem::symlink_status(dir.file("save.ini")).type(), before) << c.name;
         EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"save.ini"}) << c.name;
         ASSERT_EQ(reports.size(), 1u) << c.name;

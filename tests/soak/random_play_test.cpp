@@ -107,7 +107,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "sonido=0\r\nmusica=0\r\ncredits=500\r\n"},
                       SaveState{"pastTheEnd", "[SAVE]\nCAT1=99999\nscore=5\n"},
                       SaveState{"negative", "[SAVE]\nCAT1=-3\nscore=-5\n"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& test) { return std::string(test.param.name); });
 
 }  // namespace
 }  // namespace kv
