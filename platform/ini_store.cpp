@@ -129,9 +129,10 @@ bool writeWhole(int fd, const std::string& data) {
     return true;
 }
 
+// The folder of path, ending in a slash.
 std::string folderOf(const std::string& path) {
     auto slash = path.find_last_of('/');
-    return slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
 }
 
 std::string baseName(const std::string& path) {
@@ -261,9 +262,9 @@ int IniStore::readBytes(std::string& bytes) const {
 }
 
 bool IniStore::readable(std::string& bytes) const {
-    if (int error = unreadable_ ? EACCES : readBytes(bytes)) {
-        if (!unreadable_)
-            fail("cannot read " + path_ + ": " + std::strerror(error) + "; progress is not saved over it");
+    if (unreadable_) return false;
+    if (int error = readBytes(bytes)) {
+        fail("cannot read " + path_ + ": " + std::strerror(error) + "; progress is not saved over it");
         unreadable_ = true;
         return false;
     }
@@ -283,7 +284,7 @@ void IniStore::removeStaleTemporaries() {
     if (!d) return;
     while (dirent* e = ::readdir(d)) {
         const std::string name = e->d_name;
-        if (name == prefix || name.rfind(prefix + ".", 0) == 0) ::unlink((dir + "/" + name).c_str());
+        if (name == prefix || name.rfind(prefix + ".", 0) == 0) ::unlink((dir + name).c_str());
     }
     ::closedir(d);
 }
