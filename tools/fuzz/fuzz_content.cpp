@@ -12,13 +12,23 @@
 #include "content/content_data.h"
 
 namespace {
-const std::string& scratch() {
-    static const std::string dir = [] {
+// The folder the five files are written to, removed when the run ends.
+struct Scratch {
+    std::string dir;
+    Scratch() {
         std::string pattern = (std::filesystem::temp_directory_path() / "kelvaro-fuzz-XXXXXX").string();
         if (!mkdtemp(pattern.data())) std::abort();
-        return pattern;
-    }();
-    return dir;
+        dir = pattern;
+    }
+    ~Scratch() {
+        std::error_code ec;
+        std::filesystem::remove_all(dir, ec);
+    }
+};
+
+const std::string& scratch() {
+    static const Scratch s;
+    return s.dir;
 }
 }  // namespace
 
