@@ -209,14 +209,15 @@ TEST(IniStore, WriteAllSetsTheKeysOfOneEventInOneReplacement) {
     IniStore store(dir.file("save.ini"));
     int watch = inotify_init1(IN_NONBLOCK);
     ASSERT_GE(watch, 0);
-    inotify_add_watch(watch, dir.path().c_str(), IN_MOVED_TO);
+    // The kernel merges back-to-back equal events; the creations between keep renames apart.
+    inotify_add_watch(watch, dir.path().c_str(), IN_CREATE | IN_MOVED_TO);
     ASSERT_TRUE(
         store.writeAll({{"SAVE", "CAT1", 4}, {"SAVE", "score", 60}, {"GLOBALES", "review", 2}, {"NEW", "x", 1}}));
     alignas(inotify_event) char buf[4096];
     int renames = 0;
     for (ssize_t n; (n = ::read(watch, buf, sizeof buf)) > 0;)
         for (char* p = buf; p < buf + n; p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len)
-            ++renames;
+            renames += (reinterpret_cast<inotify_event*>(p)->mask & IN_MOVED_TO) != 0;
     ::close(watch);
     EXPECT_EQ(renames, 1);
     EXPECT_EQ(slurp(dir.file("save.ini")),
