@@ -42,6 +42,14 @@ void drawFrame(Game& game, Canvas& canvas) {
     canvas.clear(kBlack);
     game.draw(canvas);
 }
+
+// Output that cannot be written (a full disk, a closed pipe) is a failure, not a success.
+int flushOutput(int status) {
+    std::cout.flush();
+    if (std::cout) return status;
+    std::cerr << "kelvaro: cannot write the standard output\n";
+    return 1;
+}
 }  // namespace
 
 int runApp(int argc, const char* const* argv) {
@@ -53,11 +61,11 @@ int runApp(int argc, const char* const* argv) {
     }
     if (opt.help) {
         std::cout << kUsage;
-        return 0;
+        return flushOutput(0);
     }
     if (opt.version) {
         std::cout << "kelvaro " << KELVARO_VERSION << '\n';
-        return 0;
+        return flushOutput(0);
     }
     // Tools and tests need no display and no sound card.
     if (opt.headless()) {
@@ -114,6 +122,8 @@ int runApp(int argc, const char* const* argv) {
     for (const auto& [name, value] : opt.settings) settings.set(name, value);
     DesktopAds adService(ads::kConsentUpdated, settings.desktopConsent, ads::kStartConsent);
     IniStore save(saveDir + "save.ini");
+    // The player is not interrupted; whoever runs the program learns why progress is not kept.
+    save.onFailure([](const std::string& why) { std::cerr << "kelvaro: " << why << '\n'; });
     Services services;
     services.audio = audio;
     services.device = &device;
@@ -156,7 +166,7 @@ int runApp(int argc, const char* const* argv) {
             game.g.dump(std::cout);
             game.dumpElements(std::cout);
         }
-        return status;
+        return flushOutput(status);
     }
 
     while (video.pumpEvents(game)) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "content/content_data.h"
 #include "core/settings.h"
 #include "platform/script.h"
 
@@ -30,12 +31,17 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
     Options o;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
-        auto value = [&](std::string& into) {
+        auto value = [&](std::string& into, bool numeric = false) {
             if (i + 1 >= argc) {
                 error = "option " + arg + " needs a value";
                 return false;
             }
             into = argv[++i];
+            // A forgotten value would take the next option as a file name or language.
+            if (!numeric && !into.empty() && into[0] == '-') {
+                error = "option " + arg + " needs a value, not the option \"" + into + "\"";
+                return false;
+            }
             return true;
         };
         std::string v;
@@ -49,6 +55,16 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
                 error = "--lang takes a two-letter language code such as de, not \"" + v + "\"";
                 return false;
             }
+            std::string known;
+            bool isKnown = false;
+            for (const char* code : kLanguageColumns) {
+                known += std::string(known.empty() ? "" : " ") + code;
+                isKnown = isKnown || v == code;
+            }
+            if (!isKnown) {
+                error = "--lang knows " + known + ", not \"" + v + "\"";
+                return false;
+            }
             o.lang = v;
         } else if (arg == "--save-dir") {
             if (!value(v)) return false;
@@ -58,7 +74,7 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
             }
             o.saveDir = v;
         } else if (arg == "--seed") {
-            if (!value(v)) return false;
+            if (!value(v, true)) return false;
             char* end = nullptr;
             errno = 0;
             unsigned long long n = std::strtoull(v.c_str(), &end, 10);

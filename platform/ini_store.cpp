@@ -1,16 +1,20 @@
-// The INI store. Reading is forgiving about what other INI writers produce;
-// writing replaces the file in one rename so it is never half-written.
+// The INI store. Reading is forgiving about what other INI writers and
+// editors produce; writing replaces the file in one rename so it is never
+// half-written, through a temporary file no one else can have planted.
 #include "platform/ini_store.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cfloat>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <sstream>
+#include <cstring>
+#include <random>
 
 namespace kv {
 
@@ -22,22 +26,27 @@ std::string trim(const std::string& s) {
     return s.substr(a, b - a);
 }
 
-// "[name]" gives name; anything else gives false.
+// What is left of a value or header once an inline comment is cut off.
+std::string uncommented(const std::string& s) { return trim(s.substr(0, s.find_first_of(";#"))); }
+
+// "[name]" (with an optional comment after it) gives name; anything else gives false.
 bool sectionName(const std::string& line, std::string& name) {
     std::string t = trim(line);
-    if (t.size() < 2 || t.front() != '[' || t.back() != ']') return false;
-    name = trim(t.substr(1, t.size() - 2));
+    if (t.empty() || t.front() != '[') return false;
+    auto close = t.find(']');
+    if (close == std::string::npos || !uncommented(t.substr(close + 1)).empty()) return false;
+    name = trim(t.substr(1, close - 1));
     return true;
 }
 
-// "key = value" gives key and the unquoted value; comments and blanks give false.
+// "key = value ; comment" gives key and the unquoted value; comments and blanks give false.
 bool keyValue(const std::string& line, std::string& key, std::string& value) {
     std::string t = trim(line);
     if (t.empty() || t[0] == ';' || t[0] == '#') return false;
     auto eq = t.find('=');
     if (eq == std::string::npos) return false;
     key = trim(t.substr(0, eq));
-    value = trim(t.substr(eq + 1));
+    value = uncommented(t.substr(eq + 1));
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         value = value.substr(1, value.size() - 2);
     return !key.empty();
@@ -49,8 +58,12 @@ bool parseNumber(const std::string& text, double& out) {
     char* end = nullptr;
     errno = 0;
     double v = std::strtod(t.c_str(), &end);
-    if (end == t.c_str() || errno == ERANGE || !std::isfinite(v)) return false;
-    if (trim(std::string(end)).size() != 0) return false;
+    if (end == t.c_str() || std::isnan(v)) return false;
+    if (!trim(std::string(end)).empty()) return false;
+    // A number written out too long to hold is still a number of its sign;
+    // the reader clamps it like any other large value.
+    if (errno == ERANGE && std::isinf(v)) v = v > 0 ? DBL_MAX : -DBL_MAX;
+    if (!std::isfinite(v)) return false;
     out = v;
     return true;
 }
@@ -64,51 +77,111 @@ std::string formatValue(double v) {
     return buf;
 }
 
+void appendUtf8(std::string& out, unsigned long c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// Text editors on some systems save as UTF-16; the store writes UTF-8.
+std::string utf16ToUtf8(const std::string& bytes, bool bigEndian) {
+    std::string out;
+    auto unit = [&](std::size_t i) {
+        auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
+        return bigEndian ? (a << 8 | b) : (b << 8 | a);
+    };
+    for (std::size_t i = 2; i + 1 < bytes.size(); i += 2) {
+        unsigned long c = static_cast<unsigned long>(unit(i));
+        if (c >= 0xD800 && c < 0xDC00 && i + 3 < bytes.size()) {
+            unsigned long low = static_cast<unsigned long>(unit(i + 2));
+            if (low >= 0xDC00 && low < 0xE000) {
+                c = 0x10000 + ((c - 0xD800) << 10) + (low - 0xDC00);
+                i += 2;
+            }
+        }
+        if (c >= 0xD800 && c < 0xE000) c = 0xFFFD;  // a lone surrogate
+        appendUtf8(out, c);
+    }
+    return out;
+}
+
 bool writeWhole(int fd, const std::string& data) {
     std::size_t done = 0;
     while (done < data.size()) {
         ssize_t n = ::write(fd, data.data() + done, data.size() - done);
         if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = ENOSPC;
         if (n <= 0) return false;
         done += static_cast<std::size_t>(n);
     }
     return true;
 }
-}  // namespace
 
-IniStore::IniStore(std::string path) : path_(std::move(path)) {}
-
-std::vector<std::string> IniStore::readLines() const {
-    std::vector<std::string> lines;
-    if (path_.empty()) return lines;
-    std::ifstream in(path_, std::ios::binary);
-    if (!in) return lines;
-    std::string line;
-    bool firstLine = true;
-    while (std::getline(in, line)) {
-        if (firstLine && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
-        firstLine = false;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines.push_back(line);
-    }
-    return lines;
+// The folder of path, ending in a slash.
+std::string folderOf(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? "./" : path.substr(0, slash + 1);
 }
 
-IniValues IniStore::load() const {
+std::string baseName(const std::string& path) {
+    auto slash = path.find_last_of('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+}  // namespace
+
+IniValues IniValues::parse(const std::string& raw) {
+    std::string text;
+    if (raw.rfind("\xFF\xFE", 0) == 0 || raw.rfind("\xFE\xFF", 0) == 0)
+        text = utf16ToUtf8(raw, raw[0] == '\xFE');
+    else if (raw.rfind("\xEF\xBB\xBF", 0) == 0)
+        text = raw.substr(3);
+    else
+        text = raw;
+    // Lines end in LF, CRLF, CR alone, or CRs doubled before the LF by a
+    // text-mode copy; each of these ends one line.
     IniValues values;
-    values.lines_ = readLines();
+    std::string line;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (c != '\n' && c != '\r') {
+            line += c;
+            continue;
+        }
+        if (c == '\r') {
+            std::size_t j = i;
+            while (j + 1 < text.size() && text[j + 1] == '\r') ++j;
+            if (j + 1 < text.size() && text[j + 1] == '\n') i = j + 1;
+        }
+        values.lines_.push_back(line);
+        line.clear();
+    }
+    if (!line.empty()) values.lines_.push_back(line);
     return values;
 }
 
 double IniValues::get(const std::string& section, const std::string& key, double def) const {
     std::string current, k, v, name;
+    bool inSection = false;
     double result = def;
     for (const std::string& line : lines_) {
         if (sectionName(line, name)) {
             current = name;
+            inSection = true;
             continue;
         }
-        if (current == section && keyValue(line, k, v) && k == key) {
+        if (inSection && current == section && keyValue(line, k, v) && k == key) {
             double parsed;
             result = parseNumber(v, parsed) ? parsed : def;
         }
@@ -116,55 +189,146 @@ double IniValues::get(const std::string& section, const std::string& key, double
     return result;
 }
 
-bool IniStore::write(const std::string& section, const std::string& key, double value) {
-    if (path_.empty()) return false;
-    std::vector<std::string> lines = readLines();
-    const std::string entry = key + "=" + formatValue(value);
-    std::string current, k, v, name;
-    bool replaced = false;
-    std::size_t lastInSection = std::string::npos;
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (sectionName(lines[i], name)) {
-            current = name;
-            if (current == section) lastInSection = i;
-            continue;
-        }
-        if (current != section) continue;
-        if (!trim(lines[i]).empty()) lastInSection = i;
-        if (keyValue(lines[i], k, v) && k == key) {
-            if (replaced) {
-                lines[i].clear();  // a duplicate key would shadow the new value on the next read
-            } else {
-                lines[i] = entry;
-                replaced = true;
+std::string IniValues::with(const std::vector<IniEntry>& entries) const {
+    std::vector<std::string> lines = lines_;
+    for (const IniEntry& e : entries) {
+        const std::string entry = e.key + "=" + formatValue(e.value);
+        std::string current, k, v, name;
+        bool inSection = false, replaced = false;
+        std::size_t lastInSection = std::string::npos;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            if (sectionName(lines[i], name)) {
+                current = name;
+                inSection = true;
+                if (current == e.section) lastInSection = i;
+                continue;
+            }
+            if (!inSection || current != e.section) continue;
+            if (!trim(lines[i]).empty()) lastInSection = i;
+            if (keyValue(lines[i], k, v) && k == e.key) {
+                if (replaced) {
+                    lines[i].clear();  // a duplicate key would shadow the new value on the next read
+                } else {
+                    lines[i] = entry;
+                    replaced = true;
+                }
             }
         }
-    }
-    if (!replaced) {
+        if (replaced) continue;
         if (lastInSection == std::string::npos) {
             if (!lines.empty() && !trim(lines.back()).empty()) lines.push_back("");
-            lines.push_back("[" + section + "]");
+            lines.push_back("[" + e.section + "]");
             lines.push_back(entry);
         } else {
             lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(lastInSection) + 1, entry);
         }
     }
-    std::ostringstream out;
-    for (const std::string& line : lines) out << line << '\n';
+    std::string out;
+    for (const std::string& line : lines) out += line + '\n';
+    // A first line that begins like a byte-order mark would read as one next
+    // time; a mark of our own in front keeps it a line.
+    for (const char* mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"})
+        if (out.rfind(mark, 0) == 0) return "\xEF\xBB\xBF" + out;
+    return out;
+}
 
-    const std::string tmp = path_ + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) return false;
-    bool ok = writeWhole(fd, out.str()) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || std::rename(tmp.c_str(), path_.c_str()) != 0) {
-        std::remove(tmp.c_str());
+IniStore::IniStore(std::string path) : path_(std::move(path)) {}
+
+void IniStore::fail(const std::string& message) const {
+    if (report_ && reported_.insert(message).second) report_(message);
+}
+
+void IniStore::fail(const std::string& what, int error) const {
+    fail(what + " " + path_ + ": " + std::strerror(error));
+}
+
+// The reason the file cannot be read, or 0; a missing file reads as empty.
+int IniStore::readBytes(std::string& bytes) const {
+    bytes.clear();
+    int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? 0 : errno;
+    struct stat st;
+    int error = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+    char buf[8192];
+    while (error == 0) {
+        ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) error = errno;
+        if (n <= 0) break;
+        bytes.append(buf, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return error;
+}
+
+bool IniStore::readable(std::string& bytes) const {
+    if (unreadable_) return false;
+    if (int error = readBytes(bytes)) {
+        fail("cannot read " + path_ + ": " + std::strerror(error) + "; progress is not saved over it");
+        unreadable_ = true;
+        return false;
+    }
+    return true;
+}
+
+IniValues IniStore::load() const {
+    if (path_.empty()) return {};
+    std::string bytes;
+    return readable(bytes) ? IniValues::parse(bytes) : IniValues{};
+}
+
+// Temporary files left by a process that died before its rename.
+void IniStore::removeStaleTemporaries() {
+    cleaned_ = true;
+    const std::string dir = folderOf(path_), prefix = baseName(path_) + ".tmp";
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return;
+    while (dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (name == prefix || name.rfind(prefix + ".", 0) == 0) ::unlink((dir + name).c_str());
+    }
+    ::closedir(d);
+}
+
+bool IniStore::writeAll(const std::vector<IniEntry>& entries) {
+    if (path_.empty()) return false;
+    // A file this session could not read holds progress it does not know; keep it.
+    std::string bytes;
+    if (!readable(bytes)) return false;
+    if (!cleaned_) removeStaleTemporaries();
+    const std::string data = IniValues::parse(bytes).with(entries);
+
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    static thread_local std::minstd_rand pick{std::random_device{}()};
+    std::string tmp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 50 && fd < 0; ++attempt) {
+        tmp = path_ + ".tmp.";
+        for (int i = 0; i < 8; ++i) tmp += kLetters[pick() % (sizeof kLetters - 1)];
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) {
+        fail("cannot create a file next to", errno);
+        return false;
+    }
+    bool ok = writeWhole(fd, data) && ::fsync(fd) == 0;
+    int error = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && std::rename(tmp.c_str(), path_.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        fail("cannot write", error);
         return false;
     }
     // Make the rename itself durable; a failure here leaves a complete file either way.
-    auto slash = path_.find_last_of('/');
-    std::string dir = slash == std::string::npos ? "." : path_.substr(0, slash + 1);
-    int dfd = ::open(dir.c_str(), O_RDONLY);
+    int dfd = ::open(folderOf(path_).c_str(), O_RDONLY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);
@@ -174,6 +338,7 @@ bool IniStore::write(const std::string& section, const std::string& key, double 
 
 bool IniStore::remove() {
     if (path_.empty()) return true;
+    if (unreadable_) return false;  // progress this session never saw is not the game's to drop
     if (std::remove(path_.c_str()) == 0) return true;
     return errno == ENOENT;
 }

@@ -42,8 +42,10 @@ void GAME_win_do(Game& game) {
     g.Ghat[static_cast<std::size_t>(cat)].fill(0);
     ++g.levelCounter();
     g.completionFlag(g.idioma) = 1;
-    game.save().write(save_keys::kProgress, save_keys::kCategoryCounter[cat], g.levelCounter());
-    game.save().write(save_keys::kProgress, save_keys::kScore, g.Gscore);
+    // One replacement of the file, so that a level is never kept without its points.
+    game.save().writeAll(
+        {{save_keys::kProgress, save_keys::kCategoryCounter[cat], static_cast<double>(g.levelCounter())},
+         {save_keys::kProgress, save_keys::kScore, static_cast<double>(g.Gscore)}});
 }
 
 void GAME_next_do(Game& game) {

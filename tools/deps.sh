@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Kelvaro builds and tests with, if any are missing.
+# Installs the Debian packages Kelvaro builds and tests with, if any are missing;
+# packages named as arguments are added (tools that need more pass theirs).
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config
           libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-          libcurl4-openssl-dev libutf8proc-dev libgtest-dev libbenchmark-dev librsvg2-bin libcpp-httplib-dev)
+          libcurl4-openssl-dev libutf8proc-dev libgtest-dev libbenchmark-dev librsvg2-bin libcpp-httplib-dev "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -7,10 +7,14 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/sdl/input.h"
 #include "platform/sdl/sdl_canvas.h"
@@ -32,6 +36,46 @@ public:
 };
 
 std::string sdlError(const std::string& what) { return what + ": " + SDL_GetError(); }
+
+// SDL_image ignores a failed write or close of its file, so the PNG is made in
+// memory and written here, where every error is seen.
+std::string encodePng(SDL_Surface* picture, std::string& png) {
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) return sdlError("cannot encode the picture");
+    rw->hidden.unknown.data1 = &png;
+    rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    rw->seek = [](SDL_RWops* ctx, Sint64, int) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::string*>(ctx->hidden.unknown.data1)->size());
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* ctx, const void* data, size_t size, size_t count) -> size_t {
+        static_cast<std::string*>(ctx->hidden.unknown.data1)->append(static_cast<const char*>(data), size * count);
+        return count;
+    };
+    rw->close = [](SDL_RWops* ctx) -> int {
+        SDL_FreeRW(ctx);
+        return 0;
+    };
+    if (IMG_SavePNG_RW(picture, rw, 1) != 0) return sdlError("cannot encode the picture");
+    return "";
+}
+
+std::string writeFile(const std::string& path, const std::string& bytes) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return "cannot write " + path + ": " + std::strerror(errno);
+    std::size_t done = 0;
+    int error = 0;
+    while (done < bytes.size() && error == 0) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0)
+            error = n < 0 ? errno : ENOSPC;
+        else
+            done += static_cast<std::size_t>(n);
+    }
+    if (::close(fd) != 0 && error == 0) error = errno;
+    return error == 0 ? "" : "cannot write " + path + ": " + std::strerror(error);
+}
 
 // Vsync alone paces the game only on a display refreshing at the game's frame
 // rate; on others pace() keeps time and vsync would only add stutter.
@@ -254,8 +298,9 @@ std::string Video::saveScreenshot(const std::string& pngPath) {
     } else {
         SDL_RenderFlush(v.renderer);
     }
-    if (IMG_SavePNG(picture, pngPath.c_str()) != 0) return "cannot write " + pngPath + ": " + IMG_GetError();
-    return "";
+    std::string png;
+    std::string error = encodePng(picture, png);
+    return error.empty() ? writeFile(pngPath, png) : error;
 }
 
 }  // namespace kv::sdl

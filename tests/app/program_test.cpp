@@ -23,6 +23,9 @@ TEST(Options, AcceptsEveryOptionAndRejectsBadOnesWithAMessage) {
     EXPECT_EQ(o.saveDir, "/tmp/x");
     EXPECT_EQ(o.seed, 42u);
     EXPECT_TRUE(o.headless());
+    const char* dutch[] = {"kelvaro", "--lang", "nl"};
+    ASSERT_TRUE(parseOptions(3, dutch, o, error)) << error;
+    EXPECT_EQ(o.lang, "nl");
 
     struct Case {
         std::vector<const char*> args;
@@ -36,6 +39,9 @@ TEST(Options, AcceptsEveryOptionAndRejectsBadOnesWithAMessage) {
         {{"kelvaro", "--seed", "12x"}, "--seed takes a whole number"},
         {{"kelvaro", "--script", "fly 1 2"}, "bad script command \"fly 1 2\""},
         {{"kelvaro", "--screenshot", ""}, "--screenshot needs a file name"},
+        {{"kelvaro", "--lang", "xx"}, "--lang knows en es pt de fr it nl, not \"xx\""},
+        {{"kelvaro", "--screenshot", "-h"}, "option --screenshot needs a value, not the option \"-h\""},
+        {{"kelvaro", "--save-dir", "--dump-state"}, "option --save-dir needs a value, not the option"},
         {{"kelvaro", "--fullscreen"}, "unknown option \"--fullscreen\""},
     };
     for (const auto& c : bad) {
@@ -50,9 +56,10 @@ struct ProgramRun {
     std::string out;
 };
 
-ProgramRun run(const std::string& args) {
+// Runs the program through the shell; before is shell code run first (limits, traps).
+ProgramRun run(const std::string& args, const std::string& before = "") {
     ProgramRun r;
-    const std::string cmd = std::string(KELVARO_BINARY) + " " + args + " 2>&1";
+    const std::string cmd = "(" + before + " " + KELVARO_BINARY + " " + args + ") 2>&1";
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
     std::array<char, 4096> buf;
@@ -77,6 +84,45 @@ TEST(Program, PlaysAScriptHeadlessAndDumpsTheState) {
     EXPECT_NE(r.out.find(" c=S csel=\"\" bdone=0"), std::string::npos);
     EXPECT_EQ(word, "Sonne");
     EXPECT_GT(std::filesystem::file_size(dir.file("shot.png")), 1000u);
+}
+
+// The first level with this seed, solved; the dump shows whether the win counted.
+const char* const kWinFirstLevel =
+    "--lang en --seed 5 --dump-state --script 'wait 3; tap 290 640; wait 70; tap 153.2 842; wait 2; "
+    "tap 243.2 842; wait 2; tap 63.25 842; wait 120'";
+
+TEST(Program, OutputThatCannotBeWrittenFailsTheRunWithAMessage) {
+    test::TempDir dir;
+    ProgramRun shot = run("--save-dir " + dir.path() + " --screenshot /dev/full");
+    EXPECT_EQ(shot.status, 1);
+    EXPECT_NE(shot.out.find("cannot write /dev/full: No space left on device"), std::string::npos) << shot.out;
+    ProgramRun dump = run("--save-dir " + dir.path() + " --dump-state >/dev/full");
+    EXPECT_EQ(dump.status, 1);
+    EXPECT_NE(dump.out.find("cannot write the standard output"), std::string::npos) << dump.out;
+}
+
+// The player is not stopped when progress cannot be saved; the terminal is told once.
+TEST(Program, SaveFailuresAreToldOnceOnStandardErrorAndPlayGoesOn) {
+    struct Case {
+        const char* name;
+        std::string before;
+        bool folderAsSave;
+        const char* message;
+    } cases[] = {
+        {"full disk", "trap '' XFSZ; ulimit -f 0;", false, "kelvaro: cannot write "},
+        {"folder named save.ini", "", true, "kelvaro: cannot read "},
+    };
+    for (const auto& c : cases) {
+        test::TempDir dir;
+        if (c.folderAsSave) std::filesystem::create_directory(dir.file("save.ini"));
+        ProgramRun r = run("--save-dir " + dir.path() + " " + kWinFirstLevel, c.before);
+        EXPECT_EQ(r.status, 0) << c.name << r.out;
+        EXPECT_NE(r.out.find("Gcatlvl=1,0,0,0\n"), std::string::npos) << c.name << r.out;
+        const auto at = r.out.find(c.message);
+        ASSERT_NE(at, std::string::npos) << c.name << r.out;
+        EXPECT_NE(r.out.find(dir.file("save.ini"), at), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find("kelvaro: ", at + 1), std::string::npos) << c.name << ": told more than once\n" << r.out;
+    }
 }
 
 TEST(Program, BadOptionsExitWithTwoAndHelpWithZero) {

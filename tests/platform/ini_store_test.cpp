@@ -1,11 +1,20 @@
 // The INI store: what it accepts from other writers, what a write keeps,
-// and that a failed write leaves the old file whole.
+// that a failed write leaves the old file whole and says why, and that a file
+// it cannot read or a planted temporary file never costs progress.
 #include "platform/ini_store.h"
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <algorithm>
+#include <cfloat>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "support/harness.h"
@@ -20,9 +29,18 @@ std::string slurp(const std::string& path) {
     return ss.str();
 }
 
+// Names of the files in a folder.
+std::vector<std::string> filesIn(const std::string& dir) {
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 TEST(IniStore, ReadsWhatCommonWritersProduce) {
+    using namespace std::string_literals;
     struct Case {
-        const char* text;
+        std::string text;
         double expected;
     } cases[] = {
         {"[SAVE]\nCAT1=12\n", 12},
@@ -36,10 +54,21 @@ TEST(IniStore, ReadsWhatCommonWritersProduce) {
         {"[SAVE]\nCAT1=twelve\n", -1},  // not a number: the default
         {"[SAVE]\nCAT1=12abc\n", -1},
         {"[SAVE]\nCAT1=\n", -1},
-        {"[SAVE]\nCAT1=1e999\n", -1},  // out of range
-        {"[OTHER]\nCAT1=5\n", -1},     // wrong section
-        {"CAT1=5\n", -1},              // no section at all
-        {"[SAVE]\ncat1=5\n", -1},      // keys match exactly
+        {"[SAVE]\nCAT1=1e999\n", DBL_MAX},  // too large to hold: the largest, for the reader to clamp
+        {"[SAVE]\nCAT1=-1e999\n", -DBL_MAX},
+        {"[SAVE]\nCAT1=1e300\n", 1e300},
+        {"[SAVE]\nCAT1=nan\n", -1},
+        {"[SAVE]\nCAT1=12 ; reached on my phone\n", 12},
+        {"[SAVE]\nCAT1 = 12\t# by hand\n", 12},
+        {"[SAVE] ; the levels\nCAT1=12\n", 12},
+        {"[SAVE]\rCAT1=12\rscore=3\r", 12},                                // CR alone
+        {"[SAVE]\r\r\nCAT1=12\r\r\n", 12},                                 // CRs doubled by a text-mode copy
+        {"[SAVE]\nCAT1=12", 12},                                           // no end to the last line
+        {"\xFF\xFE[\0S\0A\0V\0E\0]\0\r\0\n\0C\0A\0T\0001\0=\0009\0"s, 9},  // UTF-16, little end first
+        {"\xFE\xFF\0[\0S\0A\0V\0E\0]\0\n\0C\0A\0T\0001\0=\0009"s, 9},      // UTF-16, big end first
+        {"[OTHER]\nCAT1=5\n", -1},                                         // wrong section
+        {"CAT1=5\n", -1},                                                  // no section at all
+        {"[SAVE]\ncat1=5\n", -1},                                          // keys match exactly
         {"\x01\x02garbage\xff\n[SAVE\nCAT1=5\n", -1},
     };
     test::TempDir dir;
@@ -48,6 +77,8 @@ TEST(IniStore, ReadsWhatCommonWritersProduce) {
         IniStore store(dir.file("save.ini"));
         EXPECT_DOUBLE_EQ(store.read("SAVE", "CAT1", -1), c.expected) << c.text;
     }
+    dir.write("save.ini", "[SAVE]\nCAT1=" + std::string(400, '9') + "\n");
+    EXPECT_EQ(IniStore(dir.file("save.ini")).read("SAVE", "CAT1", -1), DBL_MAX);
     IniStore missing(dir.file("none.ini"));
     EXPECT_EQ(missing.read("SAVE", "CAT1", 0), 0);
 }
@@ -67,7 +98,7 @@ TEST(IniStore, WriteReplacesOneKeyAndKeepsEverythingElse) {
     const std::string text = slurp(dir.file("save.ini"));
     EXPECT_NE(text.find("; keep me"), std::string::npos);
     EXPECT_NE(text.find("CAT1=4\n"), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(dir.file("save.ini.tmp")));
+    EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"save.ini"});
 }
 
 TEST(IniStore, DuplicateKeysCollapseSoTheNewValueWins) {
@@ -78,15 +109,165 @@ TEST(IniStore, DuplicateKeysCollapseSoTheNewValueWins) {
     EXPECT_EQ(store.read("SAVE", "score", 0), 9);
 }
 
-TEST(IniStore, FailedWriteLeavesTheOldFileAndReportsIt) {
+// Writes beyond a few bytes fail as on a full disk, for root too, while the object lives.
+class FullDisk {
+public:
+    FullDisk() {
+        getrlimit(RLIMIT_FSIZE, &old_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit small = old_;
+        small.rlim_cur = 4;
+        setrlimit(RLIMIT_FSIZE, &small);
+    }
+    ~FullDisk() {
+        setrlimit(RLIMIT_FSIZE, &old_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+
+private:
+    rlimit old_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+TEST(IniStore, FailedWriteLeavesTheOldFileAndSaysWhyOncePerKind) {
     test::TempDir dir;
     dir.write("save.ini", "[SAVE]\nscore=5\n");
-    // A folder where the temporary file should go makes the write fail, for root too.
-    std::filesystem::create_directory(dir.file("save.ini.tmp"));
     IniStore store(dir.file("save.ini"));
-    EXPECT_FALSE(store.write("SAVE", "score", 6));
+    std::vector<std::string> reports;
+    store.onFailure([&reports](const std::string& why) { reports.push_back(why); });
+    {
+        FullDisk full;
+        EXPECT_FALSE(store.write("SAVE", "score", 6));
+        EXPECT_FALSE(store.writeAll({{"SAVE", "score", 7}, {"SAVE", "CAT1", 1}}));
+    }
     EXPECT_EQ(slurp(dir.file("save.ini")), "[SAVE]\nscore=5\n");
-    EXPECT_EQ(store.read("SAVE", "score", 0), 5);
+    EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"save.ini"});
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0], "cannot write " + dir.file("save.ini") + ": File too large");
+
+    ASSERT_TRUE(store.write("SAVE", "score", 8));  // room again: saved as before
+    EXPECT_EQ(store.read("SAVE", "score", 0), 8);
+    EXPECT_EQ(reports.size(), 1u);
+}
+
+// A save.ini that exists but cannot be read holds progress the game never saw;
+// writing the game's fresh values over it would lose them.
+TEST(IniStore, AFileThatCannotBeReadIsNeverReplaced) {
+    struct Case {
+        const char* name;
+        std::function<void(const test::TempDir&)> make;
+        const char* reason;
+    } cases[] = {
+        {"a folder", [](const test::TempDir& d) { std::filesystem::create_directory(d.file("save.ini")); },
+         "Is a directory"},
+        {"a link to itself",
+         [](const test::TempDir& d) { std::filesystem::create_symlink("save.ini", d.file("save.ini")); },
+         "Too many levels of symbolic links"},
+        {"no permission",
+         [](const test::TempDir& d) {
+             d.write("save.ini", "[SAVE]\nCAT1=50\n");
+             chmod(d.file("save.ini").c_str(), 0);
+         },
+         "Permission denied"},
+    };
+    for (const auto& c : cases) {
+        test::TempDir dir;
+        c.make(dir);
+        if (std::string(c.reason) == "Permission denied" && access(dir.file("save.ini").c_str(), R_OK) == 0)
+            continue;  // root reads it anyway
+        IniStore store(dir.file("save.ini"));
+        std::vector<std::string> reports;
+        store.onFailure([&reports](const std::string& why) { reports.push_back(why); });
+        EXPECT_EQ(store.read("SAVE", "CAT1", 0), 0) << c.name;
+        const auto before = std::filesystem::symlink_status(dir.file("save.ini")).type();
+        EXPECT_FALSE(store.writeAll({{"SAVE", "CAT1", 1}, {"SAVE", "score", 10}})) << c.name;
+        EXPECT_FALSE(store.write("SAVE", "score", 20)) << c.name;
+        EXPECT_FALSE(store.remove()) << c.name;
+        EXPECT_EQ(std::filesystem::symlink_status(dir.file("save.ini")).type(), before) << c.name;
+        EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"save.ini"}) << c.name;
+        ASSERT_EQ(reports.size(), 1u) << c.name;
+        EXPECT_EQ(reports[0],
+                  "cannot read " + dir.file("save.ini") + ": " + c.reason + "; progress is not saved over it");
+    }
+}
+
+// A store that could not read the file keeps away from it even once it can.
+TEST(IniStore, AFileUnreadableAtStartStaysUntouchedWhenItBecomesReadable) {
+    test::TempDir dir;
+    std::filesystem::create_directory(dir.file("save.ini"));
+    IniStore store(dir.file("save.ini"));
+    store.load();
+    std::filesystem::remove(dir.file("save.ini"));
+    dir.write("save.ini", "[SAVE]\nCAT1=50\n");
+    EXPECT_FALSE(store.write("SAVE", "CAT1", 1));
+    EXPECT_EQ(slurp(dir.file("save.ini")), "[SAVE]\nCAT1=50\n");
+}
+
+TEST(IniStore, WriteAllSetsTheKeysOfOneEventInOneReplacement) {
+    test::TempDir dir;
+    dir.write("save.ini", "[SAVE]\nCAT1=3\nscore=40\n\n[GLOBALES]\nsonido=1\n");
+    IniStore store(dir.file("save.ini"));
+    int watch = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    // The kernel merges back-to-back equal events; the creations between keep renames apart.
+    inotify_add_watch(watch, dir.path().c_str(), IN_CREATE | IN_MOVED_TO);
+    ASSERT_TRUE(
+        store.writeAll({{"SAVE", "CAT1", 4}, {"SAVE", "score", 60}, {"GLOBALES", "review", 2}, {"NEW", "x", 1}}));
+    alignas(inotify_event) char buf[4096];
+    int renames = 0;
+    for (ssize_t n; (n = ::read(watch, buf, sizeof buf)) > 0;)
+        for (char* p = buf; p < buf + n; p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len)
+            renames += (reinterpret_cast<inotify_event*>(p)->mask & IN_MOVED_TO) != 0;
+    ::close(watch);
+    EXPECT_EQ(renames, 1);
+    EXPECT_EQ(slurp(dir.file("save.ini")),
+              "[SAVE]\nCAT1=4\nscore=60\n\n[GLOBALES]\nsonido=1\nreview=2\n\n[NEW]\nx=1\n");
+}
+
+// Keys above any section and the old ones hidden by a second section are
+// not the game's; they stay in the file, and the game's values are read back.
+TEST(IniStore, WritesOnFilesOfOtherShapesReadBackAndKeepTheirLines) {
+    struct Shape {
+        const char* text;
+        int sections;  // [SAVE] headers once written: none is added
+    } shapes[] = {
+        {"CAT1=7\nfree=1\n[SAVE]\nCAT1=3\n", 1},
+        {"[SAVE]\rCAT1=3\rscore=40\r", 1},
+        {"[SAVE]\nCAT1=3 ; reached on my phone\nscore=40\n[SAVE]\nCAT1=2\n", 2},
+    };
+    for (const auto& [shape, expectedSections] : shapes) {
+        test::TempDir dir;
+        dir.write("save.ini", shape);
+        IniStore store(dir.file("save.ini"));
+        ASSERT_TRUE(store.writeAll({{"SAVE", "CAT1", 4}, {"SAVE", "score", 50}}));
+        EXPECT_EQ(store.read("SAVE", "CAT1", 0), 4) << shape;
+        EXPECT_EQ(store.read("SAVE", "score", 0), 50) << shape;
+        const std::string text = slurp(dir.file("save.ini"));
+        EXPECT_EQ(text.find('\r'), std::string::npos) << text;
+        int sections = 0;
+        for (auto at = text.find("[SAVE]"); at != std::string::npos; at = text.find("[SAVE]", at + 1)) ++sections;
+        EXPECT_EQ(sections, expectedSections) << text;
+    }
+    test::TempDir dir;
+    dir.write("save.ini", "CAT1=7\nfree=1\n[SAVE]\nCAT1=3\n");
+    IniStore store(dir.file("save.ini"));
+    ASSERT_TRUE(store.write("SAVE", "CAT1", 4));
+    EXPECT_EQ(slurp(dir.file("save.ini")), "CAT1=7\nfree=1\n[SAVE]\nCAT1=4\n");
+}
+
+// A link planted where the temporary file goes must not lead a write to
+// another file; temporaries left by a killed game are cleared.
+TEST(IniStore, PlantedAndStaleTemporaryFilesAreNeverWrittenThroughAndAreCleared) {
+    test::TempDir dir;
+    dir.write("victim", "keep");
+    dir.write("save.ini", "[SAVE]\nscore=5\n");
+    dir.write("save.ini.tmp.k1ll3d00", "[SAVE]\nscore=");
+    std::filesystem::create_symlink(dir.file("victim"), dir.file("save.ini.tmp"));
+    IniStore store(dir.file("save.ini"));
+    ASSERT_TRUE(store.write("SAVE", "score", 6));
+    EXPECT_EQ(slurp(dir.file("victim")), "keep");
+    EXPECT_EQ(store.read("SAVE", "score", 0), 6);
+    EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{"save.ini", "victim"}));
 }
 
 TEST(IniStore, FailedWriteIntoAMissingFolderIsReported) {

@@ -14,6 +14,7 @@
 
 #include "platform/element.h"
 #include "platform/engine.h"
+#include "platform/sdl/image_cache.h"
 #include "platform/sdl/video.h"
 #include "support/env_var.h"
 
@@ -224,6 +225,33 @@ TEST(SdlVideo, UnreadablePicturesDrawAPlaceholderAndAreReportedOnce) {
         EXPECT_TRUE(near(shot.at(100 + 150 * i, 270), {0, 0, 0})) << "placeholder larger than the sprite";
     }
     EXPECT_TRUE(near(shot.at(290, 600), {0, 0, 0}));
+}
+
+// A level picture replaced by something that parses to no picture must not
+// leave SDL_image's half-built image behind (the sanitizer build fails on it).
+TEST(SdlVideo, PicturesThatAreNoSvgLeaveNothingAllocated) {
+    TempDir dir;
+    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
+    ASSERT_NE(renderer, nullptr);
+    std::vector<std::string> log;
+    {
+        ImageCache cache(renderer, [&log](const std::string& line) { log.push_back(line); });
+        const char* const texts[] = {"not a picture", "", "<svg></svg>", "<svg width='-3' height='4'></svg>",
+                                     "<svg viewBox='0 0 0 0'><g/></svg>"};
+        SDL_GetError();  // the thread's error buffer is made once, on first use
+        int i = 0;
+        for (const char* text : texts) {
+            const std::string file = dir.file("bad" + std::to_string(i++) + ".svg", text);
+            const int before = SDL_GetNumAllocations();
+            EXPECT_EQ(cache.get(file, 64, 64), nullptr) << text;
+            EXPECT_EQ(SDL_GetNumAllocations(), before) << text;
+        }
+        const std::string good = dir.file("good.svg", kSplitSvg);
+        EXPECT_NE(cache.get(good, 64, 64), nullptr);
+    }
+    EXPECT_EQ(log.size(), 5u);
+    SDL_DestroyRenderer(renderer);
 }
 
 TEST(SdlVideo, ScalesThatAreNoSizeDrawNothing) {

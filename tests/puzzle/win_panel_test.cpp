@@ -2,6 +2,8 @@
 #include "puzzle/win_panel.h"
 
 #include <gtest/gtest.h>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 #include "content/text_case.h"
 #include "content/word_tables.h"
@@ -51,6 +53,27 @@ TEST(WinPanel, ComesOneAndAHalfSecondsAfterTheWinWithEveryPartInPlace) {
     const auto draws = h.draw().texts();
     EXPECT_NE(std::find(draws.begin(), draws.end(), "NEXT"), draws.end());
     EXPECT_NE(std::find(draws.begin(), draws.end(), "Repeat in \nanother language"), draws.end());
+}
+
+// A kill between two replacements of the file would keep the level and lose its points.
+TEST(WinPanel, AWinReplacesTheSaveFileOnceWithLevelAndScoreTogether) {
+    test::Harness h(test::HarnessOptions().saved("[SAVE]\nCAT1=4\nscore=800\n"));
+    h.toPuzzle();
+    const std::string folder = h.savePath().substr(0, h.savePath().rfind('/'));
+    int watch = inotify_init1(IN_NONBLOCK);
+    ASSERT_GE(watch, 0);
+    // The kernel merges back-to-back equal events; the creations between keep renames apart.
+    inotify_add_watch(watch, folder.c_str(), IN_CREATE | IN_MOVED_TO);
+    ASSERT_TRUE(h.solve());
+    h.frames(seconds(1.5) + 1);
+    alignas(inotify_event) char buf[4096];
+    int replacements = 0;
+    for (ssize_t n; (n = ::read(watch, buf, sizeof buf)) > 0;)
+        for (char* p = buf; p < buf + n; p += sizeof(inotify_event) + reinterpret_cast<inotify_event*>(p)->len)
+            replacements += (reinterpret_cast<inotify_event*>(p)->mask & IN_MOVED_TO) != 0;
+    ::close(watch);
+    EXPECT_EQ(replacements, 1);
+    EXPECT_EQ(h.saveFile(), "[SAVE]\nCAT1=5\nscore=1000\n");
 }
 
 TEST(WinPanel, PrizeLosesSixteenPerRevealedLetterDownToFiveAndTheRefundComesOnTop) {
