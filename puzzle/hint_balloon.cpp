@@ -21,6 +21,11 @@ void hud_baloon_call::create() {
     startTimer(kClose, seconds(9));
 }
 
+void hud_baloon_call::step() {
+    if (G().Gcanplay != 1) close();
+    hud_baloon_smith_win::step();
+}
+
 void hud_baloon_call::timer(int n) {
     if (n == kClose) close();
 }

@@ -1,5 +1,6 @@
 // The hint balloon: points new players at the free letter hint the first
-// time it unlocks, then fades away after 9 s or at a tap.
+// time it unlocks, then fades away after 9 s, at a tap, or as soon as play
+// closes (a dialog, the win): it speaks of play.
 #pragma once
 #include "puzzle/win_balloon.h"
 
@@ -10,6 +11,7 @@ public:
     KV_KIND(hud_baloon_call)
     hud_baloon_call();
     void create() override;
+    void step() override;
     void timer(int n) override;
     void release() override;
     void draw(Canvas& canvas) override;

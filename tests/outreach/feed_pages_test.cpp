@@ -232,6 +232,15 @@ TEST(MoreGames, RepliesForAPageThatHasGoneAreDropped) {
     EXPECT_EQ(p.h.game().screen(), "lvlMap");
 }
 
+TEST(MoreGames, TheBackKeyReturnsHome) {
+    Pages p;
+    p.toMoreGames();
+    EXPECT_EQ(p.h.g().back, 1);
+    p.h.backKey();
+    EXPECT_EQ(p.h.game().screen(), "lvlMap");
+    EXPECT_EQ(p.h.g().back, 0);
+}
+
 TEST(DailyGame, ShowsTheGameAndItsBadgeOpensItWithStrictBounds) {
     Pages p;
     p.toDailyGame();

@@ -263,6 +263,15 @@ TEST(HintBalloon, PointsAtTheFreeHintInTheFirstChapterOnlyAndGoesAtATap) {
         h.frames(30);
         EXPECT_EQ(h.find<hud_baloon_call>(), nullptr);
     }
+    {
+        test::Harness h;  // a dialog closes play, and the balloon goes
+        h.toPuzzle();
+        h.frames(seconds(10));
+        ASSERT_NE(h.find<hud_baloon_call>(), nullptr);
+        h.tapAt(*h.find<btn_callv4vc>());
+        h.frames(10);
+        EXPECT_EQ(h.find<hud_baloon_call>(), nullptr);
+    }
     test::Harness later(test::HarnessOptions().saved("[SAVE]\nCAT1=10\n"));
     later.toPuzzle();
     later.frames(seconds(10));

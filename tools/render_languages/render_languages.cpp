@@ -1,5 +1,7 @@
 // Renders the win panel, the review prompt, the report dialog, the category
-// panel and the feed pages' loading spinner in every language to PNG, so
+// panel, the feed pages' loading spinner, the puzzle with its hint balloon,
+// the credits dialog, the clue, the options panel and the language grid
+// with a completed language marked in every language to PNG, so
 // their texts can be looked at side by side. Dutch cannot be chosen from the
 // device, so the tool sets each language as a lasting change in the game would.
 //
@@ -9,30 +11,50 @@
 
 #include "app/app_assets.h"
 #include "content/interface_texts.h"
+#include "content/replay/language_buttons.h"
 #include "content/word_tables.h"
 #include "outreach/loading.h"
 #include "platform/sdl/video.h"
 #include "puzzle/category_panel.h"
+#include "puzzle/clue_hint.h"
+#include "puzzle/letter_hints.h"
 #include "puzzle/report_dialog.h"
 #include "screens/background.h"
+#include "screens/options/options_panel.h"
+#include "screens/win_panel_buttons.h"
 #include "support/harness.h"
 
 namespace {
 
 const char* const kCodes[kv::kLanguages] = {"en", "es", "pt", "de", "fr", "it", "nl"};
 
-// A game in language `lang` with the current level solved and its win-time pause over.
-void playToWin(kv::test::Harness& h, int lang) {
+// A game in language `lang` on the home screen.
+void startIn(kv::test::Harness& h, int lang) {
     h.frames(3);
     h.g().idioma = h.g().lastidioma = lang;
     h.find<kv::obj_idioma>()->startTimer(kv::obj_idioma::kApplyLanguage, 1);
     h.find<kv::obj_idioma2>()->startTimer(kv::LevelTextTable::kApplyLanguage, 1);
     h.find<kv::obj_idioma3>()->startTimer(kv::LevelTextTable::kApplyLanguage, 1);
     h.frames(3);
+}
+
+// ...on the puzzle screen with the opening card lifted.
+void toPuzzle(kv::test::Harness& h, int lang) {
+    startIn(h, lang);
     h.game().gotoScreen(kv::Screen::lvl0);
     h.frames(1 + 45);
+}
+
+// ...with the current level solved and its win-time pause over.
+void playToWin(kv::test::Harness& h, int lang) {
+    toPuzzle(h, lang);
     h.solve();
     h.frames(1 + kv::seconds(1.5) + 120);
+}
+
+void openGrid(kv::test::Harness& h) {
+    h.tapAt(*h.find<kv::obj_repeat>());
+    h.frames(10);
 }
 
 }  // namespace
@@ -54,15 +76,42 @@ int main(int argc, char** argv) {
         std::cerr << error << '\n';
         return 1;
     }
-    enum View { Win, Review, Report, Categories, Loading };
-    const char* const names[] = {"win_", "review_", "report_", "categories_", "loading_"};
+    enum View { Win, Review, Report, Categories, Loading, Puzzle, Credits, Clue, Options, Grid };
+    const char* const names[] = {"win_",    "review_",  "report_", "categories_", "loading_",
+                                 "puzzle_", "credits_", "clue_",   "options_",    "grid_"};
     for (int lang = 0; lang < kv::kLanguages; ++lang)
-        for (View view : {Win, Review, Report, Categories, Loading}) {
+        for (View view : {Win, Review, Report, Categories, Loading, Puzzle, Credits, Clue, Options, Grid}) {
             kv::test::Harness h(view == Review       ? kv::test::HarnessOptions().saved("[GLOBALES]\nreview=10\n")
                                 : view == Categories ? kv::test::HarnessOptions().saved("[SAVE]\nCAT1=7\nCAT3=50\n")
                                                      : kv::test::HarnessOptions());
-            playToWin(h, lang);
-            if (view == Report) {
+            if (view == Options) {
+                startIn(h, lang);
+                h.tapAt(*h.find<kv::obj_options>());
+                h.frames(2);
+            } else if (view == Puzzle || view == Credits || view == Clue) {
+                toPuzzle(h, lang);
+                h.frames(kv::seconds(view == Clue ? 30 : 10));
+                if (view == Credits) h.tapAt(*h.find<kv::btn_callv4vc>());
+                if (view == Clue) {
+                    h.tapAt(*h.find<kv::btn_call>());
+                    h.frames(3);
+                }
+                h.frames(12);
+            } else {
+                playToWin(h, lang);
+            }
+            if (view == Grid) {
+                // A replay in another language won, so its button is marked.
+                openGrid(h);
+                const int other = lang == kv::kItalian ? kv::kSpanish : kv::kItalian;
+                h.game().each<kv::LanguageButton>([&](kv::LanguageButton& b) {
+                    if (b.language() == other) h.tapAt(b);
+                });
+                h.frames(4 + 46);
+                h.solve();
+                h.frames(1 + kv::seconds(1.5) + 120);
+                openGrid(h);
+            } else if (view == Report) {
                 kv::openReportDialog(h.game());
                 h.frames(1);
             } else if (view == Categories) {
