@@ -63,16 +63,7 @@ void oQuestionR::draw(Canvas& canvas) {
     drawSelf(canvas);
     drawOutlinedText(canvas, game(), x, y - 214, interfaceText(game(), "text39"), "font5");
     const char* key = question == 10 ? "text41" : question == 11 ? "text42" : "text40";
-    TextStyle st = engine().textDefaults();
-    st.font = "font4";
-    st.halign = HAlign::Center;
-    st.valign = VAlign::Middle;
-    st.wrapWidth = 350;
-    st.lineSpacing = 30;
-    st.color = kBlack;
-    canvas.text(x + 2, y + 2, interfaceText(game(), key), st);
-    st.color = kWhite;
-    canvas.text(x, y, interfaceText(game(), key), st);
+    drawPopupText(canvas, game(), x, y, interfaceText(game(), key));
 }
 
 void closeReviewPromptByBack(Game& game) {

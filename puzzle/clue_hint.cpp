@@ -54,16 +54,7 @@ void obj_pista::create() { txt = upperCase(DB_query2(game(), G().Gtgcat, G().lev
 void obj_pista::draw(Canvas& canvas) {
     drawSelf(canvas);
     drawOutlinedText(canvas, game(), x, y - 214, interfaceText(game(), "text30"), "font5");
-    TextStyle st = engine().textDefaults();
-    st.font = "font4";
-    st.halign = HAlign::Center;
-    st.valign = VAlign::Middle;
-    st.wrapWidth = 350;
-    st.lineSpacing = 30;
-    st.color = kBlack;
-    canvas.text(x + 2, y + 2, txt, st);
-    st.color = kWhite;
-    canvas.text(x, y, txt, st);
+    drawPopupText(canvas, game(), x, y, txt);
 }
 
 void obj_ok::action() {

@@ -59,6 +59,19 @@ void drawShadowCaption(Canvas& canvas, const Element& button, const std::string&
     canvas.text(button.x, button.y, text, st);
 }
 
+void drawPopupText(Canvas& canvas, const Game& game, double x, double y, const std::string& text) {
+    TextStyle st = game.textDefaults();
+    st.font = "font4";
+    st.halign = HAlign::Center;
+    st.valign = VAlign::Middle;
+    st.wrapWidth = 350;
+    st.lineSpacing = 30;
+    st.color = kBlack;
+    canvas.text(x + 2, y + 2, text, st);
+    st.color = kWhite;
+    canvas.text(x, y, text, st);
+}
+
 void drawOutlinedText(Canvas& canvas, const Game& game, double x, double y, const std::string& text,
                       const std::string& font, int outline, double scale) {
     TextStyle st = game.textDefaults();

@@ -18,6 +18,10 @@ void drawPanelCaption(Canvas& canvas, const Element& button, double x, double y,
 // A black copy up and left under the white text; both smaller while pressed.
 void drawShadowCaption(Canvas& canvas, const Element& button, const std::string& text, bool pressed);
 
+// A popup's body text: font4 wrapped at 350 with 30 between lines, white
+// over a black copy 2 right and down, as the review prompt and the clue show it.
+void drawPopupText(Canvas& canvas, const Game& game, double x, double y, const std::string& text);
+
 // White text with a black outline, as titles and card texts are drawn.
 void drawOutlinedText(Canvas& canvas, const Game& game, double x, double y, const std::string& text,
                       const std::string& font, int outline = 2, double scale = 1);
