@@ -10,14 +10,14 @@ namespace kv {
 std::vector<sdl::FontSpec> gameFonts(const std::string& root) {
     const std::string f = root + "/assets/fonts/";
     return {
-        {"fen_01", f + "Lato-Black.ttf", 44},           {"fntTitle", f + "Lato-Black.ttf", 40},
-        {"fntDescription", f + "Roboto-Black.ttf", 26}, {"fntPrice", f + "Lato-Black.ttf", 30},
-        {"font4", f + "Roboto-Black.ttf", 28},          {"font5", f + "Lato-Black.ttf", 42},
+        {"fen_01", f + "Lato-Black.ttf", 44},         {"fntTitle", f + "Lato-Black.ttf", 40},
+        {"fntDescription", f + "Lato-Black.ttf", 26}, {"fntPrice", f + "Lato-Black.ttf", 30},
+        {"font4", f + "Lato-Black.ttf", 28},          {"font5", f + "Lato-Black.ttf", 42},
     };
 }
 
 std::vector<std::string> gameSounds() {
-    return {"sound_button", "sound_button2", "sound_button3", "sound_correct2", "sound_victory", kMusic};
+    return {"sound_button", "sound_button2", "sound_button3", "sound_correct2", "sound_victory", "sound_wrong", kMusic};
 }
 
 std::string findDataRoot() {

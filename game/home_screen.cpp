@@ -14,11 +14,12 @@ void buildHomeScreen(Game& game) {
     game.create<controller_op_setscreen>(0, 0);
     game.create<controller_Map>(0, 0);
     game.create<obj_background>(0, 0);
+    game.create<obj_title>(kCentreX, 145);
     game.createAt<oHudFondoCuadrado>(kCentreX, 360, layer::kCard);
     game.create<oDrawCap>(0, 0);
     game.create<hud_catagory>(kCentreX, 640);
     game.create<obj_options>(522, obj_options::kRestY);
-    game.create<btn_back>(58, 58);
+    game.create<btn_back>(58, obj_options::kRestY);
     game.create<oRedF>(200, 800);
     game.create<oRedI>(380, 800);
     game.create<oPrivPolicy>(kCentreX, 930);

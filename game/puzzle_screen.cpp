@@ -25,10 +25,10 @@ void buildPuzzleScreen(Game& game) {
     game.create<controller_Level>(0, 0);
     game.create<obj_background>(0, 0);
     createLevelPictures(game);
-    game.create<obj_info>(56, 313);
-    // The left strip beside the plate: options at the top, then back, then the info button.
-    game.create<obj_options>(50, obj_options::kRestY);
-    game.create<btn_back>(50, 170);
+    game.create<obj_info>(66, 313);  // on the plate's rail, where a release keeps the enlarged view open
+    // Back and options above the plate, as on the home screen.
+    game.create<obj_options>(522, obj_options::kRestY);
+    game.create<btn_back>(58, obj_options::kRestY);
     // The hints, between the answer row and the tiles: the two letter hints
     // to the left (the free hint's balloon opens to its right), the clue to the right.
     game.create<btn_callv4vc>(80, kHintRowY);
@@ -37,7 +37,7 @@ void buildPuzzleScreen(Game& game) {
     game.create<hud_input_bck_MAMA>(0, kBoardY);
     game.createAt<obj_trans>(0, 0, layer::kFadeIn);
     // Set up after the board, so the gate the board opened stays closed under the card.
-    game.createAt<oHudFondoCuadrado>(324, 261, layer::kCard);
+    game.createAt<oHudFondoCuadrado>(kCentreX, 351, layer::kCard);
     game.create<oDrawCap>(0, 0);
 }
 

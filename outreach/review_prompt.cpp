@@ -61,6 +61,14 @@ void oQuestionR::answered(bool yes) {
 
 void oQuestionR::draw(Canvas& canvas) {
     drawSelf(canvas);
+    if (question == 0) {
+        // The stars stand on a pill of their own, which goes with them.
+        ImageDraw pill;
+        pill.sprite = "oQuestionR_stars";
+        pill.x = x;
+        pill.y = y + 100;
+        canvas.image(pill);
+    }
     drawOutlinedText(canvas, game(), x, y - 214, interfaceText(game(), "text39"), "font5");
     const char* key = question == 10 ? "text41" : question == 11 ? "text42" : "text40";
     drawPopupText(canvas, game(), x, y, interfaceText(game(), key));

@@ -2,6 +2,7 @@
 #include "puzzle/answer_board.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "content/text_case.h"
 #include "content/word_tables.h"
@@ -11,6 +12,10 @@ namespace kv {
 
 namespace {
 constexpr int kWinRipple = 0;
+// A wrong full row shakes for 0.3 s, three swings fading out; its letters stay.
+constexpr int kShakeFrames = 18;
+constexpr double kShakeWidth = 9;
+const Color kRevealedGreen{0x5B, 0xE3, 0x7D, 255};
 }  // namespace
 
 const std::vector<std::string>& fillerLetters(int language) {
@@ -70,6 +75,7 @@ void hud_input_bck_MAMA::buildSlots(const std::vector<std::string>& letters, boo
         if (b->bdone == 1) b->csel = b->c;
         b->sc = f;
         b->scale = f;
+        b->restX = b->x;
         g.Gmat[static_cast<std::size_t>(i)] = b->serial();
     }
     for (int i = n; i < kSlots; ++i) g.Gmat[static_cast<std::size_t>(i)] = 0;
@@ -143,7 +149,23 @@ PlaceOutcome hud_input_bck_MAMA::place(const std::string& letter, double tileX, 
     if (spellsWord(placed, txt)) return PlaceOutcome::Solved;
     const bool full = std::none_of(placed.begin(), placed.begin() + std::min(l, kSlots),
                                    [](const std::string& p) { return p.empty(); });
-    return full ? PlaceOutcome::RowFull : PlaceOutcome::Placed;
+    if (!full) return PlaceOutcome::Placed;
+    shake();
+    return PlaceOutcome::RowFull;
+}
+
+void hud_input_bck_MAMA::shake() {
+    shake_ = kShakeFrames;
+    game().playSound("sound_wrong");
+}
+
+void hud_input_bck_MAMA::step() {
+    if (shake_ <= 0) return;
+    --shake_;
+    const double t = 1 - static_cast<double>(shake_) / kShakeFrames;
+    const double dx = kShakeWidth * (1 - t) * std::sin(t * 3 * 2 * M_PI);
+    for (std::uint64_t serial : G().Gmat)
+        if (auto* s = game().resolve<btn_input_done>(serial)) s->x = s->restX + (shake_ > 0 ? dx : 0);
 }
 
 bool hud_input_bck_MAMA::takeBack(btn_input_done& slot) {
@@ -178,13 +200,17 @@ void btn_input_done::press() {
 }
 
 void btn_input_done::draw(Canvas& canvas) {
+    // A revealed or solved letter sits in a green slot with a check, so it reads
+    // without telling colours apart.
+    frame = bdone == 1 ? kRevealedFrame : 0;
     drawSelf(canvas);
     TextStyle st = engine().textDefaults();
     st.font = "fen_01";
     st.halign = HAlign::Center;
     st.valign = VAlign::Middle;
     if (bdone == 1) {
-        st.color = Color{0, 255, 0, 255};
+        st.color = kRevealedGreen;
+        st.outline = 2;
         st.scale = scale;
         canvas.text(x, y, c, st);
     } else if (!csel.empty()) {
@@ -201,7 +227,12 @@ void btn_input_done::describe(FieldWriter& out) const {
     out.field("scale", scale);
 }
 
+void btn_input::press() {
+    if (G().Gcanplay == 1) frame = kPressedFrame;
+}
+
 void btn_input::release() {
+    frame = 0;
     if (G().Gcanplay != 1) return;
     auto* board = game().first<hud_input_bck_MAMA>();
     if (board && board->place(c, x, y) != PlaceOutcome::NoEmptySlot) destroy();
@@ -216,7 +247,8 @@ void btn_input::draw(Canvas& canvas) {
     st.color = kWhite;
     st.scale = 1;
     Rect r = bounds();
-    canvas.text((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2, c, st);
+    const double pushed = frame == kPressedFrame ? 3.5 : 0;  // the face moves down with the press
+    canvas.text((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2 + pushed, c, st);
 }
 
 void btn_input::describe(FieldWriter& out) const { out.field("c", c); }

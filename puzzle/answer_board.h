@@ -23,6 +23,9 @@ public:
     std::string csel;                 // the letter placed in it, "" when empty
     int bdone = 0;                    // 1: revealed by a hint, or the win form; shows c, cannot be emptied
     double btntx = 100, btnty = 100;  // where the placed letter's tile stood
+    double restX = 0;                 // its place in the row, which a shake moves it around
+
+    static constexpr int kRevealedFrame = 1;
 };
 
 // One letter tile; its position is its top-left corner. A release asks the
@@ -31,11 +34,15 @@ class btn_input : public Obj {
 public:
     KV_KIND(btn_input)
     btn_input() { sprite = "spBTN_input"; }
+    void press() override;
     void release() override;
+    void leave() override { frame = 0; }
     void draw(Canvas& canvas) override;
     void describe(FieldWriter& out) const override;
 
     std::string c;
+
+    static constexpr int kPressedFrame = 1;  // pushed down while a finger is on it
 };
 
 // What placing a letter came to.
@@ -52,6 +59,7 @@ class hud_input_bck_MAMA : public Obj {
 public:
     KV_KIND(hud_input_bck_MAMA)
     void create() override;
+    void step() override;
     void timer(int n) override;
     void describe(FieldWriter& out) const override;
 
@@ -72,7 +80,9 @@ public:
 private:
     void buildSlots(const std::vector<std::string>& letters, bool winForm);
     void buildTiles(const std::vector<std::string>& letters);
+    void shake();
     int ripple_ = 0;  // win form: the next slot to pulse
+    int shake_ = 0;   // frames left of the wrong row's shake
 };
 
 using AnswerBoard = hud_input_bck_MAMA;

@@ -176,8 +176,8 @@ void setLevelPicturesVisible(Game& game, bool visible) {
 }
 
 void createLevelPictures(Game& game) {
-    // Two rows of two to the right of the info button's strip at the left edge.
-    const double xs[2] = {213, 435}, ys[2] = {150, 372};
+    // Two rows of two on the plate, right of the info button's rail.
+    const double xs[2] = {230, 450}, ys[2] = {238, 458};
     game.create<img_recuadro1>(xs[0], ys[0]);
     game.create<img_recuadro2>(xs[1], ys[0]);
     game.create<img_recuadro3>(xs[0], ys[1]);

@@ -12,7 +12,7 @@ namespace kv {
 
 inline constexpr const char* kLevelStrip = "spr_level_pictures";
 inline constexpr int kLevelStripFrames = 4 * kLevels;
-inline constexpr int kPictureSize = 210;
+inline constexpr int kPictureSize = 196;
 inline constexpr const char* kCategoryStrip = "spr_category_A";
 inline constexpr int kCategoryStripFrames = 200;
 

@@ -1,4 +1,4 @@
-// The screen's backdrop art, behind everything.
+// The screens' art: the backdrop behind everything, and the game's name.
 #pragma once
 #include "core/game.h"
 #include "core/layers.h"
@@ -11,6 +11,16 @@ public:
     obj_background() {
         sprite = "spr_background";
         depth = layer::kBackground;
+    }
+};
+
+// The game's name, spelled in letter tiles, over the home screen's card.
+class obj_title : public Obj {
+public:
+    KV_KIND(obj_title)
+    obj_title() {
+        sprite = "spr_title";
+        scale = 0.9;  // clear of the back and options buttons at its corners
     }
 };
 

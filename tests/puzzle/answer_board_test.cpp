@@ -218,9 +218,15 @@ TEST(AnswerBoard, RevealedLettersShowInGreenAndTheirTilesLeaveTheGrid) {
     EXPECT_EQ(s[1]->csel, "A");
     const auto& calls = h.draw().calls();
     auto green = std::count_if(calls.begin(), calls.end(), [](const DrawCall& c) {
-        return c.type == DrawCall::Text && c.text == "A" && c.style.color.g == 255 && c.style.color.r == 0;
+        return c.type == DrawCall::Text && c.text == "A" && c.style.color.g > 200 && c.style.color.r < 128;
     });
     EXPECT_EQ(green, 2);
+    // Not by colour alone: revealed slots show their own frame, with a check.
+    auto marked = std::count_if(calls.begin(), calls.end(), [](const DrawCall& c) {
+        return c.type == DrawCall::Image && c.image.sprite == "spBTN_input_done" &&
+               c.image.frame == btn_input_done::kRevealedFrame;
+    });
+    EXPECT_EQ(marked, 2);
     for (const char* ch : {"B", "N", "N", "A", "B", "A", "N", "A", "N", "A"}) ASSERT_TRUE(h.tapTile(ch));
     EXPECT_EQ(h.g().Gcanplay, 0);
 }
@@ -278,6 +284,44 @@ TEST(AnswerBoard, WinFormShowsTheWordInGreenAndRipplesLeftToRight) {
     EXPECT_EQ(s[2]->binflate, 0);
     h.frames(8);
     EXPECT_EQ(s[2]->binflate, 1);
+}
+
+TEST(AnswerBoard, AWrongFullRowShakesAndBuzzesButKeepsItsLetters) {
+    for (bool sound : {true, false}) {
+        test::Harness h(withWord("AB").saved(sound ? "[GLOBALES]\nsonido=1\n" : ""));
+        h.toPuzzle();
+        ASSERT_TRUE(h.tapTile("B"));
+        ASSERT_TRUE(h.tapTile("A"));
+        EXPECT_EQ(row(h), "BA");
+        EXPECT_EQ(std::count(h.audio.played.begin(), h.audio.played.end(), "sound_wrong"), sound ? 1 : 0);
+        std::vector<btn_input_done*> s = slots(h);
+        bool moved = false;
+        for (int i = 0; i < 17; ++i) {
+            h.frames(1);
+            moved |= s[0]->x != s[0]->restX;
+        }
+        EXPECT_TRUE(moved);
+        h.frames(1);
+        EXPECT_EQ(s[0]->x, s[0]->restX);
+        EXPECT_EQ(s[1]->x, s[1]->restX);
+        EXPECT_EQ(row(h), "BA");
+        EXPECT_EQ(h.g().Gcanplay, 1);
+    }
+}
+
+TEST(AnswerBoard, ATileShowsItIsPressedUntilTheFingerLeavesOrLifts) {
+    test::Harness h;
+    h.toPuzzle();
+    btn_input& tile = *h.all<btn_input>()[0];
+    const Rect r = tile.bounds();
+    h.press((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2);
+    EXPECT_EQ(tile.frame, btn_input::kPressedFrame);
+    h.move(r.x2 + 100, r.y2 + 100);
+    EXPECT_EQ(tile.frame, 0);
+    h.release(r.x2 + 100, r.y2 + 100);
+    h.g().Gcanplay = 0;
+    h.press((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2);
+    EXPECT_EQ(tile.frame, 0);  // closed play shows nothing either
 }
 
 }  // namespace

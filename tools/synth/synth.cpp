@@ -171,6 +171,25 @@ Sound takeBackTick() {
     return s;
 }
 
+// A full row that is wrong: a soft, low double buzz, felt more than heard.
+Sound wrongBuzz() {
+    Sound s(kEffectRate, 0.26);
+    for (double start : {0.0, 0.13}) {
+        Note n;
+        n.start = start;
+        n.length = 0.11;
+        n.freq = 150;
+        n.freqEnd = 120;
+        n.decay = 6;
+        n.attack = 0.01;
+        n.release = 0.04;
+        n.timbre = {{1, 1, 1}, {2, 0.35, 1.5}, {3, 0.15, 2}};
+        addNote(s, n);
+    }
+    normalise(s, -9);
+    return s;
+}
+
 // Menu button: a crisp, neutral click.
 Sound uiClick() {
     Sound s(kEffectRate, 0.04);
@@ -343,6 +362,7 @@ int main(int argc, char** argv) {
         {"sound_button2.wav", dropPop},        {"sound_button3.wav", takeBackTick},
         {"sound_button.wav", uiClick},         {"sound_correct2.wav", hintChime},
         {"sound_victory.wav", victoryFanfare}, {"sound_background.wav", backgroundLoop},
+        {"sound_wrong.wav", wrongBuzz},
     };
     int failures = 0;
     for (const auto& [name, make] : sounds) {

@@ -1,18 +1,31 @@
 #!/usr/bin/env python3
-"""Screenshot tour: plays the game headless and writes PNGs of its screens.
+"""Screenshot tour: plays the game headless and writes PNGs of every screen
+and dialog, in each language asked for.
 
 Usage: tools/tour/tour.py [--kelvaro build/kelvaro] [--out DIR] [--lang xx ...]
-Solves levels by reading the tiles from --dump-state, so it needs no fixed seed.
+Solves levels by reading the tiles from --dump-state, so it needs no fixed
+seed. Dutch (nl) is reached as a player reaches it, through the options
+panel's language grid. The long-word shots play the level with the language's
+longest word.
 """
 import argparse
+import csv
 import os
 import shutil
 import subprocess
 import tempfile
 
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+LANGS = ["en", "es", "pt", "de", "fr", "it", "nl"]
+# Options, its language entry, then the Dutch button.
+TO_DUTCH = "wait 3; tap 522 64; wait 3; tap 290 580; wait 8; tap 384 694; wait 8"
+
 
 def run(kelvaro, save, lang, script, shot=None):
-    cmd = [kelvaro, "--save-dir", save, "--lang", lang, "--seed", "5", "--script", script, "--dump-state"]
+    device = "en" if lang == "nl" else lang
+    if lang == "nl":
+        script = TO_DUTCH + "; " + script
+    cmd = [kelvaro, "--save-dir", save, "--lang", device, "--seed", "5", "--script", script, "--dump-state"]
     if shot:
         cmd += ["--screenshot", shot]
     out = subprocess.run(cmd, capture_output=True, text=True, check=True).stdout
@@ -44,30 +57,70 @@ def solve_script(kelvaro, save, lang, script):
     return script
 
 
+def longest_word_level(lang):
+    """The level counter of the level whose word is longest in lang."""
+    with open(os.path.join(ROOT, "content", "data", "words.tsv"), encoding="utf-8") as f:
+        rows = list(csv.reader(f, delimiter="\t"))
+    col = rows[0].index(lang)
+    return max(range(len(rows) - 1), key=lambda i: len(rows[i + 1][col]))
+
+
+def tour(kelvaro, out, lang, review):
+    def fresh(ini=""):
+        save = tempfile.mkdtemp()
+        if ini:
+            with open(os.path.join(save, "save.ini"), "w") as f:
+                f.write(ini)
+        return save
+
+    play = "wait 3; tap 290 640; wait 110"  # the fade-in cover has gone
+    shots = {}
+    save = fresh("[GLOBALES]\nreview=10\n" if review else "")
+    shots["home"] = (save, "wait 3")
+    shots["card"] = (save, "wait 3; tap 290 640; wait 30")
+    shots["puzzle"] = (save, play)
+    shots["balloon"] = (save, play + "; wait 520")
+    shots["enlarged"] = (save, play + "; tap 230 238; wait 40")
+    shots["countdown"] = (save, play + "; tap 176 745; wait 3")
+    shots["credits"] = (save, play + "; tap 80 745; wait 3")
+    shots["clue"] = (save, play + "; wait 1800; tap 506 745; wait 12")
+    shots["options"] = (save, "wait 3; tap 522 64; wait 3")
+    shots["options_grid"] = (save, "wait 3; tap 522 64; wait 3; tap 290 580; wait 8")
+    shots["options_puzzle"] = (save, play + "; tap 522 64; wait 3")
+    won = solve_script(kelvaro, save, lang, play)
+    if review:
+        shots["review"] = (save, won + "; wait 100")
+        shots["review_followup"] = (save, won + "; wait 100; tap 440 580; wait 20")
+    else:
+        shots["win"] = (save, won + "; wait 200")
+        shots["replay_grid"] = (save, won + "; wait 200; tap 290 666; wait 10")
+        shots["report"] = (save, won + "; wait 200; tap 290 776; wait 10")
+    long_save = fresh(f"[SAVE]\nCAT1={longest_word_level(lang)}\n")
+    shots["long_puzzle"] = (long_save, play)
+    shots["long_win"] = (long_save, solve_script(kelvaro, long_save, lang, play) + "; wait 200")
+    chapter_save = fresh("[SAVE]\nCAT1=9\n")
+    shots["chapter"] = (chapter_save, solve_script(kelvaro, chapter_save, lang, play) + "; wait 200; tap 290 886; wait 90")
+    for name, (where, script) in shots.items():
+        # Each shot starts from the save its sequence began with.
+        with tempfile.TemporaryDirectory() as scratch:
+            src = os.path.join(where, "save.ini")
+            if os.path.exists(src):
+                shutil.copy(src, scratch)
+            run(kelvaro, scratch, lang, script, os.path.join(out, f"{name}_{lang}.png"))
+    for where in {save, long_save, chapter_save}:
+        shutil.rmtree(where)
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--kelvaro", default="build/kelvaro")
     ap.add_argument("--out", default="tour")
-    ap.add_argument("--lang", nargs="*", default=["en"])
+    ap.add_argument("--lang", nargs="*", default=["en"], choices=LANGS)
     ap.add_argument("--review", action="store_true", help="start with the review prompt due")
     a = ap.parse_args()
     os.makedirs(a.out, exist_ok=True)
     for lang in a.lang:
-        save = tempfile.mkdtemp()
-        if a.review:
-            with open(os.path.join(save, "save.ini"), "w") as f:
-                f.write("[GLOBALES]\nreview=10\n")
-        play = "wait 3; tap 290 640; wait 70"
-        shots = {"home": "wait 3", "card": "wait 3; tap 290 640; wait 30", "puzzle": play,
-                 "enlarged": play + "; tap 213 150; wait 15"}
-        won = solve_script(a.kelvaro, save, lang, play)
-        shots["win"] = won + "; wait 200"
-        if a.review:
-            shots["review"] = won + "; wait 100"
-            shots["review_followup"] = won + "; wait 100; tap 440 580; wait 20"
-        for name, script in shots.items():
-            run(a.kelvaro, save, lang, script, os.path.join(a.out, f"{name}_{lang}.png"))
-        shutil.rmtree(save)
+        tour(a.kelvaro, a.out, lang, a.review)
 
 
 if __name__ == "__main__":
