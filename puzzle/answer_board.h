@@ -1,5 +1,6 @@
 // The answer board: a row of answer slots, one per character of the word,
 // and 12 letter tiles below it holding the word's letters among fillers.
+// At a keyboard, typed letters and Delete play it as taps would.
 #pragma once
 #include <string>
 #include <vector>
@@ -23,6 +24,7 @@ public:
     std::string csel;                 // the letter placed in it, "" when empty
     int bdone = 0;                    // 1: revealed by a hint, or the win form; shows c, cannot be emptied
     double btntx = 100, btnty = 100;  // where the placed letter's tile stood
+    int placedOrder = 0;              // the board's count when its letter was placed: Delete takes the latest
 };
 
 // One letter tile; its position is its top-left corner. A release asks the
@@ -32,6 +34,9 @@ public:
     KV_KIND(btn_input)
     btn_input() { sprite = "spBTN_input"; }
     void release() override;
+    // What a tap does: while play is open, drops the letter into the first
+    // empty slot and leaves the grid.
+    void drop();
     void draw(Canvas& canvas) override;
     void describe(FieldWriter& out) const override;
 
@@ -54,6 +59,10 @@ public:
     void create() override;
     void timer(int n) override;
     void describe(FieldWriter& out) const override;
+    // A typed letter drops the first free tile carrying it; Delete takes the
+    // last placed letter back.
+    void textTyped(const std::string& text) override;
+    void keyPressed(int key) override;
 
     // Drops a letter into the first empty slot, remembering where its tile
     // stood, then runs the win check (also when nothing was placed).
@@ -72,7 +81,11 @@ public:
 private:
     void buildSlots(const std::vector<std::string>& letters, bool winForm);
     void buildTiles(const std::vector<std::string>& letters);
+    // The tile a tap could reach first with this letter: row by row, left to right.
+    btn_input* firstTileWith(const std::string& letter);
     int ripple_ = 0;  // win form: the next slot to pulse
+    bool winForm_ = false;
+    int placements_ = 0;
 };
 
 using AnswerBoard = hud_input_bck_MAMA;

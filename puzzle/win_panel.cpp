@@ -97,6 +97,11 @@ void btn_next::create() {
     timerCount = onChapterScreen_ ? 20 : 5;
 }
 
+void btn_next::keyPressed(int key) {
+    // Hidden until the chapter card settles, it takes no Enter before a tap could reach it.
+    if (key == kKeyEnter) tapByKey();
+}
+
 void btn_next::onReleased() {
     if (!onChapterScreen_) return;
     leaveThroughCard(game());

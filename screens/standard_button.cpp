@@ -31,6 +31,19 @@ void StandardButton::release() {
     scale = 1;
     onRestored();
     if (silent) return;
+    act();
+}
+
+void StandardButton::tapByKey() {
+    if (!visible || silent || (gated && G().Gcanplay == 0)) return;
+    if (!acceptsPress() || !acceptsRelease()) return;
+    if (!keepsPressed) go = 0;
+    scale = 1;
+    onRestored();
+    act();
+}
+
+void StandardButton::act() {
     game().playSound("sound_button");
     if (timerCount > 0)
         startTimer(kActionTimer, timerCount);

@@ -20,6 +20,9 @@ public:
 
     // Whether the pointer is strictly inside the hit box.
     bool pointerInside() const;
+    // A key standing in for a tap: acts as a press and release inside the
+    // box would, where a tap could reach the button (shown, not silent).
+    void tapByKey();
 
     int go = 0;                   // pressed
     double toto1 = 0, toto2 = 0;  // half-width and half-height of the hit box
@@ -38,6 +41,8 @@ protected:
     virtual bool acceptsRelease() const { return true; }
     // After a completed press, once the click is played and the timer started.
     virtual void onReleased() {}
+    // The click, then the action now or after the count.
+    void act();
 
     int timerCount = 5;             // frames from release to action; 0 acts at the release
     bool gated = false;             // ignores press and release while the play gate is closed
