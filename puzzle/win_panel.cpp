@@ -97,9 +97,14 @@ void btn_next::create() {
     timerCount = onChapterScreen_ ? 20 : 5;
 }
 
+// Enter is pressed and released as a finger would be; hidden until the
+// chapter card settles, NEXT takes no Enter before a tap could reach it.
 void btn_next::keyPressed(int key) {
-    // Hidden until the chapter card settles, it takes no Enter before a tap could reach it.
-    if (key == kKeyEnter) tapByKey();
+    if (key == kKeyEnter) pressByKey();
+}
+
+void btn_next::keyReleased(int key) {
+    if (key == kKeyEnter) releaseByKey();
 }
 
 void btn_next::onReleased() {

@@ -49,6 +49,7 @@ public:
     void create() override;
     void timer(int n) override;
     void keyPressed(int key) override;
+    void keyReleased(int key) override;
 
 protected:
     void action() override;

@@ -16,8 +16,16 @@ bool StandardButton::pointerInside() const {
 }
 
 void StandardButton::press() {
+    if (pointerInside()) takePress();
+}
+
+void StandardButton::pressByKey() {
+    if (visible) takePress();
+}
+
+void StandardButton::takePress() {
     if (gated && G().Gcanplay == 0) return;
-    if (!pointerInside() || !acceptsPress()) return;
+    if (!acceptsPress()) return;
     if (go == 1 && !pressAlwaysTaken) return;
     go = 1;
     scale = pressedScale;
@@ -25,25 +33,20 @@ void StandardButton::press() {
 }
 
 void StandardButton::release() {
+    if (pointerInside()) takeRelease();
+}
+
+void StandardButton::releaseByKey() {
+    if (visible) takeRelease();
+}
+
+void StandardButton::takeRelease() {
     if (gated && G().Gcanplay == 0) return;
-    if (!pointerInside() || go != 1 || !acceptsRelease()) return;
+    if (go != 1 || !acceptsRelease()) return;
     if (!keepsPressed) go = 0;
     scale = 1;
     onRestored();
     if (silent) return;
-    act();
-}
-
-void StandardButton::tapByKey() {
-    if (!visible || silent || (gated && G().Gcanplay == 0)) return;
-    if (!acceptsPress() || !acceptsRelease()) return;
-    if (!keepsPressed) go = 0;
-    scale = 1;
-    onRestored();
-    act();
-}
-
-void StandardButton::act() {
     game().playSound("sound_button");
     if (timerCount > 0)
         startTimer(kActionTimer, timerCount);

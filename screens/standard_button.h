@@ -20,9 +20,11 @@ public:
 
     // Whether the pointer is strictly inside the hit box.
     bool pointerInside() const;
-    // A key standing in for a tap: acts as a press and release inside the
-    // box would, where a tap could reach the button (shown, not silent).
-    void tapByKey();
+    // A key standing in for the pointer: its press and release act as a
+    // press and release inside the box would, where a tap could reach the
+    // button (shown), so the press shows while the key is down.
+    void pressByKey();
+    void releaseByKey();
 
     int go = 0;                   // pressed
     double toto1 = 0, toto2 = 0;  // half-width and half-height of the hit box
@@ -41,8 +43,6 @@ protected:
     virtual bool acceptsRelease() const { return true; }
     // After a completed press, once the click is played and the timer started.
     virtual void onReleased() {}
-    // The click, then the action now or after the count.
-    void act();
 
     int timerCount = 5;             // frames from release to action; 0 acts at the release
     bool gated = false;             // ignores press and release while the play gate is closed
@@ -53,6 +53,11 @@ protected:
     bool silent = false;            // no click, no timer: press and release only change the scale
     std::string hitImage;           // the image the box is taken from; "" for the button's own
     double pressedScale = 0.9;
+
+private:
+    // A press or release that reached the button, from the pointer or a key.
+    void takePress();
+    void takeRelease();
 };
 
 }  // namespace kv

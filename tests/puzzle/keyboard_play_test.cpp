@@ -204,7 +204,15 @@ TEST(KeyboardPlay, EnterPressesNextOnTheWinPanel) {
     EXPECT_EQ(h.game().screen(), "lvl0");
     EXPECT_EQ(h.g().Gcatlvl[0], 1);
     h.audio.played.clear();
-    h.key(kKeyEnter);
+    auto* next = h.find<btn_next>();
+    h.game().keyPress(kKeyEnter);
+    h.frames(10);  // held down: NEXT shows pressed and waits, as under a finger
+    EXPECT_EQ(next->scale, 0.9);
+    EXPECT_TRUE(h.audio.played.empty());
+    EXPECT_EQ(h.g().Gcatlvl[0], 1);
+    h.game().keyRelease(kKeyEnter);
+    h.frames(1);
+    EXPECT_EQ(next->scale, 1);
     EXPECT_EQ(h.audio.played, std::vector<std::string>{"sound_button"});
     h.frames(10);
     EXPECT_EQ(h.game().screen(), "lvl0");
