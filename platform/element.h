@@ -48,6 +48,8 @@ public:
     virtual void heldAnywhere() {}
     virtual void keyPressed(int key) { (void)key; }
     virtual void keyReleased(int key) { (void)key; }
+    // Text typed at a keyboard (UTF-8, one or more characters).
+    virtual void textTyped(const std::string& text) { (void)text; }
     virtual void httpReply(const HttpReply& reply) { (void)reply; }
     virtual void adEvent(const AdEvent& event) { (void)event; }
     virtual void describe(FieldWriter& out) const { (void)out; }

@@ -1,4 +1,4 @@
-// The frame loop. One frame, in order: replies, timers, keys, pointer,
+// The frame loop. One frame, in order: replies, timers, keys and typed text, pointer,
 // steps, the pending screen change; drawing is a separate call.
 #include "platform/engine.h"
 
@@ -115,11 +115,14 @@ void Engine::purge() {
                     elements_.end());
 }
 
-void Engine::pointerPress(double x, double y) { input_.push_back({InputEvent::Press, x, y, 0}); }
-void Engine::pointerRelease(double x, double y) { input_.push_back({InputEvent::Release, x, y, 0}); }
-void Engine::pointerMove(double x, double y) { input_.push_back({InputEvent::Move, x, y, 0}); }
-void Engine::keyPress(int key) { input_.push_back({InputEvent::KeyDown, 0, 0, key}); }
-void Engine::keyRelease(int key) { input_.push_back({InputEvent::KeyUp, 0, 0, key}); }
+void Engine::pointerPress(double x, double y) { input_.push_back({InputEvent::Press, x, y, 0, {}}); }
+void Engine::pointerRelease(double x, double y) { input_.push_back({InputEvent::Release, x, y, 0, {}}); }
+void Engine::pointerMove(double x, double y) { input_.push_back({InputEvent::Move, x, y, 0, {}}); }
+void Engine::keyPress(int key) { input_.push_back({InputEvent::KeyDown, 0, 0, key, {}}); }
+void Engine::keyRelease(int key) { input_.push_back({InputEvent::KeyUp, 0, 0, key, {}}); }
+void Engine::textInput(std::string text) {
+    if (!text.empty()) input_.push_back({InputEvent::Text, 0, 0, 0, std::move(text)});
+}
 
 void Engine::frame() {
     ++frameNo_;
@@ -166,13 +169,15 @@ void Engine::runTimers() {
 
 void Engine::deliverKeys(const std::deque<InputEvent>& events) {
     for (const InputEvent& ev : events) {
-        if (ev.type != InputEvent::KeyDown && ev.type != InputEvent::KeyUp) continue;
+        if (!ev.keyPhase()) continue;
         for (Element* e : snapshot())
             if (receives(e)) {
                 if (ev.type == InputEvent::KeyDown)
                     e->keyPressed(ev.key);
-                else
+                else if (ev.type == InputEvent::KeyUp)
                     e->keyReleased(ev.key);
+                else
+                    e->textTyped(ev.text);
             }
     }
     purge();
@@ -187,10 +192,10 @@ void Engine::deliverPointer(const std::deque<InputEvent>& events) {
     bool pressed = false;
     for (auto it = events.begin(); it != events.end(); ++it) {
         const InputEvent& ev = *it;
-        if (ev.type == InputEvent::KeyDown || ev.type == InputEvent::KeyUp) continue;
+        if (ev.keyPhase()) continue;
         if (ev.type == InputEvent::Release && pressed) {
             for (auto rest = events.rbegin(); rest.base() != std::next(it); ++rest)
-                if (rest->type != InputEvent::KeyDown && rest->type != InputEvent::KeyUp) input_.push_front(*rest);
+                if (!rest->keyPhase()) input_.push_front(*rest);
             input_.push_front(ev);
             break;
         }

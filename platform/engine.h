@@ -22,9 +22,12 @@
 namespace kv {
 
 // Key codes the game sees. The back key arrives as code 8 whether it came
-// from Backspace, Escape or the phone's back button.
+// from Backspace, Escape or the phone's back button. Letters come as typed
+// text instead (Engine::textInput), so that the keyboard layout decides them.
 enum Key : int {
     kKeyBack = 8,
+    kKeyEnter = 13,
+    kKeyDelete = 127,
     kKeyNumpadMultiply = 106,
     kKeyNumpad8 = 104,
     kKeyW = 87,
@@ -126,6 +129,9 @@ public:
     void pointerMove(double x, double y);
     void keyPress(int key);
     void keyRelease(int key);
+    // Text typed at a keyboard, UTF-8, as the keyboard layout made it; handed
+    // out in the key phase, in order with the keys.
+    void textInput(std::string text);
     double pointerX() const { return px_; }
     double pointerY() const { return py_; }
 
@@ -158,9 +164,11 @@ protected:
 
 private:
     struct InputEvent {
-        enum Type { Press, Release, Move, KeyDown, KeyUp } type;
+        enum Type { Press, Release, Move, KeyDown, KeyUp, Text } type;
         double x = 0, y = 0;
         int key = 0;
+        std::string text;
+        bool keyPhase() const { return type == KeyDown || type == KeyUp || type == Text; }
     };
 
     void adopt(std::unique_ptr<Element> e, double x, double y, const int* depth);

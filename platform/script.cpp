@@ -15,6 +15,13 @@ std::string trim(const std::string& s) {
     auto b = s.find_last_not_of(" \t\r\n");
     return s.substr(a, b - a + 1);
 }
+
+int keyNamed(const std::string& name) {
+    if (name == "enter") return kKeyEnter;
+    if (name == "delete") return kKeyDelete;
+    if (name == "back") return kKeyBack;
+    return 0;
+}
 }  // namespace
 
 bool parseScript(const std::string& text, std::vector<ScriptStep>& steps, std::string& error) {
@@ -40,6 +47,19 @@ bool parseScript(const std::string& text, std::vector<ScriptStep>& steps, std::s
             ok = static_cast<bool>(in >> s.frames) && s.frames >= 0 && s.frames <= 1000000;
         } else if (verb == "back") {
             s.type = ScriptStep::Back;
+        } else if (verb == "type") {
+            // The rest of the command, as typed; a ';' ends it.
+            s.type = ScriptStep::Type;
+            std::string rest;
+            std::getline(in, rest);
+            s.text = trim(rest);
+            ok = !s.text.empty();
+        } else if (verb == "key") {
+            s.type = ScriptStep::Key;
+            std::string name;
+            in >> name;
+            s.key = keyNamed(name);
+            ok = s.key != 0;
         } else {
             ok = false;
         }
@@ -79,6 +99,13 @@ bool ScriptPlayer::feed(Engine& engine) {
         case ScriptStep::Back:
             engine.keyPress(kKeyBack);
             engine.keyRelease(kKeyBack);
+            break;
+        case ScriptStep::Type:
+            engine.textInput(s.text);
+            break;
+        case ScriptStep::Key:
+            engine.keyPress(s.key);
+            engine.keyRelease(s.key);
             break;
         case ScriptStep::Wait:
             break;

@@ -1,6 +1,8 @@
 // Scripted input for tools and tests: "tap X Y; wait N; press X Y;
-// move X Y; release X Y; back". A tap presses in one frame and releases in
-// the next; wait N lets N frames pass; the others take one frame each.
+// move X Y; release X Y; back; type TEXT; key NAME". A tap presses in one
+// frame and releases in the next; wait N lets N frames pass; the others take
+// one frame each. `type` types its text as a keyboard would (UTF-8, "type Ü");
+// `key` presses and releases enter, delete or back.
 #pragma once
 #include <string>
 #include <vector>
@@ -10,9 +12,11 @@ namespace kv {
 class Engine;
 
 struct ScriptStep {
-    enum Type { Tap, Wait, Press, Move, Release, Back } type = Wait;
+    enum Type { Tap, Wait, Press, Move, Release, Back, Type, Key } type = Wait;
     double x = 0, y = 0;
     int frames = 1;
+    std::string text;  // what `type` types
+    int key = 0;       // the engine key code `key` presses
 };
 
 // Parses a script; on a bad command returns false and sets error to a message

@@ -1,4 +1,4 @@
-// Building the board, placing letters and taking them back.
+// Building the board, placing letters and taking them back, by tap or by key.
 #include "puzzle/answer_board.h"
 
 #include <algorithm>
@@ -46,6 +46,7 @@ void hud_input_bck_MAMA::create() {
     std::vector<std::string> letters = characters(txt);
     l = static_cast<int>(letters.size());
     const bool winForm = g.Gwin == 1;
+    winForm_ = winForm;
     buildSlots(letters, winForm);
     if (winForm) {
         startTimer(kWinRipple, seconds(0.2));
@@ -140,6 +141,7 @@ PlaceOutcome hud_input_bck_MAMA::place(const std::string& letter, double tileX, 
         target->csel = letter;
         target->btntx = tileX;
         target->btnty = tileY;
+        target->placedOrder = ++placements_;
         target->inflate();
         game.playSound("sound_button2");
     }
@@ -175,6 +177,37 @@ bool hud_input_bck_MAMA::takeBack(btn_input_done& slot) {
     slot.csel.clear();
     game().playSound("sound_button3");
     return true;
+}
+
+btn_input* hud_input_bck_MAMA::firstTileWith(const std::string& letter) {
+    // Only tiles a tap could reach: hidden or inactive ones take no tap.
+    btn_input* best = nullptr;
+    game().each<btn_input>([&](btn_input& t) {
+        if (t.c != letter || !t.visible || !t.active) return;
+        if (!best || t.y < best->y || (t.y == best->y && t.x < best->x)) best = &t;
+    });
+    return best;
+}
+
+void hud_input_bck_MAMA::textTyped(const std::string& text) {
+    if (winForm_) return;
+    // Typed in lower case or not, a letter matches its capital tile; what
+    // no tile carries (a digit, a space, a letter of another language) does nothing.
+    for (const std::string& letter : characters(upperCase(text))) {
+        if (G().Gcanplay != 1) return;  // a solved row closes play mid-word
+        if (btn_input* tile = firstTileWith(letter)) tile->drop();
+    }
+}
+
+void hud_input_bck_MAMA::keyPressed(int key) {
+    if (key != kKeyDelete || winForm_ || G().Gcanplay != 1) return;
+    btn_input_done* last = nullptr;
+    for (std::uint64_t serial : G().Gmat) {
+        auto* s = game().resolve<btn_input_done>(serial);
+        if (!s || s->bdone != 0 || s->csel.empty() || !s->visible || !s->active) continue;
+        if (!last || s->placedOrder > last->placedOrder) last = s;
+    }
+    if (last) takeBack(*last);
 }
 
 std::vector<std::string> placedLetters(const Game& game) {
@@ -233,6 +266,10 @@ void btn_input::press() {
 
 void btn_input::release() {
     frame = 0;
+    drop();
+}
+
+void btn_input::drop() {
     if (G().Gcanplay != 1) return;
     auto* board = game().first<hud_input_bck_MAMA>();
     if (board && board->place(c, x, y) != PlaceOutcome::NoEmptySlot) destroy();

@@ -1,5 +1,6 @@
 // The answer board: a row of answer slots, one per character of the word,
 // and 12 letter tiles below it holding the word's letters among fillers.
+// At a keyboard, typed letters and Delete play it as taps would.
 #pragma once
 #include <string>
 #include <vector>
@@ -24,6 +25,7 @@ public:
     int bdone = 0;                    // 1: revealed by a hint, or the win form; shows c, cannot be emptied
     double btntx = 100, btnty = 100;  // where the placed letter's tile stood
     double restX = 0;                 // its place in the row, which a shake moves it around
+    int placedOrder = 0;              // the board's count when its letter was placed: Delete takes the latest
 
     static constexpr int kRevealedFrame = 1;
 };
@@ -37,6 +39,9 @@ public:
     void press() override;
     void release() override;
     void leave() override { frame = 0; }
+    // What a tap does: while play is open, drops the letter into the first
+    // empty slot and leaves the grid.
+    void drop();
     void draw(Canvas& canvas) override;
     void describe(FieldWriter& out) const override;
 
@@ -62,6 +67,10 @@ public:
     void step() override;
     void timer(int n) override;
     void describe(FieldWriter& out) const override;
+    // A typed letter drops the first free tile carrying it; Delete takes the
+    // last placed letter back.
+    void textTyped(const std::string& text) override;
+    void keyPressed(int key) override;
 
     // Drops a letter into the first empty slot, remembering where its tile
     // stood, then runs the win check (also when nothing was placed).
@@ -80,9 +89,13 @@ public:
 private:
     void buildSlots(const std::vector<std::string>& letters, bool winForm);
     void buildTiles(const std::vector<std::string>& letters);
+    // The tile a tap could reach first with this letter: row by row, left to right.
+    btn_input* firstTileWith(const std::string& letter);
     void shake();
     int ripple_ = 0;  // win form: the next slot to pulse
     int shake_ = 0;   // frames left of the wrong row's shake
+    bool winForm_ = false;
+    int placements_ = 0;
 };
 
 using AnswerBoard = hud_input_bck_MAMA;

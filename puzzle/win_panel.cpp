@@ -97,6 +97,16 @@ void btn_next::create() {
     timerCount = onChapterScreen_ ? 20 : 5;
 }
 
+// Enter is pressed and released as a finger would be; hidden until the
+// chapter card settles, NEXT takes no Enter before a tap could reach it.
+void btn_next::keyPressed(int key) {
+    if (key == kKeyEnter) pressByKey();
+}
+
+void btn_next::keyReleased(int key) {
+    if (key == kKeyEnter) releaseByKey();
+}
+
 void btn_next::onReleased() {
     if (!onChapterScreen_) return;
     leaveThroughCard(game());

@@ -41,13 +41,15 @@ public:
     int c = 0;   // frame counter
 };
 
-// NEXT, on the win panel and on the chapter screen.
+// NEXT, on the win panel and on the chapter screen. Enter presses it too.
 class btn_next : public CaptionedButton {
 public:
     KV_KIND(btn_next)
     btn_next();
     void create() override;
     void timer(int n) override;
+    void keyPressed(int key) override;
+    void keyReleased(int key) override;
 
 protected:
     void action() override;

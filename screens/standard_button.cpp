@@ -16,8 +16,16 @@ bool StandardButton::pointerInside() const {
 }
 
 void StandardButton::press() {
+    if (pointerInside()) takePress();
+}
+
+void StandardButton::pressByKey() {
+    if (visible) takePress();
+}
+
+void StandardButton::takePress() {
     if (gated && G().Gcanplay == 0) return;
-    if (!pointerInside() || !acceptsPress()) return;
+    if (!acceptsPress()) return;
     if (go == 1 && !pressAlwaysTaken) return;
     go = 1;
     scale = pressedScale;
@@ -25,8 +33,16 @@ void StandardButton::press() {
 }
 
 void StandardButton::release() {
+    if (pointerInside()) takeRelease();
+}
+
+void StandardButton::releaseByKey() {
+    if (visible) takeRelease();
+}
+
+void StandardButton::takeRelease() {
     if (gated && G().Gcanplay == 0) return;
-    if (!pointerInside() || go != 1 || !acceptsRelease()) return;
+    if (go != 1 || !acceptsRelease()) return;
     if (!keepsPressed) go = 0;
     scale = 1;
     onRestored();

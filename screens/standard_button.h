@@ -20,6 +20,11 @@ public:
 
     // Whether the pointer is strictly inside the hit box.
     bool pointerInside() const;
+    // A key standing in for the pointer: its press and release act as a
+    // press and release inside the box would, where a tap could reach the
+    // button (shown), so the press shows while the key is down.
+    void pressByKey();
+    void releaseByKey();
 
     int go = 0;                   // pressed
     double toto1 = 0, toto2 = 0;  // half-width and half-height of the hit box
@@ -48,6 +53,11 @@ protected:
     bool silent = false;            // no click, no timer: press and release only change the scale
     std::string hitImage;           // the image the box is taken from; "" for the button's own
     double pressedScale = 0.9;
+
+private:
+    // A press or release that reached the button, from the pointer or a key.
+    void takePress();
+    void takeRelease();
 };
 
 }  // namespace kv

@@ -1,4 +1,4 @@
-// Mouse, touch and key events to engine input.
+// Mouse, touch, key and text events to engine input.
 #include "platform/sdl/input.h"
 
 namespace kv::sdl {
@@ -9,6 +9,12 @@ int engineKey(SDL_Keycode key) {
         case SDLK_ESCAPE:
         case SDLK_AC_BACK:  // the phone's back button
             return kKeyBack;
+        case SDLK_RETURN:
+        case SDLK_RETURN2:
+        case SDLK_KP_ENTER:
+            return kKeyEnter;
+        case SDLK_DELETE:
+            return kKeyDelete;
         case SDLK_KP_MULTIPLY:
             return kKeyNumpadMultiply;
         case SDLK_KP_8:
@@ -46,6 +52,10 @@ bool forwardInput(const SDL_Event& ev, Engine& engine) {
                 engine.keyRelease(key);
             return true;
         }
+        case SDL_TEXTINPUT:
+            // The layout's own letter ("Ü" on a German keyboard), never a key code.
+            engine.textInput(ev.text.text);
+            return true;
         default:
             return false;
     }

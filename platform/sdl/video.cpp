@@ -128,6 +128,10 @@ struct Video::Impl {
         vsync = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
         if (SDL_RenderSetLogicalSize(renderer, kCanvasWidth, kCanvasHeight) != 0)
             return sdlError("cannot letterbox the canvas");
+        // Typed letters come through the keyboard layout's text input. Where
+        // that would raise an on-screen keyboard over the board (a phone),
+        // it stays off: the player taps the tiles.
+        if (!SDL_HasScreenKeyboardSupport()) SDL_StartTextInput();
         return "";
     }
 

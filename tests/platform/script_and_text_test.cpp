@@ -3,6 +3,7 @@
 
 #include "platform/canvas.h"
 #include "platform/device.h"
+#include "platform/engine.h"
 #include "platform/script.h"
 
 namespace kv {
@@ -17,11 +18,40 @@ TEST(Script, ParsesCommandsAndRejectsBadOnes) {
     EXPECT_EQ(steps[0].frames, 2);
     EXPECT_EQ(steps[1].frames, 5);
     EXPECT_EQ(steps[2].x, 1.5);
-    for (const char* bad : {"tap 1", "wait -1", "wait x", "jump 1 2", "tap 1 2 3", "back 2", "tap nan 1"}) {
+    for (const char* bad : {"tap 1", "wait -1", "wait x", "jump 1 2", "tap 1 2 3", "back 2", "tap nan 1", "type", "key",
+                            "key space", "key enter 2"}) {
         steps.clear();
         EXPECT_FALSE(parseScript(bad, steps, error)) << bad;
         EXPECT_NE(error.find(bad), std::string::npos) << error;
     }
+}
+
+// Records the keys and text an element receives, in order.
+class KeyProbe : public Element {
+public:
+    KV_KIND(key_probe)
+    void keyPressed(int key) override { seen.push_back("down " + std::to_string(key)); }
+    void keyReleased(int key) override { seen.push_back("up " + std::to_string(key)); }
+    void textTyped(const std::string& text) override { seen.push_back("text " + text); }
+    std::vector<std::string> seen;
+};
+
+TEST(Script, TypesTextAndPressesNamedKeysOneFrameEach) {
+    std::vector<ScriptStep> steps;
+    std::string error;
+    ASSERT_TRUE(parseScript("type Über alles ; key delete; key enter; key back; type x", steps, error)) << error;
+    Engine engine{Services{}};
+    auto* probe = engine.create<KeyProbe>(0, 0);
+    ScriptPlayer player(steps);
+    std::vector<std::size_t> perFrame;
+    while (player.feed(engine)) {
+        engine.frame();
+        perFrame.push_back(probe->seen.size());
+    }
+    using V = std::vector<std::string>;
+    EXPECT_EQ(probe->seen,
+              (V{"text Über alles", "down 127", "up 127", "down 13", "up 13", "down 8", "up 8", "text x"}));
+    EXPECT_EQ(perFrame, (std::vector<std::size_t>{1, 3, 5, 7, 8}));
 }
 
 TEST(Address, OnlyWebMailAndStoreAddressesOpen) {

@@ -324,9 +324,11 @@ public:
     KV_KIND(input_probe)
     void keyPressed(int key) override { keys.push_back(key); }
     void keyReleased(int key) override { keys.push_back(-key); }
+    void textTyped(const std::string& t) override { text += t; }
     void pressAnywhere() override { points.push_back({engine().pointerX(), engine().pointerY()}); }
     void releaseAnywhere() override { points.push_back({-engine().pointerX(), -engine().pointerY()}); }
     std::vector<int> keys;
+    std::string text;
     std::vector<std::pair<double, double>> points;
 };
 
@@ -357,7 +359,9 @@ TEST(SdlVideo, EventsBecomeEngineInput) {
     const std::vector<std::pair<SDL_Keycode, int>> keys = {
         {SDLK_BACKSPACE, kKeyBack}, {SDLK_ESCAPE, kKeyBack},
         {SDLK_AC_BACK, kKeyBack},   {SDLK_KP_MULTIPLY, kKeyNumpadMultiply},
-        {SDLK_KP_8, kKeyNumpad8},   {SDLK_w, kKeyW}};
+        {SDLK_KP_8, kKeyNumpad8},   {SDLK_w, kKeyW},
+        {SDLK_RETURN, kKeyEnter},   {SDLK_KP_ENTER, kKeyEnter},
+        {SDLK_DELETE, kKeyDelete}};
     std::vector<int> expected;
     for (auto [sdlKey, key] : keys) {
         pushKey(SDL_KEYDOWN, sdlKey);
@@ -366,7 +370,13 @@ TEST(SdlVideo, EventsBecomeEngineInput) {
         expected.push_back(key);
         expected.push_back(-key);
     }
-    pushKey(SDL_KEYDOWN, SDLK_q);  // a key the game does not use
+    pushKey(SDL_KEYDOWN, SDLK_q);           // a key the game does not use
+    for (const char* typed : {"Ü", "a"}) {  // letters come as the layout's text, not as keys
+        SDL_Event ev{};
+        ev.type = SDL_TEXTINPUT;
+        SDL_strlcpy(ev.text.text, typed, sizeof ev.text.text);
+        SDL_PushEvent(&ev);
+    }
     pushButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 120, 340);
     pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 10, 10);
     pushButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 125, 345);
@@ -374,6 +384,7 @@ TEST(SdlVideo, EventsBecomeEngineInput) {
     engine.frame();
     engine.frame();  // the engine holds a release back to the frame after its press
     EXPECT_EQ(probe->keys, expected);
+    EXPECT_EQ(probe->text, "Üa");
     using P = std::pair<double, double>;
     EXPECT_EQ(probe->points, (std::vector<P>{{120, 340}, {-125, -345}}));
 

@@ -1,6 +1,6 @@
-// Random play from several save states: taps, presses, moves, releases and
-// back keys at random places, with a level solved now and then so that wins
-// are saved. Run under the sanitizers in CI; KELVARO_SOAK_FRAMES sets the
+// Random play from several save states: taps, presses, moves, releases,
+// back keys, typed letters, Delete and Enter at random, with a level solved
+// now and then so that wins are saved. Run under the sanitizers in CI; KELVARO_SOAK_FRAMES sets the
 // frames per state (a small number by default, for the ordinary test run).
 #include <gtest/gtest.h>
 
@@ -74,6 +74,11 @@ TEST_P(RandomPlay, KeepsScoreLevelsAndTheSaveFileSound) {
             h.backKey();
         } else if (action < 74 && h.game().screen() == "lvl0") {
             h.solve();
+        } else if (action < 78) {
+            static const char* const typed[] = {"a", "E", "s", "Ü", "ß", "ñ", "7", "word", "\xc3"};
+            h.type(typed[pick(0, 8)]);
+        } else if (action < 80) {
+            h.key(pick(0, 1) ? kKeyDelete : kKeyEnter);
         } else {
             h.frames(pick(1, 30));
         }

@@ -91,9 +91,16 @@ void Harness::move(double x, double y) {
     frames(1);
 }
 
-void Harness::backKey() {
-    game_->keyPress(kKeyBack);
-    game_->keyRelease(kKeyBack);
+void Harness::backKey() { key(kKeyBack); }
+
+void Harness::type(const std::string& text) {
+    game_->textInput(text);
+    frames(1);
+}
+
+void Harness::key(int code) {
+    game_->keyPress(code);
+    game_->keyRelease(code);
     frames(1);
 }
 

@@ -59,6 +59,10 @@ public:
     void release(double x, double y);
     void move(double x, double y);
     void backKey();
+    // Types UTF-8 text at a keyboard, in one frame.
+    void type(const std::string& text);
+    // Presses and releases a key (kKeyEnter, kKeyDelete, ...), in one frame.
+    void key(int code);
 
     // From launch to the puzzle screen of the current level, as a player gets
     // there, until the opening card has lifted.
