@@ -5,12 +5,13 @@
 
 #include "content/interface_texts.h"
 #include "core/layers.h"
+#include "screens/button_captions.h"
 #include "screens/effects.h"
 
 namespace kv {
 
 namespace {
-constexpr double kTextWidth = 500, kTextHeight = 72;
+constexpr double kTextHeight = 72;
 }  // namespace
 
 void obj_watch_cartel::create() {
@@ -38,7 +39,8 @@ void obj_watch_cartel::draw(Canvas& canvas) {
     // centre: longer ones (German, Spanish) shrink to stay inside.
     st.lineSpacing = 26;
     const TextSize size = canvas.measure(question(), st);
-    st.scale = std::min({1.0, kTextWidth / std::max(1.0, size.width), kTextHeight / std::max(1.0, size.height)});
+    const double room = spriteWidth() * kCaptionRoom - 2;  // less the shadow's offset
+    st.scale = std::min({1.0, room / std::max(1.0, size.width), kTextHeight / std::max(1.0, size.height)});
     st.color = kBlack;
     canvas.text(x + 1, y + 1, question(), st);
     st.color = kWhite;

@@ -7,7 +7,8 @@ namespace kv {
 
 namespace {
 constexpr int kClose = 0;
-constexpr double kTextRoom = 190;  // the body's width inside its rim
+// The body (218 wide, right of the tail) less a tenth of the balloon on each side.
+constexpr double kTextRoom = 170;
 }  // namespace
 
 hud_baloon_call::hud_baloon_call() {

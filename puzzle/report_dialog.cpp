@@ -54,8 +54,9 @@ void obj_report::draw(Canvas& canvas) {
     st.valign = VAlign::Middle;
     st.outline = 0;
     const std::string& title = interfaceText(game(), "text29");
-    // The plate is narrower than the longest languages' titles at full size.
-    const double room = spriteWidth() * 0.88, width = canvas.measure(title, st).width;
+    // The plate is narrower than the longest languages' titles at full size;
+    // the room leaves out the two copies' offsets and the scaled font's rounding.
+    const double room = spriteWidth() * kCaptionRoom - 8, width = canvas.measure(title, st).width;
     if (room > 0 && width > room) st.scale *= room / width;
     st.color = kBlack;
     canvas.text(x + 1, y - 229, title, st);

@@ -16,10 +16,15 @@ TextStyle centred(const Element& e) {
 
 void drawOutlinedCaption(Canvas& canvas, const Element& button, const std::string& text, bool pressed) {
     TextStyle st = centred(button);
-    // Long captions (German, Portuguese) shrink to stay on their button.
-    const double room = button.spriteWidth() * 0.92;
-    const double width = canvas.measure(text, st).width;
-    const double fit = room > 0 && width > room ? room / width : 1;
+    // Long captions (German, Portuguese) shrink to keep their margin, and a
+    // two-line caption on a one-line button (Spanish "Reportar #un error")
+    // shrinks to the button's height.
+    const double room = button.spriteWidth() * kCaptionRoom, roomHeight = button.spriteHeight();
+    const TextSize size = canvas.measure(text, st);
+    const double width = size.width + 2 * 2, height = size.height;  // the outline on both sides
+    double fit = 1;
+    if (room > 0 && width > room) fit = room / width;
+    if (roomHeight > 0 && height * fit > roomHeight) fit = roomHeight / height;
     st.scale = fit;
     if (!pressed) {
         st.color = kWhite;

@@ -8,8 +8,13 @@
 
 namespace kv {
 
+// The share of its art's width a caption may cover: a tenth stays free on
+// each side, in every language.
+inline constexpr double kCaptionRoom = 0.8;
+
 // At rest white with a black outline; pressed, smaller, a black copy down
-// and right under a white copy up and left, without outline.
+// and right under a white copy up and left, without outline. A caption too
+// wide or too tall for its button shrinks to fit.
 void drawOutlinedCaption(Canvas& canvas, const Element& button, const std::string& text, bool pressed);
 // Font fen_01; at rest white with a black outline, pressed white and smaller.
 // A caption wider than maxWidth (when given) shrinks to it.

@@ -107,7 +107,7 @@ TEST(Replay, AGermanReplayWonPaysAgainAndMarksBothLanguages) {
     openGrid(h);
     h.tapAt(*button(h, kGerman));
     h.frames(5);
-    EXPECT_EQ(h.device.messages, std::vector<std::string>{"Level completed on this language."});
+    EXPECT_EQ(h.device.messages, std::vector<std::string>{"Level completed in this language."});
 
     // NEXT goes on in the player's language with every flag cleared.
     h.tapAt(*h.find<btn_back2>());

@@ -55,7 +55,7 @@ TEST(ReportDialog, OpensOverThePanelInPlaceOfItsButtons) {
     EXPECT_EQ(w.h.find<btn_back2>()->depth, -999005);
     EXPECT_EQ(w.h.find<btn_back2>()->y, 708);
     const auto texts = w.h.draw().texts();
-    for (const char* t : {"Where is?", "On the word", "On the clue", "Other"})
+    for (const char* t : {"Where is the error?", "On the word", "On the clue", "Other"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
 }
 
@@ -71,7 +71,7 @@ TEST(ReportDialog, EveryReasonSaysThanksOnlineOrAsksForAConnectionAndBringsTheBu
             w.h.frames(5);
             ASSERT_EQ(w.h.device.messages.size(), 1u) << y;
             EXPECT_EQ(w.h.device.messages[0],
-                      online ? "Thanks for report. #We will test it and fix it on as soon as possible"
+                      online ? "Thanks for your report. #We will check it and fix it as soon as possible"
                              : "You have to be connected to the internet to report an error");
             w.expectThreeButtons();
             EXPECT_EQ(w.h.saveFile(), saved);

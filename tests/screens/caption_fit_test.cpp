@@ -1,0 +1,311 @@
+// Every caption and dialog text drawn from the interface texts, measured with
+// the game's real fonts as it is drawn (after the game's own shrink-to-fit),
+// must stay inside its button or panel with a tenth of the art's width free
+// on each side, in all seven languages.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/app_assets.h"
+#include "content/interface_texts.h"
+#include "content/word_tables.h"
+#include "outreach/loading.h"
+#include "outreach/review_prompt.h"
+#include "platform/sdl/video.h"
+#include "puzzle/category_panel.h"
+#include "puzzle/chapter_card.h"
+#include "puzzle/clue_hint.h"
+#include "puzzle/credits_dialog.h"
+#include "puzzle/hint_balloon.h"
+#include "puzzle/letter_hints.h"
+#include "puzzle/report_dialog.h"
+#include "puzzle/win_panel.h"
+#include "screens/background.h"
+#include "screens/options/options_panel.h"
+#include "screens/win_panel_buttons.h"
+#include "support/harness.h"
+
+namespace kv {
+namespace {
+
+const char* const kCodes[kLanguages] = {"en", "es", "pt", "de", "fr", "it", "nl"};
+
+// Records what is drawn like the test canvas, but measures with the real
+// fonts, so the game's shrink-to-fit sees the widths a player's screen has.
+class RealFontCanvas : public RecordingCanvas {
+public:
+    explicit RealFontCanvas(Canvas& real) : real_(real) {}
+    TextSize measure(const std::string& s, const TextStyle& style) override { return real_.measure(s, style); }
+
+private:
+    Canvas& real_;
+};
+
+// Where a text call covers, outline included.
+Rect drawnRect(Canvas& real, const DrawCall& c) {
+    const TextSize size = real.measure(c.text, c.style);
+    const double pad = c.style.outline * c.style.scale;
+    const double w = size.width + 2 * pad, h = size.height + 2 * pad;
+    const double x1 = c.style.halign == HAlign::Left ? c.x : c.style.halign == HAlign::Right ? c.x - w : c.x - w / 2;
+    const double y1 = c.style.valign == VAlign::Top ? c.y : c.style.valign == VAlign::Bottom ? c.y - h : c.y - h / 2;
+    return Rect{x1, y1, x1 + w, y1 + h};
+}
+
+// The game in a language, on the home screen; Dutch is set as the options
+// panel's language grid sets it.
+void startIn(test::Harness& h, int lang) {
+    h.frames(3);
+    h.g().idioma = h.g().lastidioma = lang;
+    h.find<obj_idioma>()->startTimer(obj_idioma::kApplyLanguage, 1);
+    h.find<obj_idioma2>()->startTimer(LevelTextTable::kApplyLanguage, 1);
+    h.find<obj_idioma3>()->startTimer(LevelTextTable::kApplyLanguage, 1);
+    h.frames(3);
+}
+
+void toPuzzle(test::Harness& h) {
+    h.game().gotoScreen(Screen::lvl0);
+    h.frames(1 + 45);
+}
+
+void toWinPanel(test::Harness& h) {
+    toPuzzle(h);
+    h.solve();
+    h.frames(1 + seconds(1.5) + 120);
+}
+
+struct Scene {
+    const char* name;
+    std::string save;
+    std::function<void(test::Harness&)> enter;  // from the home screen in the language
+};
+
+const std::vector<Scene>& scenes() {
+    static const std::vector<Scene> all = {
+        {"home", "", [](test::Harness&) {}},
+        {"home, all solved", "[SAVE]\nCAT1=400\n", [](test::Harness&) {}},
+        {"chapter screen", "[SAVE]\nCAT1=10\n",
+         [](test::Harness& h) {
+             h.game().gotoScreen(Screen::lvlWin);
+             h.frames(120);
+         }},
+        {"options", "",
+         [](test::Harness& h) {
+             h.tapAt(*h.find<obj_options>());
+             h.frames(10);
+         }},
+        {"language grid", "",
+         [](test::Harness& h) {
+             h.tapAt(*h.find<obj_options>());
+             h.frames(10);
+             h.tapAt(*h.find<obj_idiomas>());
+             h.frames(10);
+         }},
+        {"categories", "[SAVE]\nCAT1=399\nCAT2=49\nCAT3=50\nCAT4=50\n",
+         [](test::Harness& h) {
+             createCategoryPanel(h.game());
+             h.frames(1);
+         }},
+        {"hint balloon", "",
+         [](test::Harness& h) {
+             toPuzzle(h);
+             h.frames(seconds(10) + 12);
+         }},
+        {"credits, none left", "",
+         [](test::Harness& h) {
+             toPuzzle(h);
+             h.frames(seconds(10));
+             h.tapAt(*h.find<btn_callv4vc>());
+             h.frames(12);
+         }},
+        {"credits, no video", "",
+         [](test::Harness& h) {
+             toPuzzle(h);
+             h.frames(seconds(10));
+             h.tapAt(*h.find<btn_callv4vc>());
+             h.frames(12);
+             h.tapAt(*h.find<obj_watch_yes>());
+             h.frames(12);
+         }},
+        {"credits, total", "[GLOBALES]\ncredits=10\n",
+         [](test::Harness& h) {
+             toPuzzle(h);
+             openCreditsDialog(h.game(), 1);
+             h.frames(12);
+         }},
+        {"clue", "",
+         [](test::Harness& h) {
+             toPuzzle(h);
+             h.frames(seconds(30));
+             h.tapAt(*h.find<btn_call>());
+             h.frames(15);
+         }},
+        {"win panel", "", toWinPanel},
+        {"report dialog", "",
+         [](test::Harness& h) {
+             toWinPanel(h);
+             h.tapAt(*h.find<btn_report>());
+             h.frames(10);
+         }},
+        {"review prompt", "[GLOBALES]\nreview=10\n", toWinPanel},
+        {"review, low rating", "[GLOBALES]\nreview=10\n",
+         [](test::Harness& h) {
+             toWinPanel(h);
+             h.tapAt(*h.find<oStar1>());
+             h.frames(20);
+         }},
+        {"review, high rating", "[GLOBALES]\nreview=10\n",
+         [](test::Harness& h) {
+             toWinPanel(h);
+             h.tapAt(*h.find<oStar5>());
+             h.frames(20);
+         }},
+        {"loading", "",
+         [](test::Harness& h) {
+             h.game().gotoScreen(Screen::rMoreGames);
+             h.frames(3);
+         }},
+    };
+    return all;
+}
+
+// The art a text stands on: a button's or panel's sprite at its scale.
+struct Art {
+    Rect box;
+    std::string name;
+};
+using Find = std::function<std::optional<Art>(Game&)>;
+template <class T>
+Find first() {
+    return [](Game& g) -> std::optional<Art> {
+        const T* e = g.first<T>();
+        if (!e) return std::nullopt;
+        return Art{e->bounds(), e->sprite};
+    };
+}
+// The loading word stands on the bare page: the screen is its art.
+std::optional<Art> screenArt(Game& g) {
+    if (!g.first<obj_loading>()) return std::nullopt;
+    return Art{Rect{0, 0, kCanvasWidth, kCanvasHeight}, "the screen"};
+}
+
+struct Caption {
+    const char* scene;
+    const char* key;  // as the failure names it
+    Find art;         // the button or panel the text must stay inside
+    std::function<std::string(Game&)> text;
+    Find clearOf = nullptr;  // art beside the caption that it must not touch
+};
+
+std::function<std::string(Game&)> key(const char* k) {
+    return [k](Game& g) { return interfaceText(g, k); };
+}
+
+std::string levelLabel(Game& g, int counter) { return interfaceText(g, "text8") + std::to_string(counter + 1); }
+
+const std::vector<Caption>& captions() {
+    static const std::vector<Caption> all = {
+        {"home", "text38", first<hud_catagory>(), key("text38")},
+        {"home, all solved", "text1", first<hud_catagory>(), key("text1")},
+        {"chapter screen", "text16", first<btn_next>(), key("text16")},
+        {"options", "text5", first<obj_optionsc>(), key("text5")},
+        {"options", "text3", first<obj_sonido>(), key("text3"), first<obj_optionsoff1>()},
+        {"options", "text19", first<obj_musica>(), key("text19"), first<obj_optionsoff2>()},
+        {"options", "text4", first<obj_idiomas>(), key("text4")},
+        {"options", "text35", first<obj_share>(), key("text35")},
+        {"language grid", "text4", first<obj_optionsc>(), key("text4")},
+        {"categories", "text7", first<obj_boton1>(), key("text7")},
+        {"categories", "text10", first<obj_boton2>(), key("text10")},
+        {"categories", "text11", first<obj_boton3>(), key("text11")},
+        {"categories", "text12", first<obj_boton4>(), key("text12")},
+        {"categories", "text8", first<obj_boton1>(), [](Game& g) { return levelLabel(g, 399); }},
+        {"categories", "text8", first<obj_boton2>(), [](Game& g) { return levelLabel(g, 49); }},
+        {"categories", "text9", first<obj_boton3>(), key("text9")},
+        {"hint balloon", "hintBalloon", first<hud_baloon_call>(), key("hintBalloon")},
+        {"credits, none left", "text21", first<obj_watch_cartel>(), key("text21")},
+        {"credits, no video", "text22", first<obj_watch_cartel>(), key("text22")},
+        {"credits, total", "text20", first<obj_watch_cartel>(),
+         [](Game& g) { return interfaceText(g, "text20a") + "10" + interfaceText(g, "text20b"); }},
+        {"clue", "text30", first<obj_pista>(), key("text30")},
+        {"win panel", "text31", first<obj_repeat>(), key("text31")},
+        {"win panel", "text17", first<btn_report>(), key("text17")},
+        {"win panel", "text16", first<btn_next>(), key("text16")},
+        {"report dialog", "text29", first<obj_report>(), key("text29")},
+        {"report dialog", "text24", first<btn_report1>(), key("text24")},
+        {"report dialog", "text25", first<btn_report2>(), key("text25")},
+        {"report dialog", "text26", first<btn_report3>(), key("text26")},
+        {"review prompt", "text39", first<oQuestionR>(), key("text39")},
+        {"review prompt", "text40", first<oQuestionR>(), key("text40")},
+        {"review, low rating", "text41", first<oQuestionR>(), key("text41")},
+        {"review, high rating", "text42", first<oQuestionR>(), key("text42")},
+        {"loading", "text6", screenArt, key("text6")},
+    };
+    return all;
+}
+
+bool overlaps(const Rect& a, const Rect& b) { return a.x1 < b.x2 && b.x1 < a.x2 && a.y1 < b.y2 && b.y1 < a.y2; }
+
+TEST(CaptionFit, EveryCaptionStaysInsideItsArtWithAMarginInEveryLanguage) {
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    sdl::Video video;
+    sdl::VideoConfig config;
+    config.offscreen = true;
+    config.fonts = gameFonts(KELVARO_SOURCE_DIR);
+    config.sprites = &test::shippedData().sprites;
+    ASSERT_EQ(video.open(config), "");
+    Canvas& real = video.canvas();
+    RealFontCanvas canvas(real);
+
+    int measured = 0;
+    for (int lang = 0; lang < kLanguages; ++lang)
+        for (const Scene& scene : scenes()) {
+            test::Harness h(test::HarnessOptions().saved(scene.save));
+            startIn(h, lang);
+            scene.enter(h);
+            canvas.clear(kBlack);
+            h.game().draw(canvas);
+            for (const Caption& c : captions()) {
+                if (std::string(c.scene) != scene.name) continue;
+                const std::string where = std::string(c.key) + " in " + kCodes[lang] + " (" + scene.name + ")";
+                const std::optional<Art> art = c.art(h.game());
+                if (!art) {
+                    ADD_FAILURE() << where << ": its button or panel is not on screen";
+                    continue;
+                }
+                const std::string text = c.text(h.game());
+                const Rect box = art->box;
+                const double margin = 0.1 * (box.x2 - box.x1);
+                const std::optional<Art> beside = c.clearOf ? c.clearOf(h.game()) : std::nullopt;
+                int drawn = 0;
+                for (const DrawCall& call : canvas.calls()) {
+                    // Only the copies drawn on this art (two buttons may show the same word).
+                    const bool onArt = call.x >= box.x1 && call.x <= box.x2 && call.y >= box.y1 && call.y <= box.y2;
+                    if (call.type != DrawCall::Text || call.text != text || !onArt) continue;
+                    ++drawn;
+                    const Rect r = drawnRect(real, call);
+                    std::ostringstream why;
+                    why << where << ": \"" << text << "\" covers x " << r.x1 << ".." << r.x2 << ", y " << r.y1 << ".."
+                        << r.y2 << " (" << (r.x2 - r.x1) << " wide at scale " << call.style.scale << "); its art "
+                        << art->name << " spans x " << box.x1 << ".." << box.x2 << ", y " << box.y1 << ".." << box.y2
+                        << ", leaving room for " << (box.x2 - box.x1 - 2 * margin);
+                    EXPECT_TRUE(r.x1 >= box.x1 + margin && r.x2 <= box.x2 - margin) << why.str();
+                    // A line's box holds the font's leading above and below the letters.
+                    const double leading = 0.1 * (r.y2 - r.y1);
+                    EXPECT_TRUE(r.y1 + leading >= box.y1 && r.y2 - leading <= box.y2) << why.str() << " (height)";
+                    if (beside) {
+                        EXPECT_FALSE(overlaps(r, beside->box)) << why.str() << " touches " << beside->name;
+                    }
+                }
+                EXPECT_GT(drawn, 0) << where << ": \"" << text << "\" was not drawn";
+                measured += drawn;
+            }
+        }
+    EXPECT_GT(measured, 0);
+}
+
+}  // namespace
+}  // namespace kv
