@@ -1,6 +1,7 @@
 // Caption styles.
 #include "screens/button_captions.h"
 
+#include "content/content_data.h"
 #include "content/interface_texts.h"
 
 namespace kv {
@@ -14,17 +15,28 @@ TextStyle centred(const Element& e) {
 }
 }  // namespace
 
-void drawOutlinedCaption(Canvas& canvas, const Element& button, const std::string& text, bool pressed) {
-    TextStyle st = centred(button);
+double captionFit(Canvas& canvas, const Element& button, const std::vector<std::string>& texts) {
     // Long captions (German, Portuguese) shrink to keep their margin, and a
     // two-line caption on a one-line button (Spanish "Reportar #un error")
     // shrinks to the button's height.
+    const TextStyle st = centred(button);
     const double room = button.spriteWidth() * kCaptionRoom, roomHeight = button.spriteHeight();
-    const TextSize size = canvas.measure(text, st);
-    const double width = size.width + 2 * 2, height = size.height;  // the outline on both sides
     double fit = 1;
-    if (room > 0 && width > room) fit = room / width;
-    if (roomHeight > 0 && height * fit > roomHeight) fit = roomHeight / height;
+    for (const std::string& text : texts) {
+        const TextSize size = canvas.measure(text, st);
+        const double width = size.width + 2 * 2, height = size.height;  // the outline on both sides
+        if (room > 0 && width * fit > room) fit = room / width;
+        if (roomHeight > 0 && height * fit > roomHeight) fit = roomHeight / height;
+    }
+    return fit;
+}
+
+void drawOutlinedCaption(Canvas& canvas, const Element& button, const std::string& text, bool pressed) {
+    drawOutlinedCaption(canvas, button, text, pressed, captionFit(canvas, button, {text}));
+}
+
+void drawOutlinedCaption(Canvas& canvas, const Element& button, const std::string& text, bool pressed, double fit) {
+    TextStyle st = centred(button);
     st.scale = fit;
     if (!pressed) {
         st.color = kWhite;
@@ -91,7 +103,15 @@ void drawOutlinedText(Canvas& canvas, const Game& game, double x, double y, cons
 
 void CaptionedButton::draw(Canvas& canvas) {
     drawSelf(canvas);
-    drawOutlinedCaption(canvas, *this, interfaceText(game(), captionKey), go == 1);
+    if (fit_ <= 0) {
+        std::vector<std::string> every;
+        for (const auto& texts : game().content().texts) {
+            auto it = texts.find(captionKey);
+            if (it != texts.end()) every.push_back(it->second);
+        }
+        fit_ = captionFit(canvas, *this, every);
+    }
+    drawOutlinedCaption(canvas, *this, interfaceText(game(), captionKey), go == 1, fit_);
 }
 
 }  // namespace kv

@@ -2,6 +2,7 @@
 // from the interface texts; "#" and line-break characters break lines.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "core/game.h"
 #include "screens/standard_button.h"
@@ -16,6 +17,11 @@ inline constexpr double kCaptionRoom = 0.8;
 // and right under a white copy up and left, without outline. A caption too
 // wide or too tall for its button shrinks to fit.
 void drawOutlinedCaption(Canvas& canvas, const Element& button, const std::string& text, bool pressed);
+// The same at a scale worked out beforehand (see captionFit).
+void drawOutlinedCaption(Canvas& canvas, const Element& button, const std::string& text, bool pressed, double fit);
+// The scale at which every one of texts keeps its margin on the button, and
+// its height: captions shrink for their longest language, all languages alike.
+double captionFit(Canvas& canvas, const Element& button, const std::vector<std::string>& texts);
 // Font fen_01; at rest white with a black outline, pressed white and smaller.
 // A caption wider than maxWidth (when given) shrinks to it.
 void drawPanelCaption(Canvas& canvas, const Element& button, double x, double y, const std::string& text, bool pressed,
@@ -39,6 +45,9 @@ public:
 
 protected:
     std::string captionKey;
+
+private:
+    double fit_ = 0;  // worked out at the first drawing, from the caption in every language
 };
 
 }  // namespace kv
