@@ -13,9 +13,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
-#include <iomanip>
 #include <cstdlib>
 #include <filesystem>
+#include <iomanip>
 #include <iostream>
 #include <mutex>
 #include <set>
@@ -100,8 +100,8 @@ int main(int argc, char** argv) {
         const auto more = kv::checkDifficulty(content, difficulty);
         problems.insert(problems.end(), more.begin(), more.end());
         // The figures need a well-formed table; a chapter that drops still shows them.
-        const bool rowsOk = std::all_of(more.begin(), more.end(),
-                                        [](const std::string& p) { return p.rfind("chapter ", 0) == 0; });
+        const bool rowsOk =
+            std::all_of(more.begin(), more.end(), [](const std::string& p) { return p.rfind("chapter ", 0) == 0; });
         if (rowsOk) {
             if (perLevel)
                 for (int level = 0; level < content.levels(); ++level)
