@@ -3,8 +3,12 @@
 
 #include <utf8proc.h>
 
+#include <cmath>
+#include <cstdio>
+#include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "content/text_case.h"
 
@@ -106,6 +110,105 @@ std::vector<std::string> checkContentRules(const ContentData& content, int level
             if (it == content.credits.end() || it->second.site.empty() || it->second.author.empty() ||
                 it->second.url.empty())
                 if (credited.insert(p).second) problems.push_back("picture " + p + " has no complete credit");
+        }
+    return problems;
+}
+
+bool loadDifficultyTable(const std::string& path, DifficultyTable& out, std::string& error) {
+    out = DifficultyTable{};
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path + ": cannot be read";
+        return false;
+    }
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        std::vector<std::string> f;
+        std::string field;
+        std::istringstream fields(line);
+        while (std::getline(fields, field, '\t')) f.push_back(field);
+        const std::string where = path + ":" + std::to_string(lineNo) + ": ";
+        if (lineNo == 1) {
+            if (f != std::vector<std::string>{"key", "en", "abstractness", "rarity"}) {
+                error = where + "the first line must name the columns: key en abstractness rarity";
+                return false;
+            }
+            continue;
+        }
+        if (f.size() != 4) {
+            error = where + "a row has 4 columns";
+            return false;
+        }
+        auto band = [](const std::string& s) { return s.size() == 1 && s[0] >= '0' && s[0] <= '9' ? s[0] - '0' : -1; };
+        out.keys.push_back(f[0]);
+        out.english.push_back(f[1]);
+        out.bands.push_back(DifficultyBands{band(f[2]), band(f[3])});
+    }
+    return true;
+}
+
+double tileLoad(int letters) {
+    constexpr int kTiles = 12;
+    if (letters < 1 || letters > kTiles) return 0;
+    double choose = 1;  // C(12, L)
+    for (int i = 0; i < letters; ++i) choose = choose * (kTiles - i) / (i + 1);
+    return (letters + std::log2(choose)) / 6;
+}
+
+double levelDifficulty(const ContentData& content, int level, const DifficultyBands& bands) {
+    double load = 0;
+    for (int lang = 0; lang < kLanguages; ++lang) {
+        const auto& word = content.words[static_cast<std::size_t>(lang)][static_cast<std::size_t>(level)];
+        load += tileLoad(static_cast<int>(characters(word).size()));
+    }
+    return bands.abstractness + bands.rarity + load / kLanguages;
+}
+
+std::vector<double> chapterDifficulties(const ContentData& content, const std::vector<DifficultyBands>& bands) {
+    std::vector<double> out;
+    const int levels = std::min(content.levels(), static_cast<int>(bands.size()));
+    for (int first = 0; first + kLevelsPerChapter <= levels; first += kLevelsPerChapter) {
+        double sum = 0;
+        for (int level = first; level < first + kLevelsPerChapter; ++level)
+            sum += levelDifficulty(content, level, bands[static_cast<std::size_t>(level)]);
+        out.push_back(sum / kLevelsPerChapter);
+    }
+    return out;
+}
+
+std::vector<std::string> checkDifficulty(const ContentData& content, const DifficultyTable& table) {
+    std::vector<std::string> problems;
+    if (static_cast<int>(table.bands.size()) != content.levels())
+        problems.push_back("difficulty.tsv has " + std::to_string(table.bands.size()) + " rows for " +
+                           std::to_string(content.levels()) + " levels");
+    const int rows = std::min(content.levels(), static_cast<int>(table.bands.size()));
+    bool bandsOk = true;
+    for (int level = 0; level < rows; ++level) {
+        const auto i = static_cast<std::size_t>(level);
+        const std::string where = "difficulty.tsv " + levelName(level) + ": ";
+        if (table.keys[i] != levelName(level)) problems.push_back(where + "the row is keyed " + table.keys[i]);
+        if (table.english[i] != content.words[kEnglish][i])
+            problems.push_back(where + "names \"" + table.english[i] + "\", but the word is \"" +
+                               content.words[kEnglish][i] + "\"");
+        for (int b : {table.bands[i].abstractness, table.bands[i].rarity})
+            if (b < 1 || b > 3) {
+                problems.push_back(where + "a band is 1, 2 or 3");
+                bandsOk = false;
+                break;
+            }
+    }
+    if (!problems.empty() || !bandsOk) return problems;
+    const std::vector<double> chapters = chapterDifficulties(content, table.bands);
+    for (std::size_t c = 1; c < chapters.size(); ++c)
+        if (chapters[c] < chapters[c - 1] - kDifficultyDropAllowed) {
+            char buf[160];
+            std::snprintf(buf, sizeof buf, "chapter %zu (difficulty %.2f) is easier than chapter %zu (%.2f)", c + 1,
+                          chapters[c], c, chapters[c - 1]);
+            problems.push_back(buf);
         }
     return problems;
 }

@@ -3,6 +3,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "content/text_case.h"
 #include "support/harness.h"
 
 namespace kv {
@@ -53,6 +58,66 @@ TEST(ContentRules, NamesEachBrokenRule) {
     EXPECT_EQ(problems.size(), 5u);
     EXPECT_EQ(checkContentRules(test::shippedData().content, 401),
               std::vector<std::string>{"the game has 400 levels, not 401"});
+}
+
+TEST(ContentRules, TileLoadRisesWithLengthUntilFewFillersAreLeft) {
+    EXPECT_EQ(tileLoad(0), 0);
+    EXPECT_EQ(tileLoad(13), 0);
+    EXPECT_NEAR(tileLoad(6), (6 + std::log2(924.0)) / 6, 1e-9);  // C(12, 6) = 924
+    EXPECT_NEAR(tileLoad(12), 2.0, 1e-9);                        // twelve letters: no filler
+    EXPECT_LT(tileLoad(3), tileLoad(6));
+    EXPECT_LT(tileLoad(6), tileLoad(9));
+    EXPECT_GT(tileLoad(9), tileLoad(12));  // a long word leaves few fillers to hide it
+}
+
+TEST(ContentRules, DifficultyAddsTheBandsToTheMeanTileLoad) {
+    const ContentData& c = test::shippedData().content;
+    double load = 0;
+    for (int lang = 0; lang < kLanguages; ++lang)
+        load += tileLoad(static_cast<int>(characters(c.words[static_cast<std::size_t>(lang)][0]).size()));
+    EXPECT_NEAR(levelDifficulty(c, 0, {1, 1}), 2 + load / kLanguages, 1e-9);
+    EXPECT_NEAR(levelDifficulty(c, 0, {3, 2}) - levelDifficulty(c, 0, {1, 1}), 3, 1e-9);
+}
+
+TEST(ContentRules, TheShippedChaptersNeverGetMuchEasier) {
+    DifficultyTable table;
+    std::string error;
+    ASSERT_TRUE(loadDifficultyTable(std::string(KELVARO_SOURCE_DIR) + "/content/data/difficulty.tsv", table, error))
+        << error;
+    const ContentData& c = test::shippedData().content;
+    EXPECT_EQ(checkDifficulty(c, table), std::vector<std::string>{});
+    const auto chapters = chapterDifficulties(c, table.bands);
+    ASSERT_EQ(chapters.size(), 40u);
+    for (std::size_t i = 1; i < chapters.size(); ++i) EXPECT_GE(chapters[i], chapters[i - 1] - kDifficultyDropAllowed);
+    EXPECT_GT(chapters.back(), chapters.front() + 2);  // it does rise
+}
+
+TEST(ContentRules, NamesEachBrokenDifficultyRule) {
+    const ContentData& c = test::shippedData().content;
+    DifficultyTable t;
+    for (int level = 0; level < c.levels(); ++level) {
+        char key[16];
+        std::snprintf(key, sizeof key, "a%03d", level + 1);
+        t.keys.push_back(key);
+        t.english.push_back(c.words[kEnglish][static_cast<std::size_t>(level)]);
+        t.bands.push_back({level < 10 ? 3 : 1, level < 10 ? 3 : 1});  // chapter 1 the hardest
+    }
+    EXPECT_EQ(checkDifficulty(c, t).front().rfind("chapter 2 (difficulty ", 0), 0u) << checkDifficulty(c, t).front();
+    DifficultyTable moved = t;
+    std::swap(moved.english[4], moved.english[5]);
+    moved.bands[7].rarity = 4;
+    moved.keys.pop_back();
+    moved.english.pop_back();
+    moved.bands.pop_back();
+    const auto problems = checkDifficulty(c, moved);
+    auto has = [&](const std::string& text) {
+        return std::any_of(problems.begin(), problems.end(),
+                           [&](const std::string& p) { return p.find(text) != std::string::npos; });
+    };
+    EXPECT_TRUE(has("difficulty.tsv has 399 rows for 400 levels"));
+    EXPECT_TRUE(has("difficulty.tsv a005: names \"" + c.words[kEnglish][5] + "\""));
+    EXPECT_TRUE(has("difficulty.tsv a008: a band is 1, 2 or 3"));
+    EXPECT_FALSE(has("chapter"));  // no chapter figures from a broken table
 }
 
 }  // namespace

@@ -1,17 +1,21 @@
 // The content check: loads the level content as the game does, holds it to
 // the content rules, and with --render draws every level picture with the
 // game's renderer and with librsvg, naming the pictures that come out
-// differently (our renderer drops some dots, dashes and clip paths).
+// differently (our renderer drops some dots, dashes and clip paths). It
+// prints the difficulty of each chapter (see levelDifficulty in
+// content/content_rules.h) and, with --levels-difficulty, of each level.
 //
-// Usage: kelvaro_content_check ROOT [--render] [--levels N]
+// Usage: kelvaro_content_check ROOT [--render] [--levels N] [--levels-difficulty]
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iomanip>
 #include <iostream>
 #include <mutex>
 #include <set>
@@ -66,11 +70,14 @@ int main(int argc, char** argv) {
     }
     const std::string root = argv[1];
     bool render = false;
+    bool perLevel = false;
     int levels = kv::kLevels;
     for (int i = 2; i < argc; ++i) {
         const std::string arg = argv[i];
         if (arg == "--render") {
             render = true;
+        } else if (arg == "--levels-difficulty") {
+            perLevel = true;
         } else if (arg == "--levels" && i + 1 < argc) {
             levels = std::atoi(argv[++i]);
         } else {
@@ -85,6 +92,32 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::vector<std::string> problems = kv::checkContentRules(content, levels);
+
+    kv::DifficultyTable difficulty;
+    if (!kv::loadDifficultyTable(root + "/content/data/difficulty.tsv", difficulty, error)) {
+        problems.push_back(error);
+    } else {
+        const auto more = kv::checkDifficulty(content, difficulty);
+        problems.insert(problems.end(), more.begin(), more.end());
+        // The figures need a well-formed table; a chapter that drops still shows them.
+        const bool rowsOk =
+            std::all_of(more.begin(), more.end(), [](const std::string& p) { return p.rfind("chapter ", 0) == 0; });
+        if (rowsOk) {
+            if (perLevel)
+                for (int level = 0; level < content.levels(); ++level)
+                    std::cout << difficulty.keys[static_cast<std::size_t>(level)] << ' '
+                              << content.words[kv::kEnglish][static_cast<std::size_t>(level)] << ' ' << std::fixed
+                              << std::setprecision(2)
+                              << kv::levelDifficulty(content, level, difficulty.bands[static_cast<std::size_t>(level)])
+                              << '\n';
+            const auto chapters = kv::chapterDifficulties(content, difficulty.bands);
+            std::cout << "difficulty per chapter (abstractness + rarity + tile load):";
+            for (std::size_t c = 0; c < chapters.size(); ++c)
+                std::cout << (c % 10 == 0 ? "\n " : "") << ' ' << std::setw(2) << c + 1 << ':' << std::fixed
+                          << std::setprecision(2) << chapters[c];
+            std::cout << '\n';
+        }
+    }
 
     if (render) {
         std::set<std::string> names;
