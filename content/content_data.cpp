@@ -34,13 +34,6 @@ const std::array<const char*, kLanguages> kExtraLetters = {
 constexpr int kMinWord = 2, kMaxWord = 12;  // 12 tiles: every word can be spelled from them
 constexpr int kMinClue = 2, kMaxClue = 66;
 
-struct Table {
-    std::string file;
-    std::vector<std::string> header;
-    std::vector<std::vector<std::string>> rows;
-    std::vector<int> lines;  // file line of each row
-};
-
 std::vector<std::string> splitTabs(const std::string& line) {
     std::vector<std::string> out;
     std::string field;
@@ -48,59 +41,6 @@ std::vector<std::string> splitTabs(const std::string& line) {
     while (std::getline(in, field, '\t')) out.push_back(field);
     if (!line.empty() && line.back() == '\t') out.emplace_back();
     return out;
-}
-
-// Interface texts keep their spaces: some labels end in one on purpose.
-bool readTable(const std::string& path, const std::vector<std::string>& header, Table& t, std::string& error,
-               bool keepSpaces = false) {
-    t.file = path;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot be read";
-        return false;
-    }
-    std::string line;
-    int lineNo = 0;
-    while (std::getline(in, line)) {
-        ++lineNo;
-        if (lineNo == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty()) continue;
-        std::vector<std::string> fields = splitTabs(line);
-        if (t.header.empty()) {
-            t.header = fields;
-            if (fields != header) {
-                std::string want;
-                for (auto& h : header) want += (want.empty() ? "" : " ") + h;
-                error = path + ":" + std::to_string(lineNo) + ": the first line must name the columns: " + want;
-                return false;
-            }
-            continue;
-        }
-        if (fields.size() != header.size()) {
-            error = path + ":" + std::to_string(lineNo) + ": expected " + std::to_string(header.size()) +
-                    " tab-separated columns, found " + std::to_string(fields.size());
-            return false;
-        }
-        for (std::size_t i = 0; i < fields.size(); ++i) {
-            const std::string& f = fields[i];
-            if (f.empty()) {
-                error = path + ":" + std::to_string(lineNo) + ": column " + header[i] + " is empty";
-                return false;
-            }
-            if (!keepSpaces && (f.front() == ' ' || f.back() == ' ')) {
-                error = path + ":" + std::to_string(lineNo) + ": column " + header[i] + " has spaces around it";
-                return false;
-            }
-        }
-        t.rows.push_back(std::move(fields));
-        t.lines.push_back(lineNo);
-    }
-    if (t.header.empty()) {
-        error = path + ": is empty";
-        return false;
-    }
-    return true;
 }
 
 std::string levelKey(int level) {
@@ -173,6 +113,58 @@ bool fileExists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
 }  // namespace
+
+bool readTable(const std::string& path, const std::vector<std::string>& header, Table& t, std::string& error,
+               bool keepSpaces) {
+    t.file = path;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = path + ": cannot be read";
+        return false;
+    }
+    std::string line;
+    int lineNo = 0;
+    while (std::getline(in, line)) {
+        ++lineNo;
+        if (lineNo == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        std::vector<std::string> fields = splitTabs(line);
+        if (t.header.empty()) {
+            t.header = fields;
+            if (fields != header) {
+                std::string want;
+                for (auto& h : header) want += (want.empty() ? "" : " ") + h;
+                error = path + ":" + std::to_string(lineNo) + ": the first line must name the columns: " + want;
+                return false;
+            }
+            continue;
+        }
+        if (fields.size() != header.size()) {
+            error = path + ":" + std::to_string(lineNo) + ": expected " + std::to_string(header.size()) +
+                    " tab-separated columns, found " + std::to_string(fields.size());
+            return false;
+        }
+        for (std::size_t i = 0; i < fields.size(); ++i) {
+            const std::string& f = fields[i];
+            if (f.empty()) {
+                error = path + ":" + std::to_string(lineNo) + ": column " + header[i] + " is empty";
+                return false;
+            }
+            if (!keepSpaces && (f.front() == ' ' || f.back() == ' ')) {
+                error = path + ":" + std::to_string(lineNo) + ": column " + header[i] + " has spaces around it";
+                return false;
+            }
+        }
+        t.rows.push_back(std::move(fields));
+        t.lines.push_back(lineNo);
+    }
+    if (t.header.empty()) {
+        error = path + ": is empty";
+        return false;
+    }
+    return true;
+}
 
 bool isWordOfLanguage(const std::string& word, int language, std::string& badCharacter) {
     if (language < 0 || language >= kLanguages) return false;

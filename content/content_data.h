@@ -26,6 +26,21 @@ struct ContentData {
     int levels() const { return static_cast<int>(pictures.size()); }
 };
 
+// A tab-separated file: a header line naming the columns, then one row a line.
+struct Table {
+    std::string file;
+    std::vector<std::string> header;
+    std::vector<std::vector<std::string>> rows;
+    std::vector<int> lines;  // file line of each row
+};
+
+// Reads a table whose first line must be header; false with error =
+// "file:line: what is wrong" for a missing file, a wrong header, a row of the
+// wrong width, an empty column, or (unless keepSpaces, for texts whose labels
+// end in a space on purpose) spaces around a column.
+bool readTable(const std::string& path, const std::vector<std::string>& header, Table& t, std::string& error,
+               bool keepSpaces = false);
+
 // Column names of the language columns, in language-code order.
 extern const std::array<const char*, kLanguages> kLanguageColumns;
 

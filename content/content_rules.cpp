@@ -5,10 +5,8 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
 #include "content/text_case.h"
 
@@ -116,34 +114,10 @@ std::vector<std::string> checkContentRules(const ContentData& content, int level
 
 bool loadDifficultyTable(const std::string& path, DifficultyTable& out, std::string& error) {
     out = DifficultyTable{};
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = path + ": cannot be read";
-        return false;
-    }
-    std::string line;
-    int lineNo = 0;
-    while (std::getline(in, line)) {
-        ++lineNo;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty()) continue;
-        std::vector<std::string> f;
-        std::string field;
-        std::istringstream fields(line);
-        while (std::getline(fields, field, '\t')) f.push_back(field);
-        const std::string where = path + ":" + std::to_string(lineNo) + ": ";
-        if (lineNo == 1) {
-            if (f != std::vector<std::string>{"key", "en", "abstractness", "rarity"}) {
-                error = where + "the first line must name the columns: key en abstractness rarity";
-                return false;
-            }
-            continue;
-        }
-        if (f.size() != 4) {
-            error = where + "a row has 4 columns";
-            return false;
-        }
-        auto band = [](const std::string& s) { return s.size() == 1 && s[0] >= '0' && s[0] <= '9' ? s[0] - '0' : -1; };
+    Table t;
+    if (!readTable(path, {"key", "en", "abstractness", "rarity"}, t, error)) return false;
+    auto band = [](const std::string& s) { return s.size() == 1 && s[0] >= '0' && s[0] <= '9' ? s[0] - '0' : -1; };
+    for (const std::vector<std::string>& f : t.rows) {
         out.keys.push_back(f[0]);
         out.english.push_back(f[1]);
         out.bands.push_back(DifficultyBands{band(f[2]), band(f[3])});
