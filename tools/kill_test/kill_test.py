@@ -22,17 +22,11 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from dump_state import spelling_taps  # noqa: E402
+
 OPEN = "wait 3; tap 290 640; wait 70"
 LINE = re.compile(r"^\s*(\[[^\]]*\]|[A-Za-z0-9_]+=-?[0-9.]+|[;#].*|)\s*$")
-
-
-def fields(line):
-    out = {}
-    for part in line.split()[1:]:
-        if "=" in part:
-            k, v = part.split("=", 1)
-            out[k] = v.strip('"')
-    return out
 
 
 def base_cmd(a, save, script):
@@ -46,18 +40,7 @@ def solve_script(a, save):
     lines = out.splitlines()
     if "screen=lvl0" not in lines:
         return None
-    slots = [fields(l) for l in lines if l.startswith("btn_input_done ")]
-    tiles = [fields(l) for l in lines if l.startswith("btn_input ")]
-    script = OPEN
-    for s in slots:
-        if s.get("csel") == s.get("c"):
-            continue
-        for i, t in enumerate(tiles):
-            if t["c"] == s["c"]:
-                script += f"; tap {float(t['x']) + 42} {float(t['y']) + 42}; wait 2"
-                tiles.pop(i)
-                break
-    return script + "; wait 120"
+    return OPEN + spelling_taps(lines) + "; wait 120"
 
 
 def read_save(path):

@@ -13,7 +13,11 @@ import csv
 import os
 import shutil
 import subprocess
+import sys
 import tempfile
+
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from dump_state import spelling_taps  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 LANGS = ["en", "es", "pt", "de", "fr", "it", "nl"]
@@ -32,29 +36,9 @@ def run(kelvaro, save, lang, script, shot=None):
     return out.splitlines()
 
 
-def fields(line):
-    out = {}
-    for part in line.split()[1:]:
-        if "=" in part:
-            k, v = part.split("=", 1)
-            out[k] = v.strip('"')
-    return out
-
-
 def solve_script(kelvaro, save, lang, script):
     """Appends taps that spell the current puzzle's word to script."""
-    lines = run(kelvaro, save, lang, script)
-    slots = [fields(l) for l in lines if l.startswith("btn_input_done ")]
-    tiles = [fields(l) for l in lines if l.startswith("btn_input ")]
-    for s in slots:
-        if s.get("csel") == s.get("c"):
-            continue
-        for i, t in enumerate(tiles):
-            if t["c"] == s["c"]:
-                script += f"; tap {float(t['x']) + 42} {float(t['y']) + 42}; wait 2"
-                tiles.pop(i)
-                break
-    return script
+    return script + spelling_taps(run(kelvaro, save, lang, script))
 
 
 def longest_word_level(lang):
