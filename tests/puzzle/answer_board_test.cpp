@@ -24,19 +24,6 @@ test::HarnessOptions withWord(const std::string& word, const std::string& lang =
     return o;
 }
 
-std::vector<btn_input_done*> slots(test::Harness& h) {
-    std::vector<btn_input_done*> out;
-    for (auto serial : h.g().Gmat)
-        if (auto* s = h.game().resolve<btn_input_done>(serial)) out.push_back(s);
-    return out;
-}
-
-std::string row(test::Harness& h) {
-    std::string out;
-    for (auto* s : slots(h)) out += s->csel.empty() ? "_" : s->csel;
-    return out;
-}
-
 std::multiset<std::string> tileLetters(test::Harness& h) {
     std::multiset<std::string> out;
     for (auto* t : h.all<btn_input>()) out.insert(t->c);
@@ -44,7 +31,7 @@ std::multiset<std::string> tileLetters(test::Harness& h) {
 }
 
 void tapSlot(test::Harness& h, int i) {
-    auto* s = slots(h).at(static_cast<std::size_t>(i));
+    auto* s = h.slots().at(static_cast<std::size_t>(i));
     h.tap(s->x, s->y);
 }
 
@@ -60,7 +47,7 @@ TEST(AnswerBoard, SlotRowIsCentredAndShrinksToFitTheWidth) {
     for (const auto& c : cases) {
         test::Harness h(withWord(c.word));
         h.toPuzzle();
-        auto s = slots(h);
+        auto s = h.slots();
         ASSERT_EQ(s.size(), c.word.size());
         EXPECT_EQ(h.find<hud_input_bck_MAMA>()->l, static_cast<int>(c.word.size()));
         for (std::size_t k = 0; k < s.size(); ++k) {
@@ -86,7 +73,7 @@ TEST(AnswerBoard, TwelveTilesInTwoRowsHoldTheWordAndFillersOfTheLanguage) {
     for (const char* ch : {"S", "T", "R", "A", "ß", "E"}) EXPECT_GE(letters.count(ch), 1u) << ch;
     const auto& fillers = fillerLetters(kGerman);
     for (const auto& l : letters) EXPECT_NE(std::find(fillers.begin(), fillers.end(), l), fillers.end()) << l;
-    EXPECT_EQ(slots(h)[4]->c, "ß");
+    EXPECT_EQ(h.slots()[4]->c, "ß");
     EXPECT_EQ(h.g().Gcanplay, 1);
     EXPECT_EQ(h.audio.music, "sound_background");
 }
@@ -129,16 +116,16 @@ TEST(AnswerBoard, ReleasedTileFillsTheFirstEmptySlotAndAPressedSlotGivesItBack) 
     ASSERT_NE(tile, nullptr);
     const double tx = tile->x, ty = tile->y;
     ASSERT_TRUE(h.tapTile("O"));  // duplicate letters go to the first empty slot, whatever it is
-    EXPECT_EQ(row(h), "O___");
+    EXPECT_EQ(h.row(), "O___");
     EXPECT_EQ(h.game().count<btn_input>(), 11);
-    EXPECT_EQ(slots(h)[0]->binflate, 1);
-    EXPECT_EQ(slots(h)[0]->btntx, tx);
+    EXPECT_EQ(h.slots()[0]->binflate, 1);
+    EXPECT_EQ(h.slots()[0]->btntx, tx);
     EXPECT_EQ(h.audio.played.back(), "sound_button2");
     ASSERT_TRUE(h.tapTile("N"));
-    EXPECT_EQ(row(h), "ON__");
+    EXPECT_EQ(h.row(), "ON__");
 
     tapSlot(h, 0);
-    EXPECT_EQ(row(h), "_N__");
+    EXPECT_EQ(h.row(), "_N__");
     EXPECT_EQ(h.audio.played.back(), "sound_button3");
     auto tiles = h.all<btn_input>();
     EXPECT_TRUE(
@@ -152,7 +139,7 @@ TEST(AnswerBoard, AFullRowWithAWrongLetterGivesNoSignalAndPlayGoesOn) {
     h.toPuzzle();
     ASSERT_TRUE(h.tapTile("B"));
     ASSERT_TRUE(h.tapTile("A"));
-    EXPECT_EQ(row(h), "BA");
+    EXPECT_EQ(h.row(), "BA");
     EXPECT_EQ(h.game().count<hud_baloon_smith_win>(), 0);
     EXPECT_EQ(h.g().Gcanplay, 1);
     const int before = h.game().count<btn_input>();
@@ -160,10 +147,10 @@ TEST(AnswerBoard, AFullRowWithAWrongLetterGivesNoSignalAndPlayGoesOn) {
     EXPECT_EQ(h.game().count<btn_input>(), before);
     tapSlot(h, 0);
     tapSlot(h, 1);
-    EXPECT_EQ(row(h), "__");
+    EXPECT_EQ(h.row(), "__");
     ASSERT_TRUE(h.tapTile("A"));
     ASSERT_TRUE(h.tapTile("B"));
-    EXPECT_EQ(row(h), "AB");
+    EXPECT_EQ(h.row(), "AB");
     EXPECT_EQ(h.g().Gcanplay, 0);
 }
 
@@ -186,7 +173,7 @@ TEST(AnswerBoard, TheRightRowEndsPlayWithBalloonBackdropAndVictory) {
     h.tapTile(h.all<btn_input>()[0]->c);
     tapSlot(h, 0);
     EXPECT_EQ(h.game().count<btn_input>(), tiles);
-    EXPECT_EQ(row(h), "SOL");
+    EXPECT_EQ(h.row(), "SOL");
     // The balloon fades in over 7 frames.
     h.frames(10);
     EXPECT_EQ(balloon->alpha, 1);
@@ -208,7 +195,7 @@ TEST(AnswerBoard, RevealedLettersShowInGreenAndTheirTilesLeaveTheGrid) {
     h.g().Ghat[0][3] = 1;
     h.game().gotoScreen(Screen::lvl0);
     h.frames(1 + 45);  // past the opening card
-    auto s = slots(h);
+    auto s = h.slots();
     EXPECT_EQ(s[1]->bdone, 1);
     EXPECT_EQ(s[1]->csel, "A");
     EXPECT_EQ(s[0]->bdone, 0);
@@ -254,7 +241,7 @@ TEST(AnswerBoard, AHyphenIsASlotAndATile) {
     h.frames(2);
     h.game().gotoScreen(Screen::lvl0);
     h.frames(1 + 45);  // past the opening card
-    EXPECT_EQ(slots(h)[3]->c, "-");
+    EXPECT_EQ(h.slots()[3]->c, "-");
     EXPECT_EQ(tileLetters(h).count("-"), 1u);
 }
 
@@ -265,7 +252,7 @@ TEST(AnswerBoard, WinFormShowsTheWordInGreenAndRipplesLeftToRight) {
     const int tiles = h.game().count<btn_input>();
     h.game().create<hud_input_bck_MAMA>(0, 430);
     h.g().Gwin = 0;
-    auto s = slots(h);
+    auto s = h.slots();
     ASSERT_EQ(s.size(), 3u);
     for (auto* slot : s) {
         EXPECT_EQ(slot->bdone, 1);
@@ -292,9 +279,9 @@ TEST(AnswerBoard, AWrongFullRowShakesAndBuzzesButKeepsItsLetters) {
         h.toPuzzle();
         ASSERT_TRUE(h.tapTile("B"));
         ASSERT_TRUE(h.tapTile("A"));
-        EXPECT_EQ(row(h), "BA");
+        EXPECT_EQ(h.row(), "BA");
         EXPECT_EQ(std::count(h.audio.played.begin(), h.audio.played.end(), "sound_wrong"), sound ? 1 : 0);
-        std::vector<btn_input_done*> s = slots(h);
+        std::vector<btn_input_done*> s = h.slots();
         bool moved = false;
         for (int i = 0; i < 17; ++i) {
             h.frames(1);
@@ -304,7 +291,7 @@ TEST(AnswerBoard, AWrongFullRowShakesAndBuzzesButKeepsItsLetters) {
         h.frames(1);
         EXPECT_EQ(s[0]->x, s[0]->restX);
         EXPECT_EQ(s[1]->x, s[1]->restX);
-        EXPECT_EQ(row(h), "BA");
+        EXPECT_EQ(h.row(), "BA");
         EXPECT_EQ(h.g().Gcanplay, 1);
     }
 }

@@ -24,23 +24,10 @@ test::HarnessOptions withWord(const std::string& word, const std::string& lang =
     });
 }
 
-std::vector<btn_input_done*> slots(test::Harness& h) {
-    std::vector<btn_input_done*> out;
-    for (auto serial : h.g().Gmat)
-        if (auto* s = h.game().resolve<btn_input_done>(serial)) out.push_back(s);
-    return out;
-}
-
-std::string row(test::Harness& h) {
-    std::string out;
-    for (auto* s : slots(h)) out += s->csel.empty() ? "_" : s->csel;
-    return out;
-}
-
 // Where each placed letter's tile stood, in slot order: which tile went.
 std::vector<std::pair<double, double>> origins(test::Harness& h) {
     std::vector<std::pair<double, double>> out;
-    for (auto* s : slots(h))
+    for (auto* s : h.slots())
         if (!s->csel.empty()) out.emplace_back(s->btntx, s->btnty);
     return out;
 }
@@ -94,7 +81,7 @@ TEST(KeyboardPlay, TypingPlaysExactlyAsTappingTheFirstTileOfEachLetterInTheGrid)
         } else {
             for (const std::string& l : characters(c.typed)) typed.type(l);
         }
-        EXPECT_EQ(row(typed), row(tapped));
+        EXPECT_EQ(typed.row(), tapped.row());
         EXPECT_EQ(origins(typed), origins(tapped));
         EXPECT_EQ(grid(typed), grid(tapped));
         EXPECT_EQ(typed.audio.played, tapped.audio.played);
@@ -119,7 +106,7 @@ TEST(KeyboardPlay, WhatNoTileCarriesDoesNothing) {
     h.audio.played.clear();
     for (const std::string& text : {absent, std::string("7"), std::string(" "), std::string("é"), std::string("\xff")})
         h.type(text);
-    EXPECT_EQ(row(h), "___");
+    EXPECT_EQ(h.row(), "___");
     EXPECT_EQ(grid(h), before);
     EXPECT_TRUE(h.audio.played.empty());
 }
@@ -129,21 +116,21 @@ TEST(KeyboardPlay, DeleteTakesBackTheLastPlacedLetterAndNeverARevealedOne) {
     h.toPuzzle();
     const auto full = grid(h);
     h.type("pla");
-    h.tapAt(*slots(h)[1]);  // L goes back by a tap...
-    h.type("l");            // ...and comes again: now the last placed
-    ASSERT_EQ(row(h), "PLA___");
+    h.tapAt(*h.slots()[1]);  // L goes back by a tap...
+    h.type("l");             // ...and comes again: now the last placed
+    ASSERT_EQ(h.row(), "PLA___");
     h.audio.played.clear();
     h.key(kKeyDelete);
-    EXPECT_EQ(row(h), "P_A___");
+    EXPECT_EQ(h.row(), "P_A___");
     EXPECT_EQ(h.audio.played, std::vector<std::string>{"sound_button3"});  // as a press on the slot
     h.key(kKeyDelete);
-    EXPECT_EQ(row(h), "P_____");
+    EXPECT_EQ(h.row(), "P_____");
     EXPECT_EQ(h.game().screen(), "lvl0");  // Delete is not the back key
 
     const std::string revealed = *GAME_hint(h.game());
     for (int i = 0; i < 8; ++i) h.key(kKeyDelete);
     int shown = 0;
-    for (auto* s : slots(h)) {
+    for (auto* s : h.slots()) {
         shown += !s->csel.empty();
         if (!s->csel.empty()) {
             EXPECT_EQ(s->bdone, 1) << s->csel;
@@ -180,7 +167,7 @@ TEST(KeyboardPlay, NothingActsWhilePlayIsClosed) {
     h.frames(5);  // the opening card is up
     ASSERT_EQ(h.g().Gcanplay, 0);
     h.type("sun");
-    EXPECT_EQ(row(h), "___");
+    EXPECT_EQ(h.row(), "___");
     EXPECT_EQ(h.game().count<btn_input>(), 12);
 
     h.frames(60);

@@ -23,13 +23,6 @@ test::HarnessOptions withWord(const std::string& word, std::string saved = "") {
     return test::HarnessOptions().saved(std::move(saved)).edit([word](ContentData& c) { c.words[kEnglish][0] = word; });
 }
 
-std::vector<btn_input_done*> slots(test::Harness& h) {
-    std::vector<btn_input_done*> out;
-    for (std::uint64_t serial : h.g().Gmat)
-        if (auto* s = h.game().resolve<btn_input_done>(serial)) out.push_back(s);
-    return out;
-}
-
 int tilesWith(test::Harness& h, const std::string& letter) {
     int n = 0;
     for (btn_input* t : h.all<btn_input>()) n += t->c == letter;
@@ -51,7 +44,7 @@ TEST(LetterHint, AWrongLetterInTheChosenSlotGoesBackWhereItsTileStood) {
 
     // The only slot left to reveal is the third.
     EXPECT_EQ(GAME_hint(h.game()), std::optional<std::string>("N"));
-    btn_input_done& third = *slots(h)[2];
+    btn_input_done& third = *h.slots()[2];
     EXPECT_EQ(third.csel, "N");
     EXPECT_EQ(third.bdone, 1);
     EXPECT_EQ(h.g().Ghat[0][2], 1);
@@ -73,7 +66,7 @@ TEST(LetterHint, ALetterOnNoTileIsTakenFromEverySlotHoldingItWrongly) {
     const std::string revealed = *GAME_hint(h.game());
     const std::string other = revealed == "Ñ" ? "Ü" : "Ñ";
     int revealedSlots = 0, emptied = 0, wrongLeft = 0;
-    for (btn_input_done* s : slots(h)) {
+    for (btn_input_done* s : h.slots()) {
         revealedSlots += s->bdone;
         emptied += s->csel.empty();
         wrongLeft += !s->bdone && s->csel == revealed;
@@ -101,7 +94,7 @@ TEST(FreeHint, CoolDownGrowsByTenSecondsAUseAndItsCountdownShowsSecondsWithinThe
     h.frames(seconds(10));
     EXPECT_EQ(countdown.digits(), "59");
     int revealed = 0;
-    for (btn_input_done* s : slots(h)) revealed += s->bdone;
+    for (btn_input_done* s : h.slots()) revealed += s->bdone;
     EXPECT_EQ(revealed, 6);
 }
 
@@ -121,7 +114,7 @@ TEST(FreeHint, ATapWhileLockedShowsOrHidesTheCountdownWhichHidesWhilePlayIsClose
     h.g().Gcanplay = 1;
     h.tapAt(*h.find<btn_call2>());
     EXPECT_FALSE(drawsTimer());
-    EXPECT_EQ(slots(h)[0]->bdone + slots(h)[1]->bdone + slots(h)[2]->bdone, 0);  // locked: no letter
+    EXPECT_EQ(h.slots()[0]->bdone + h.slots()[1]->bdone + h.slots()[2]->bdone, 0);  // locked: no letter
 }
 
 TEST(FreeHint, TwoRevealedLettersCostThirtyTwoOfThePrize) {
@@ -160,7 +153,7 @@ TEST(OlderHintVariants, UnlockAfterThirtySecondsAndGrowByTheirOwnStep) {
         ASSERT_NE(h.find<obj_timer>(), nullptr) << b.kind();
         EXPECT_EQ(h.find<obj_timer>()->timeLeft, seconds(30) - 2);  // made at the press, two frames ago
         int revealed = 0;
-        for (btn_input_done* s : slots(h)) revealed += s->bdone;
+        for (btn_input_done* s : h.slots()) revealed += s->bdone;
         EXPECT_EQ(revealed, 1) << b.kind();
     }
 }
@@ -220,7 +213,7 @@ TEST(PaidHint, BoughtLettersStayAfterLeavingButTheRefundDoesNot) {
     h.frames(20 + 45);
     ASSERT_EQ(h.game().screen(), "lvl0");
     int revealed = 0;
-    for (btn_input_done* s : slots(h)) revealed += s->bdone;
+    for (btn_input_done* s : h.slots()) revealed += s->bdone;
     EXPECT_EQ(revealed, 2);
     EXPECT_EQ(h.all<btn_input>().size(), 10u);
     EXPECT_EQ(h.g().hinter, 0);

@@ -131,6 +131,19 @@ bool Harness::solve() {
     return true;
 }
 
+std::vector<btn_input_done*> Harness::slots() {
+    std::vector<btn_input_done*> out;
+    for (std::uint64_t serial : g().Gmat)
+        if (auto* s = game_->resolve<btn_input_done>(serial)) out.push_back(s);
+    return out;
+}
+
+std::string Harness::row() {
+    std::string out;
+    for (btn_input_done* s : slots()) out += s->csel.empty() ? "_" : s->csel;
+    return out;
+}
+
 const RecordingCanvas& Harness::draw() {
     canvas_.clear(kBlack);
     game_->draw(canvas_);

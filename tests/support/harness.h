@@ -14,6 +14,10 @@
 #include "platform/headless/scripted_device.h"
 #include "platform/headless/silent_audio.h"
 
+namespace kv {
+class btn_input_done;
+}
+
 namespace kv::test {
 
 // The shipped game files, read once per test run.
@@ -73,6 +77,9 @@ public:
     bool solve();
     // Taps an element at its position.
     void tapAt(const Element& e) { tap(e.x, e.y); }
+    // The answer slots in word order, and the row they spell ("_" for an empty slot).
+    std::vector<btn_input_done*> slots();
+    std::string row();
 
     template <class T>
     T* find() {
