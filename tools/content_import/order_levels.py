@@ -20,26 +20,15 @@ moved together and keyed a001.. again; credits.tsv is keyed by picture and
 does not change. Save files keep only the level counter, so a new order is safe.
 """
 import argparse
-import csv
 import os
 import subprocess
 import zlib
 
+from merge_levels import read_tsv, write_tsv
+
 LANGS = ["en", "es", "pt", "de", "fr", "it", "nl"]
 CHAPTER = 10
 ALLOWED_DROP = 0.05  # kDifficultyDropAllowed in content/content_rules.h
-
-
-def read_tsv(path):
-    with open(path, encoding="utf-8", newline="") as f:
-        return list(csv.DictReader(f, delimiter="\t", quoting=csv.QUOTE_NONE))
-
-
-def write_tsv(path, header, rows):
-    with open(path, "w", encoding="utf-8", newline="") as f:
-        f.write("\t".join(header) + "\n")
-        for r in rows:
-            f.write("\t".join(r[h] for h in header) + "\n")
 
 
 def mean(xs):
@@ -107,7 +96,7 @@ def main():
             r = dict(by_key[k])
             r["key"] = f"a{n + 1:03d}"
             moved.append(r)
-        write_tsv(os.path.join(data, name + ".tsv"), header, moved)
+        write_tsv(os.path.join(data, name + ".tsv"), header, [[r[h] for h in header] for r in moved])
     for c in range(len(order) // CHAPTER):
         ch = order[c * CHAPTER: (c + 1) * CHAPTER]
         print(f"chapter {c + 1:2d}  {score(ch):.2f}  " + " ".join(english[k] for k in ch))
