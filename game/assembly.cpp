@@ -41,7 +41,7 @@ void setMessageBoxLook(Game& game) {
     look.panel = "spr_msgbox";
     look.x = kCentreX;
     look.y = 500;
-    look.textArea = Rect{90, 330, 490, 584};
+    look.textArea = Rect{94, 330, 486, 584};  // a tenth of the panel free on each side, the shadow included
     look.text = TextStyle{};
     look.text.font = "font5";
     look.text.scale = 0.8;
