@@ -3,6 +3,7 @@
 
 #include "content/replay/language_buttons.h"
 #include "core/controllers.h"
+#include "core/layers.h"
 #include "game/back_paths.h"
 #include "game/replay_grid.h"
 #include "game/screen_builders.h"
@@ -31,6 +32,26 @@ void connectHooks(Game& game) {
     });
     game.hooks.winCreditsDue.connect([&game] { openCreditsDialog(game, 1); });
 }
+
+// The message box is a purple card like the category panel, with the clue
+// popup's white text over a dark shadow and its green tick as the sign that
+// a tap closes it.
+void setMessageBoxLook(Game& game) {
+    MessageBoxLook& look = game.messageBoxLook();
+    look.panel = "spr_msgbox";
+    look.x = kCentreX;
+    look.y = 500;
+    look.textArea = Rect{94, 330, 486, 584};  // a tenth of the panel free on each side, the shadow included
+    look.text = TextStyle{};
+    look.text.font = "font5";
+    look.text.scale = 0.8;
+    look.text.lineSpacing = 44;
+    look.text.color = kWhite;
+    look.text.outline = 0;
+    look.closeSign = "obj_ok";
+    look.closeSignFrame = 1;
+    look.closeSignY = 644;
+}
 }  // namespace
 
 void assemble(Game& game) {
@@ -57,6 +78,7 @@ void assemble(Game& game) {
         }
     }
     connectHooks(game);
+    setMessageBoxLook(game);
 }
 
 }  // namespace kv

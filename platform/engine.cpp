@@ -125,6 +125,10 @@ void Engine::textInput(std::string text) {
 }
 
 void Engine::frame() {
+    if (!boxes_.empty()) {
+        answerMessageBox();
+        return;
+    }
     ++frameNo_;
     deliverReplies();
     runTimers();
@@ -136,6 +140,37 @@ void Engine::frame() {
     runSteps();
     // Only now, after every element has stepped on the old screen.
     applyScreenChange();
+}
+
+void Engine::messageBox(std::string text) {
+    if (boxes_.empty()) boxPressed_ = false;
+    boxes_.push_back(std::move(text));
+}
+
+void Engine::answerMessageBox() {
+    // Everything that arrived is the box's; none of it is kept for the game.
+    // A box closes on a release, never on a press, so that the release of
+    // the tap or key that closed it cannot reach the game afterwards; a
+    // pointer release counts only for a press made while this box showed,
+    // so a finger still down from before the box opened does not close it.
+    std::deque<InputEvent> events;
+    events.swap(input_);
+    for (const InputEvent& ev : events) {
+        if (boxes_.empty()) break;
+        bool closes = false;
+        if (ev.type == InputEvent::Press && onCanvas(ev.x, ev.y)) boxPressed_ = true;
+        if (ev.type == InputEvent::Release) {
+            down_ = false;
+            closes = boxPressed_;
+        }
+        if (ev.type == InputEvent::KeyUp) closes = ev.key == kKeyEnter || ev.key == kKeyBack;
+        if (!closes) continue;
+        boxes_.pop_front();
+        boxPressed_ = false;
+        // One close per frame: the next box shows for at least a frame
+        // before anything can close it.
+        break;
+    }
 }
 
 void Engine::deliverReplies() {
@@ -274,6 +309,7 @@ void Engine::draw(Canvas& canvas) {
         if (e->alive_ && e->active && e->visible) order.push_back(e.get());
     std::stable_sort(order.begin(), order.end(), [](Element* a, Element* b) { return a->depth > b->depth; });
     for (Element* e : order) e->draw(canvas);
+    if (!boxes_.empty()) drawMessageBox(canvas, boxes_.front(), boxLook_);
 }
 
 void Engine::dumpElements(std::ostream& out) const {
@@ -284,6 +320,11 @@ void Engine::dumpElements(std::ostream& out) const {
         if (!e->visible) out << " visible=0";
         if (!e->active) out << " active=0";
         e->describe(w);
+        out << '\n';
+    }
+    for (const std::string& text : boxes_) {
+        out << "message_box";
+        w.field("text", text);
         out << '\n';
     }
 }

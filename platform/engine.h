@@ -15,6 +15,7 @@
 #include "platform/element.h"
 #include "platform/http.h"
 #include "platform/ini_store.h"
+#include "platform/message_box.h"
 #include "platform/null_services.h"
 #include "platform/random.h"
 #include "platform/sprites.h"
@@ -143,6 +144,18 @@ public:
     // Asks for a picture to be decoded before it is first drawn.
     void prefetch(const std::string& sprite, int frame, double scale) { prefetch_.push_back({sprite, frame, scale}); }
 
+    // --- message boxes ---
+    // A message the player must dismiss, drawn over the game; "#" breaks
+    // lines. While a box is open the game stands still: no replies, timers,
+    // keys, pointer events or steps reach it, and a tap, Enter or the back key
+    // goes to the box and closes it. Boxes asked for while one is open, or
+    // several in one frame, follow one after the other.
+    void messageBox(std::string text);
+    bool messageBoxOpen() const { return !boxes_.empty(); }
+    // The open box first, then those waiting.
+    const std::deque<std::string>& messageBoxes() const { return boxes_; }
+    MessageBoxLook& messageBoxLook() { return boxLook_; }
+
     // --- services ---
     Audio& audio() { return *services_.audio; }
     Device& device() { return *services_.device; }
@@ -185,6 +198,8 @@ private:
     void deliverLeaveAndHeld();
     void runSteps();
     void applyScreenChange();
+    // A frame while a message box is open: only the box hears the input.
+    void answerMessageBox();
 
     // Stand-ins for services left out.
     NullAudio nullAudio_;
@@ -213,6 +228,9 @@ private:
         double scale;
     };
     std::vector<Prefetch> prefetch_;
+    std::deque<std::string> boxes_;
+    bool boxPressed_ = false;  // a press began while the open box was showing
+    MessageBoxLook boxLook_;
 };
 
 }  // namespace kv

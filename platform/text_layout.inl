@@ -24,6 +24,9 @@ void wrapParagraph(const std::string& para, double width, MeasureLine& measure, 
         std::string candidate = line.empty() ? word : line + " " + word;
         if (line.empty() || measure(candidate) <= width) {
             line = candidate;
+        } else if (word.empty()) {
+            // A space ending a full line ("Meldung. #Wir") is where the line
+            // breaks, not a blank line of its own.
         } else {
             out.push_back(line);
             line = word;

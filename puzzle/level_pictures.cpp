@@ -130,7 +130,7 @@ void obj_info::create() {
 
 void obj_info::action() {
     const std::string text = attributionText(game(), G().Gtgcat, G().image, level_);
-    if (!text.empty()) game().device().messageBox(text);
+    if (!text.empty()) game().messageBox(text);
 }
 
 std::string attributionText(const Game& game, int category, int picture, int level) {

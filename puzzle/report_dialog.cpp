@@ -66,7 +66,7 @@ void obj_report::draw(Canvas& canvas) {
 
 void ReportReason::action() {
     Game& g = game();
-    g.device().messageBox(interfaceText(g, g.device().networkAvailable() ? "text28" : "text27"));
+    g.messageBox(interfaceText(g, g.device().networkAvailable() ? "text28" : "text27"));
     removeDialog(g);
     rebuildWinPanelButtons(g);
     g.g.back = 1;

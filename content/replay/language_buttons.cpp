@@ -37,7 +37,7 @@ void LanguageButton::action() {
     if (pepe == 1) {
         if (!choicePending(game())) startTimer(kChoose, 2);
     } else if (language_ != G().lastidioma) {
-        game().device().messageBox(interfaceText(game(), "text33"));
+        game().messageBox(interfaceText(game(), "text33"));
     }
 }
 

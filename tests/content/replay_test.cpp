@@ -99,7 +99,7 @@ TEST(Replay, AGermanReplayWonPaysAgainAndMarksBothLanguages) {
     EXPECT_EQ(grid(h), (std::vector<std::string>{"obj_es", "obj_pt", "obj_en*", "obj_fr", "obj_it", "obj_nh"}));
     h.tapAt(*button(h, kEnglish));  // the player's own: nothing at all
     h.frames(5);
-    EXPECT_TRUE(h.device.messages.empty());
+    EXPECT_TRUE(h.messageBoxes().empty());
     EXPECT_EQ(h.g().winr, 1);
 
     choose(h, kFrench);
@@ -107,7 +107,9 @@ TEST(Replay, AGermanReplayWonPaysAgainAndMarksBothLanguages) {
     openGrid(h);
     h.tapAt(*button(h, kGerman));
     h.frames(5);
-    EXPECT_EQ(h.device.messages, std::vector<std::string>{"Level completed in this language."});
+    EXPECT_EQ(h.messageBoxes(), std::vector<std::string>{"Level completed in this language."});
+    h.tap(290, 500);  // closes the box
+    h.frames(1);
 
     // NEXT goes on in the player's language with every flag cleared.
     h.tapAt(*h.find<btn_back2>());

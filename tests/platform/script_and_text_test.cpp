@@ -82,6 +82,8 @@ TEST(TextLayout, BreaksAtMarkersAndWrapsAtTheWidth) {
     EXPECT_EQ(layoutLines("Game\nCompleted", 0, width), (V{"Game", "Completed"}));
     EXPECT_EQ(layoutLines("Reportar #un error", 0, width), (V{"Reportar ", "un error"}));
     EXPECT_EQ(layoutLines("one two three four", 90, width), (V{"one two", "three", "four"}));
+    // A space after a line that is already full makes no blank line.
+    EXPECT_EQ(layoutLines("one two #three", 70, width), (V{"one two", "three"}));
     // A word wider than the line is cut inside the word.
     EXPECT_EQ(layoutLines("abcdefghijkl", 50, width), (V{"abcde", "fghij", "kl"}));
     EXPECT_EQ(layoutLines("", 50, width), (V{""}));

@@ -87,11 +87,14 @@ TEST(LevelPictures, InfoButtonShowsTheCreditOfThePictureLastOpenedAndStaysPresse
     auto* info = h.find<obj_info>();
     h.tapAt(*info);
     h.frames(5);
-    EXPECT_EQ(h.device.messages, std::vector<std::string>{expected});
-    EXPECT_EQ(info->go, 1);       // a release keeps it pressed
+    EXPECT_EQ(h.messageBoxes(), std::vector<std::string>{expected});
+    EXPECT_EQ(info->go, 1);  // a release keeps it pressed
+    h.key(kKeyEnter);        // closes the box
+    EXPECT_TRUE(h.messageBoxes().empty());
     h.release(info->x, info->y);  // a second release without a new press
     h.frames(5);
-    EXPECT_EQ(h.device.messages.size(), 2u);
+    EXPECT_EQ(h.messageBoxes(), std::vector<std::string>{expected});
+    h.key(kKeyEnter);
     h.move(300, 700);
     EXPECT_EQ(info->go, 0);
 }

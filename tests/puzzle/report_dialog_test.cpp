@@ -69,14 +69,17 @@ TEST(ReportDialog, EveryReasonSaysThanksOnlineOrAsksForAConnectionAndBringsTheBu
             w.openDialog();
             w.h.tap(290, y);
             w.h.frames(5);
-            ASSERT_EQ(w.h.device.messages.size(), 1u) << y;
-            EXPECT_EQ(w.h.device.messages[0],
+            ASSERT_EQ(w.h.messageBoxes().size(), 1u) << y;
+            EXPECT_EQ(w.h.messageBoxes()[0],
                       online ? "Thanks for your report. #We will check it and fix it as soon as possible"
                              : "You have to be connected to the internet to report an error");
             w.expectThreeButtons();
             EXPECT_EQ(w.h.saveFile(), saved);
             EXPECT_TRUE(w.h.http.requests.empty());
-            // Play stays closed on the panel, so the back key leaves nothing.
+            // The back key closes the box; play stays closed on the panel, so
+            // a second one leaves nothing.
+            w.h.backKey();
+            EXPECT_TRUE(w.h.messageBoxes().empty());
             w.h.backKey();
             EXPECT_EQ(w.h.game().screen(), "lvl0");
         }
@@ -88,13 +91,13 @@ TEST(ReportDialog, ClosesByTheBackKeysCloseOrItsOwnBackButtonAndOpensAgain) {
     closeReportDialog(w.h.game(), true);
     w.h.frames(1);
     w.expectThreeButtons();
-    EXPECT_TRUE(w.h.device.messages.empty());
+    EXPECT_TRUE(w.h.messageBoxes().empty());
 
     w.openDialog();
     w.h.tapAt(*w.h.find<btn_back2>());
     w.h.frames(3);
     w.expectThreeButtons();
-    EXPECT_TRUE(w.h.device.messages.empty());
+    EXPECT_TRUE(w.h.messageBoxes().empty());
 }
 
 TEST(ReportDialog, ItsBackButtonDoesNothingInAnotherBackState) {

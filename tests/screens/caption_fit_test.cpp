@@ -23,6 +23,7 @@
 #include "puzzle/credits_dialog.h"
 #include "puzzle/hint_balloon.h"
 #include "puzzle/letter_hints.h"
+#include "puzzle/level_pictures.h"
 #include "puzzle/report_dialog.h"
 #include "puzzle/win_panel.h"
 #include "screens/background.h"
@@ -76,6 +77,26 @@ void toWinPanel(test::Harness& h) {
     toPuzzle(h);
     h.solve();
     h.frames(1 + seconds(1.5) + 120);
+}
+
+// The longest picture credit of all levels, as the info button shows it.
+std::string longestCredit(Game& g) {
+    std::string longest;
+    for (int level = 0; level < g.content().levels(); ++level)
+        for (int picture = 0; picture < 4; ++picture) {
+            std::string text = attributionText(g, 0, picture, level);
+            if (text.size() > longest.size()) longest = text;
+        }
+    return longest;
+}
+
+void toReportAnswer(test::Harness& h, bool online) {
+    toWinPanel(h);
+    h.device.online = online;
+    h.tapAt(*h.find<btn_report>());
+    h.frames(10);
+    h.tap(kCentreX, 360);
+    h.frames(5);
 }
 
 struct Scene {
@@ -169,6 +190,18 @@ const std::vector<Scene>& scenes() {
              h.game().gotoScreen(Screen::rMoreGames);
              h.frames(3);
          }},
+        {"box, report sent", "", [](test::Harness& h) { toReportAnswer(h, true); }},
+        {"box, report offline", "", [](test::Harness& h) { toReportAnswer(h, false); }},
+        {"box, replay", "",
+         [](test::Harness& h) {
+             toPuzzle(h);
+             h.game().messageBox(interfaceText(h.game(), "text33"));
+         }},
+        {"box, longest credit", "",
+         [](test::Harness& h) {
+             toPuzzle(h);
+             h.game().messageBox(longestCredit(h.game()));
+         }},
     };
     return all;
 }
@@ -191,6 +224,18 @@ Find first() {
 std::optional<Art> screenArt(Game& g) {
     if (!g.first<obj_loading>()) return std::nullopt;
     return Art{Rect{0, 0, kCanvasWidth, kCanvasHeight}, "the screen"};
+}
+
+// The message box's panel and its close sign, where the game's look puts them.
+Find boxArt(bool sign) {
+    return [sign](Game& g) -> std::optional<Art> {
+        if (!g.messageBoxOpen()) return std::nullopt;
+        const MessageBoxLook& look = g.messageBoxLook();
+        const SpriteInfo* s = g.sprites().find(sign ? look.closeSign : look.panel);
+        if (!s) return std::nullopt;
+        const double x = look.x - s->originX, y = (sign ? look.closeSignY : look.y) - s->originY;
+        return Art{Rect{x, y, x + s->width, y + s->height}, s->name};
+    };
 }
 
 struct Caption {
@@ -243,6 +288,10 @@ const std::vector<Caption>& captions() {
         {"review, low rating", "text41", first<oQuestionR>(), key("text41")},
         {"review, high rating", "text42", first<oQuestionR>(), key("text42")},
         {"loading", "text6", screenArt, key("text6")},
+        {"box, report sent", "text28", boxArt(false), key("text28"), boxArt(true)},
+        {"box, report offline", "text27", boxArt(false), key("text27"), boxArt(true)},
+        {"box, replay", "text33", boxArt(false), key("text33"), boxArt(true)},
+        {"box, longest credit", "credit", boxArt(false), longestCredit, boxArt(true)},
     };
     return all;
 }

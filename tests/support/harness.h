@@ -92,6 +92,11 @@ public:
         return out;
     }
 
+    // The open message box's text first, then those waiting to show.
+    std::vector<std::string> messageBoxes() const {
+        return {game_->messageBoxes().begin(), game_->messageBoxes().end()};
+    }
+
     // Draws the current state and returns what was drawn.
     const RecordingCanvas& draw();
 

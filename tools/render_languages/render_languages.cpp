@@ -1,7 +1,8 @@
 // Renders the win panel, the review prompt, the report dialog, the category
 // panel, the feed pages' loading spinner, the puzzle with its hint balloon,
-// the credits dialog, the clue, the options panel and the language grid
-// with a completed language marked in every language to PNG, so
+// the credits dialog, the clue, the options panel, the language grid
+// with a completed language marked, and the message boxes (the report's
+// answer and the longest picture credit) in every language to PNG, so
 // their texts can be looked at side by side. Dutch cannot be chosen from the
 // device, so the tool sets each language as a lasting change in the game would.
 //
@@ -13,11 +14,13 @@
 #include "content/interface_texts.h"
 #include "content/replay/language_buttons.h"
 #include "content/word_tables.h"
+#include "core/layers.h"
 #include "outreach/loading.h"
 #include "platform/sdl/video.h"
 #include "puzzle/category_panel.h"
 #include "puzzle/clue_hint.h"
 #include "puzzle/letter_hints.h"
+#include "puzzle/level_pictures.h"
 #include "puzzle/report_dialog.h"
 #include "screens/background.h"
 #include "screens/options/options_panel.h"
@@ -76,11 +79,12 @@ int main(int argc, char** argv) {
         std::cerr << error << '\n';
         return 1;
     }
-    enum View { Win, Review, Report, Categories, Loading, Puzzle, Credits, Clue, Options, Grid };
-    const char* const names[] = {"win_",    "review_",  "report_", "categories_", "loading_",
-                                 "puzzle_", "credits_", "clue_",   "options_",    "grid_"};
+    enum View { Win, Review, Report, Categories, Loading, Puzzle, Credits, Clue, Options, Grid, BoxAnswer, BoxCredit };
+    const char* const names[] = {"win_",     "review_", "report_",  "categories_", "loading_",    "puzzle_",
+                                 "credits_", "clue_",   "options_", "grid_",       "box_answer_", "box_credit_"};
     for (int lang = 0; lang < kv::kLanguages; ++lang)
-        for (View view : {Win, Review, Report, Categories, Loading, Puzzle, Credits, Clue, Options, Grid}) {
+        for (View view :
+             {Win, Review, Report, Categories, Loading, Puzzle, Credits, Clue, Options, Grid, BoxAnswer, BoxCredit}) {
             kv::test::Harness h(view == Review       ? kv::test::HarnessOptions().saved("[GLOBALES]\nreview=10\n")
                                 : view == Categories ? kv::test::HarnessOptions().saved("[SAVE]\nCAT1=7\nCAT3=50\n")
                                                      : kv::test::HarnessOptions());
@@ -88,6 +92,16 @@ int main(int argc, char** argv) {
                 startIn(h, lang);
                 h.tapAt(*h.find<kv::obj_options>());
                 h.frames(2);
+            } else if (view == BoxCredit) {
+                toPuzzle(h, lang);
+                h.frames(kv::seconds(2));
+                std::string longest;
+                for (int level = 0; level < h.game().content().levels(); ++level)
+                    for (int picture = 0; picture < 4; ++picture) {
+                        std::string text = kv::attributionText(h.game(), 0, picture, level);
+                        if (text.size() > longest.size()) longest = text;
+                    }
+                h.game().messageBox(longest);
             } else if (view == Puzzle || view == Credits || view == Clue) {
                 toPuzzle(h, lang);
                 h.frames(kv::seconds(view == Clue ? 30 : 10));
@@ -111,9 +125,13 @@ int main(int argc, char** argv) {
                 h.solve();
                 h.frames(1 + kv::seconds(1.5) + 120);
                 openGrid(h);
-            } else if (view == Report) {
+            } else if (view == Report || view == BoxAnswer) {
                 kv::openReportDialog(h.game());
                 h.frames(1);
+                if (view == BoxAnswer) {
+                    h.tap(kv::kCentreX, 360);
+                    h.frames(5);
+                }
             } else if (view == Categories) {
                 // On a bare screen: nothing in the game shows the panel yet.
                 h.game().each<kv::Element>([](kv::Element& e) {
