@@ -32,9 +32,15 @@ function serve() {
       return;
     }
     const body = fs.readFileSync(file);
+    // As a plain static server does: the browser may keep what it fetched.
+    const modified = fs.statSync(file).mtime.toUTCString();
+    if (req.headers['if-modified-since'] === modified) {
+      res.writeHead(304).end();
+      return;
+    }
     if (!gzipped.has(file)) gzipped.set(file, zlib.gzipSync(body, { level: 9 }).length);
     served.push({ rel, bytes: body.length, gz: gzipped.get(file) });
-    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache' });
+    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Last-Modified': modified });
     res.end(body);
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
@@ -159,6 +165,10 @@ async function main() {
     await page.waitForTimeout(1500);
     const level2Download = bytesSince(mark);
     await page.screenshot({ path: path.join(shots, 'level2.png') });
+
+    // The phone's back gesture (the history's back) is the game's back key.
+    await page.evaluate(() => history.back());
+    await waitFor(page, 'the home screen after going back', (s) => s.screen === 'lvlMap');
 
     // Offline: the service worker's copy starts the game.
     await page.evaluate(() => navigator.serviceWorker.ready);
