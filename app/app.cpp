@@ -31,7 +31,7 @@
 #include "platform/sdl/paths.h"
 #include "platform/sdl/system_device.h"
 #include "platform/sdl/video.h"
-#include "platform/sdl/web_files.h"
+#include "platform/sdl/web_page.h"
 
 namespace kv {
 

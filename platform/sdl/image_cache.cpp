@@ -2,7 +2,7 @@
 #include "platform/sdl/image_cache.h"
 
 #ifdef __EMSCRIPTEN__
-#include "platform/sdl/web_files.h"
+#include "platform/sdl/web_page.h"
 #endif
 
 #include <SDL_image.h>

@@ -1,6 +1,6 @@
-// The browser build's files: the save folder kept in the browser's IndexedDB,
-// and level pictures that arrive from the server while the game runs (the
-// page, tools/web/pre.js, does the fetching and the copying).
+// What the browser build asks of its page (tools/web/pre.js, shell.html): the
+// save folder kept in the browser's IndexedDB, level pictures that arrive from
+// the server while the game runs, and the browser's share function.
 #pragma once
 #include <string>
 
@@ -17,5 +17,9 @@ void persistSaves();
 bool fileArrived(const std::string& path);
 // Tells the page that the game is about to draw its first frame.
 void pageReady();
+// Hands the text to the browser's share function; false where there is none.
+bool browserShare(const std::string& text);
+// Copies the text to the clipboard, as far as the browser allows.
+void browserCopy(const std::string& text);
 
 }  // namespace kv::sdl
