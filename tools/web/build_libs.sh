@@ -39,12 +39,14 @@ mkdir -p "$src" "$work" "$prefix"
 cd "$src"
 for s in "${sources[@]}"; do
   name=${s%%=*} version=${s#*=}
-  upstream=${version%-*}; upstream=${upstream#*:}
-  if ! ls "${name}_${upstream}"*.dsc >/dev/null 2>&1 || ! ls "${name}_${version}.dsc" >/dev/null 2>&1; then
-    apt-get source --download-only -qq "$s"
+  # apt checks the files against the signed archive index; dpkg-source's
+  # warnings for want of the maintainers' keys go to the log.
+  if [ ! -f "${name}_${version}.dsc" ]; then
+    apt-get source --download-only -qq "$s" >"$work/fetch.log" 2>&1 || { cat "$work/fetch.log"; exit 1; }
   fi
   rm -rf "$work/$name"
-  dpkg-source -x "${name}_${version}.dsc" "$work/$name" >/dev/null
+  dpkg-source -x "${name}_${version}.dsc" "$work/$name" >"$work/fetch.log" 2>&1 ||
+    { cat "$work/fetch.log"; exit 1; }
 done
 
 jobs=$(nproc)

@@ -72,6 +72,10 @@ Module.preRun.push(function () {
       }
     });
   };
+  // A tab put away or closed may never run again: copy whatever is pending.
+  document.addEventListener('visibilitychange', function () {
+    if (document.visibilityState === 'hidden' && Module.calledRun) Module.kvPersist();
+  });
 })();
 
 // A picture the game asks for brings its level and the next two with it, so
