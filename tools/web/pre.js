@@ -88,7 +88,13 @@ Module.preRun.push(function () {
     var s = state[name];
     if (s === 'loading' || s === 'done' || (typeof s === 'number' && performance.now() - s < retryMs)) return;
     state[name] = 'loading';
-    fetch('pictures/' + name + '.svg')
+    // Without a network, only the offline copy is asked: a request bound to
+    // fail would be reported as an error by the browser.
+    var url = 'pictures/' + name + '.svg';
+    var reply = navigator.onLine || !window.caches ? fetch(url) : caches.match(url).then(function (kept) {
+      return kept || Promise.reject(new Error('not kept offline'));
+    });
+    reply
       .then(function (r) {
         if (!r.ok) throw new Error('HTTP ' + r.status);
         return r.arrayBuffer();

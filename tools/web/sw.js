@@ -3,7 +3,7 @@
 // arrives at once); the kept copy answers when it cannot be reached.
 var CACHE = 'kelvaro-@KELVARO_BUILD_ID@';
 var CORE = ['./', 'index.html', 'index.js', 'index.wasm', 'index.data', 'pictures.json',
-            'manifest.webmanifest', 'icon.svg'];
+            'manifest.webmanifest', 'icon.svg', 'icon-192.png'];
 
 self.addEventListener('install', function (event) {
   event.waitUntil(caches.open(CACHE).then(function (c) { return c.addAll(CORE); }).then(function () {

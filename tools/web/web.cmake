@@ -58,5 +58,13 @@ string(TIMESTAMP KELVARO_BUILD_ID "%Y%m%d%H%M%S" UTC)
 configure_file(${W}/sw.js ${KV_SITE}/sw.js @ONLY)
 configure_file(${W}/manifest.webmanifest ${KV_SITE}/manifest.webmanifest COPYONLY)
 configure_file(${W}/icon.svg ${KV_SITE}/icon.svg COPYONLY)
+# Phones want bitmap icons of these sizes to install the page as an app.
+find_program(KV_RSVG rsvg-convert REQUIRED)
+foreach(px 192 512)
+  add_custom_command(OUTPUT ${KV_SITE}/icon-${px}.png
+    COMMAND ${KV_RSVG} -w ${px} -h ${px} -o ${KV_SITE}/icon-${px}.png ${W}/icon.svg DEPENDS ${W}/icon.svg)
+  list(APPEND KV_ICONS ${KV_SITE}/icon-${px}.png)
+endforeach()
+add_custom_target(kelvaro_icons ALL DEPENDS ${KV_ICONS})
 add_custom_command(TARGET kelvaro POST_BUILD
   COMMAND ${CMAKE_COMMAND} -E copy_directory ${S}/assets/pictures ${KV_SITE}/pictures)

@@ -1,8 +1,9 @@
 // Plays the browser build in Debian's headless Chromium on a phone viewport
 // (360x740, device scale 3, touch): the home screen appears, touch taps play
 // level 1 to the win panel and NEXT, a reload shows level 2 (the save kept in
-// IndexedDB), a reload with the network cut off still starts the game, and the
-// console has no errors. Prints the download before the first level, per
+// IndexedDB), the back gesture is the game's back key, a reload with the network
+// cut off still starts the game and plays a level seen before, and the console
+// has no errors. Prints the download before the first level, per
 // level, the time to the first frame and the puzzle screen's frame time.
 //   node browser_test.js SITE_DIR [SHOTS_DIR]
 'use strict';
@@ -22,8 +23,13 @@ const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'applic
 // A static server that counts what it sends, raw and as it would be gzipped.
 const served = [];
 const gzipped = new Map();
+let networkDown = false;  // the server is unreachable, as for a phone without a network
 function serve() {
   const server = http.createServer((req, res) => {
+    if (networkDown) {
+      req.socket.destroy();
+      return;
+    }
     let rel = decodeURIComponent(new URL(req.url, 'http://x').pathname);
     if (rel.endsWith('/')) rel += 'index.html';
     const file = path.join(site, path.normalize(rel));
@@ -170,13 +176,25 @@ async function main() {
     await page.evaluate(() => history.back());
     await waitFor(page, 'the home screen after going back', (s) => s.screen === 'lvlMap');
 
-    // Offline: the service worker's copy starts the game.
+    // Offline: the service worker's copy starts the game. (The browser's
+    // offline switch does not reach the service worker's own requests, so the
+    // server stops answering too.)
     await page.evaluate(() => navigator.serviceWorker.ready);
     await context.setOffline(true);
+    networkDown = true;
     await page.reload();
     await waitFor(page, 'the home screen offline', (s) => s.screen === 'lvlMap', 60000);
+    await tap(page, 290, 640);
+    await waitFor(page, 'the puzzle of level 2 offline', (s) => s.screen === 'lvl0' && s.kinds.has('btn_input'));
+    await page.waitForTimeout(1500);
     await page.screenshot({ path: path.join(shots, 'offline.png') });
+    const noteShown = () => page.evaluate(() => getComputedStyle(document.getElementById('offline-note')).display !== 'none');
+    if (await noteShown()) fail('offline, the pictures of a level seen before are missing');
+    // A level never opened has no pictures offline: the page says so instead of failing.
+    await page.evaluate(() => Module.kvRequestFile('/assets/pictures/' + Module.kvLevels[Module.kvLevels.length - 1][0] + '.svg'));
+    await page.waitForFunction(() => getComputedStyle(document.getElementById('offline-note')).display !== 'none');
     await context.setOffline(false);
+    networkDown = false;
 
     if (errors.length) fail(`the console has errors:\n  ${errors.join('\n  ')}`);
     const size = (b) => `${b.files} files, ${kib(b.raw)} (${kib(b.gz)} gzipped)`;
