@@ -134,6 +134,10 @@ async function main() {
     let mark = served.length;
     await tap(page, 290, 640);
     let d = await waitFor(page, 'the puzzle of level 1', (s) => s.screen === 'lvl0' && s.kinds.has('btn_input'));
+    // The sound runs once touched. (Headless Chromium does not lock sound
+    // before a touch as a phone does, so this shows the mixer open and running.)
+    const audio = await page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
+    if (audio !== 'running') fail(`after the first touch the sound is "${audio}", expected running`);
     const word = (d.elements.find((e) => e.kind === 'hud_input_bck_MAMA') || {}).txt;
     if (word !== 'SUN') fail(`level 1 is "${word}", expected SUN`);
     await page.waitForTimeout(1500);  // pictures arrive, the cover fades
