@@ -3,9 +3,10 @@
 # nanosvg and stb, SDL2_ttf without HarfBuzz, SDL2_mixer for WAV, utf8proc) from
 # Debian's source packages with Emscripten, static, into a prefix. Emscripten's
 # own SDL ports download their sources, which a build here cannot do.
-# The prefix is kept under build-web-libs/, named by the pinned versions and by
-# this script's own text, so that a second run (or a CI cache) reuses it.
-# Prints the prefix's path as its last line.
+# The prefix is kept under build-web-libs/ (KELVARO_WEB_LIBS=DIR for another
+# place, such as a CI cache), named by the pinned versions and by this script's
+# commands (not its comments), so that a second run reuses it and a change of
+# version or option builds afresh. Prints the prefix's path as its last line.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 root=$PWD
@@ -13,7 +14,7 @@ root=$PWD
 # source package=version, as Debian 12 has them
 sources=(libsdl2=2.26.5+dfsg-1 freetype=2.12.1+dfsg-5+deb12u4 libsdl2-image=2.6.3+dfsg-1
          libsdl2-ttf=2.20.1+dfsg-2 libsdl2-mixer=2.6.2+dfsg-2 utf8proc=2.8.0-1)
-key=$( (printf '%s\n' "${sources[@]}"; cat "$0") | sha256sum | cut -c1-12)
+key=$( (printf '%s\n' "${sources[@]}"; grep -v '^ *#' "$0") | sha256sum | cut -c1-12)
 base=${KELVARO_WEB_LIBS:-$root/build-web-libs}
 prefix=$base/prefix-$key
 if [ -f "$prefix/.complete" ]; then
