@@ -5,10 +5,13 @@ set(KELVARO_WEB_PREFIX "" CACHE PATH "The prefix tools/web/build_libs.sh built t
 if(NOT KELVARO_WEB_PREFIX)
   message(FATAL_ERROR "Set KELVARO_WEB_PREFIX to the prefix of tools/web/build_libs.sh (tools/web.sh does)")
 endif()
-# Named folders, so that Emscripten's own SDL config (which downloads SDL) is never the one found.
-set(SDL2_DIR ${KELVARO_WEB_PREFIX}/lib/cmake/SDL2)
+# Named folders, so that Emscripten's own SDL config (which downloads SDL) is
+# never the one found, and a new prefix replaces what an earlier run found.
+foreach(lib SDL2 freetype SDL2_image SDL2_ttf SDL2_mixer)
+  set(${lib}_DIR ${KELVARO_WEB_PREFIX}/lib/cmake/${lib})
+endforeach()
 find_package(SDL2 CONFIG REQUIRED NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH PATHS ${SDL2_DIR})
-find_package(freetype CONFIG REQUIRED NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH PATHS ${KELVARO_WEB_PREFIX}/lib/cmake/freetype)
+find_package(freetype CONFIG REQUIRED NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH PATHS ${freetype_DIR})
 # SDL2_ttf's config asks CMake's FindFreetype, which must see the prefix's copy.
 set(FREETYPE_INCLUDE_DIRS ${KELVARO_WEB_PREFIX}/include/freetype2)
 set(FREETYPE_LIBRARY ${KELVARO_WEB_PREFIX}/lib/libfreetype.a)
