@@ -85,6 +85,9 @@ void SystemDevice::notice(const std::string& text) {
 void SystemDevice::debugLog(const std::string& line) { SDL_Log("%s", line.c_str()); }
 
 void SystemDevice::keepDisplayOn(bool on) {
+#ifdef __EMSCRIPTEN__
+    browserKeepScreenOn(on);
+#endif
     if (on)
         SDL_DisableScreenSaver();
     else

@@ -51,4 +51,14 @@ void browserCopy(const std::string& text) {
         text.c_str());
 }
 
+// The browser drops the lock whenever the tab is hidden; the page takes it
+// again when the tab comes back (tools/web/pre.js).
+void browserKeepScreenOn(bool on) {
+    EM_ASM(
+        {
+            if (Module.kvKeepScreenOn) Module.kvKeepScreenOn($0 != 0);
+        },
+        on);
+}
+
 }  // namespace kv::sdl

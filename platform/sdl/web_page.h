@@ -21,5 +21,7 @@ void pageReady();
 bool browserShare(const std::string& text);
 // Copies the text to the clipboard, as far as the browser allows.
 void browserCopy(const std::string& text);
+// Keeps the phone's screen on while on is true, where the browser can.
+void browserKeepScreenOn(bool on);
 
 }  // namespace kv::sdl

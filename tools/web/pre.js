@@ -127,3 +127,23 @@ Module.preRun.push(function () {
       Module.kvLevels[l].forEach(fetchPicture);
   };
 })();
+
+// The screen stays on while the game asks, as far as the browser grants a
+// wake lock (a secure page, a visible tab); a refusal changes nothing else.
+(function () {
+  var wanted = false, lock = null;
+  function take() {
+    if (!wanted || lock || !navigator.wakeLock || document.visibilityState !== 'visible') return;
+    navigator.wakeLock.request('screen').then(function (l) {
+      lock = l;
+      l.addEventListener('release', function () { lock = null; });
+      if (!wanted) l.release();
+    }).catch(function () {});
+  }
+  Module.kvKeepScreenOn = function (on) {
+    wanted = on;
+    if (on) take();
+    else if (lock) lock.release();
+  };
+  document.addEventListener('visibilitychange', take);
+})();
