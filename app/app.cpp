@@ -1,11 +1,17 @@
-// The desktop program's start-up and frame loop.
+// The program's start-up and frame loop, on the desktop and in the browser.
 #include "app/app.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <thread>
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 #include "app/app_assets.h"
 #include "app/options.h"
@@ -16,12 +22,16 @@
 #include "outreach/control_pub.h"
 #include "platform/desktop_ads.h"
 #include "platform/headless/silent_audio.h"
+#include "platform/null_services.h"
 #include "platform/script.h"
+#ifndef __EMSCRIPTEN__
 #include "platform/sdl/curl_http.h"
+#endif
 #include "platform/sdl/mixer.h"
 #include "platform/sdl/paths.h"
 #include "platform/sdl/system_device.h"
 #include "platform/sdl/video.h"
+#include "platform/sdl/web_page.h"
 
 namespace kv {
 
@@ -42,6 +52,41 @@ void drawFrame(Game& game, Canvas& canvas) {
     canvas.clear(kBlack);
     game.draw(canvas);
 }
+
+#ifdef __EMSCRIPTEN__
+// The browser owns the loop: each animation frame of the page runs as many
+// game frames as the time since the last one holds, so that the game keeps
+// its 60 frames a second on displays of any refresh rate.
+struct BrowserLoop {
+    Game& game;
+    sdl::Video& video;
+    ScriptPlayer& player;
+    double last = 0, owed = 0;
+    double busyMs = 0;  // time spent in frames since the page last asked
+    int frames = 0;
+};
+
+BrowserLoop* browserLoop = nullptr;
+
+void browserFrame(void* arg) {
+    BrowserLoop& l = *static_cast<BrowserLoop*>(arg);
+    const double now = emscripten_get_now();
+    if (l.last == 0) l.last = now - 1000.0 / kFrameRate;
+    // A tab that was hidden comes back without a burst of catching up.
+    l.owed = std::min(l.owed + (now - l.last) * kFrameRate / 1000.0, 4.0);
+    l.last = now;
+    if (l.owed < 0.75) return;
+    l.video.pumpEvents(l.game);
+    for (; l.owed >= 0.75; l.owed -= 1) {
+        l.player.feed(l.game);
+        l.game.frame();
+    }
+    drawFrame(l.game, l.video.canvas());
+    l.video.present();
+    l.busyMs += emscripten_get_now() - now;
+    ++l.frames;
+}
+#endif
 
 // Output that cannot be written (a full disk, a closed pipe) is a failure, not a success.
 int flushOutput(int status) {
@@ -81,8 +126,12 @@ int runApp(int argc, const char* const* argv) {
             return 2;
         }
     } else {
+#ifdef __EMSCRIPTEN__
+        saveDir = sdl::kWebSaveDir;
+#else
         saveDir = sdl::preferencePath();
         if (saveDir.empty()) saveDir = "./";
+#endif
     }
 
     sdl::SystemDevice system;
@@ -116,7 +165,12 @@ int runApp(int argc, const char* const* argv) {
         audio = &mixer;
     }
 
+#ifdef __EMSCRIPTEN__
+    // Requests fail calmly: the outward features say they cannot reach the network.
+    NullHttp http;
+#else
     sdl::CurlHttp http;
+#endif
     // Settings from the command line apply before the game and its services start.
     OutreachSettings settings;
     for (const auto& [name, value] : opt.settings) settings.set(name, value);
@@ -124,6 +178,10 @@ int runApp(int argc, const char* const* argv) {
     IniStore save(saveDir + "save.ini");
     // The player is not interrupted; whoever runs the program learns why progress is not kept.
     save.onFailure([](const std::string& why) { std::cerr << "kelvaro: " << why << '\n'; });
+#ifdef __EMSCRIPTEN__
+    // The browser keeps the save folder in memory until it is copied to IndexedDB.
+    save.onWritten(sdl::persistSaves);
+#endif
     Services services;
     services.audio = audio;
     services.device = &device;
@@ -169,6 +227,14 @@ int runApp(int argc, const char* const* argv) {
         return flushOutput(status);
     }
 
+#ifdef __EMSCRIPTEN__
+    // The objects of this function stay alive: the browser's loop never
+    // returns here (the stack is not unwound).
+    static BrowserLoop loop{game, video, player};
+    browserLoop = &loop;
+    sdl::pageReady();
+    emscripten_set_main_loop_arg(browserFrame, &loop, 0, 1);
+#endif
     while (video.pumpEvents(game)) {
         player.feed(game);
         game.frame();
@@ -180,3 +246,28 @@ int runApp(int argc, const char* const* argv) {
 }
 
 }  // namespace kv
+
+#ifdef __EMSCRIPTEN__
+// The page's tests read the screen's elements from here, as --dump-state prints them.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* kelvaro_dump_state() {
+    static std::string text;
+    if (!kv::browserLoop) return "";
+    std::ostringstream out;
+    out << "screen=" << kv::browserLoop->game.screen() << '\n';
+    kv::browserLoop->game.g.dump(out);
+    kv::browserLoop->game.dumpElements(out);
+    text = out.str();
+    return text.c_str();
+}
+
+// The mean time of one page frame (game frames, drawing and presenting) in ms
+// since the last call; 0 before the first.
+extern "C" EMSCRIPTEN_KEEPALIVE double kelvaro_frame_ms() {
+    kv::BrowserLoop* l = kv::browserLoop;
+    if (!l || l->frames == 0) return 0;
+    const double mean = l->busyMs / l->frames;
+    l->busyMs = 0;
+    l->frames = 0;
+    return mean;
+}
+#endif

@@ -333,14 +333,16 @@ bool IniStore::writeAll(const std::vector<IniEntry>& entries) {
         ::fsync(dfd);
         ::close(dfd);
     }
+    if (written_) written_();
     return true;
 }
 
 bool IniStore::remove() {
     if (path_.empty()) return true;
     if (unreadable_) return false;  // progress this session never saw is not the game's to drop
-    if (std::remove(path_.c_str()) == 0) return true;
-    return errno == ENOENT;
+    if (std::remove(path_.c_str()) != 0 && errno != ENOENT) return false;
+    if (written_) written_();
+    return true;
 }
 
 }  // namespace kv

@@ -59,6 +59,9 @@ public:
     // Called with a message naming the file and the reason the first time
     // each kind of failure happens.
     void onFailure(std::function<void(const std::string&)> report) { report_ = std::move(report); }
+    // Called after every write or removal that reached the file, for a storage
+    // that must be told to keep it (the browser's).
+    void onWritten(std::function<void()> written) { written_ = std::move(written); }
 
 private:
     int readBytes(std::string& bytes) const;
@@ -70,6 +73,7 @@ private:
     mutable bool unreadable_ = false;
     bool cleaned_ = false;
     std::function<void(const std::string&)> report_;
+    std::function<void()> written_;
     mutable std::set<std::string> reported_;
 };
 

@@ -1,6 +1,10 @@
 // Picture decoding and the texture cache.
 #include "platform/sdl/image_cache.h"
 
+#ifdef __EMSCRIPTEN__
+#include "platform/sdl/web_page.h"
+#endif
+
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -98,6 +102,10 @@ SDL_Texture* ImageCache::get(const std::string& file, double pixelWidth, double 
     int h = svg ? bucket(pixelHeight) : 0;
     Key key{file, w, h};
     if (TexturePtr* hit = textures_.find(key)) return hit->get();
+#ifdef __EMSCRIPTEN__
+    // A level picture the page has not fetched yet is drawn once it arrives.
+    if (!fileArrived(file)) return nullptr;
+#endif
 
     SurfacePtr surface = decode(file, svg, w, h);
     TexturePtr texture;

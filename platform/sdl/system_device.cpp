@@ -9,6 +9,9 @@
 #include <thread>
 
 #include "platform/sdl/toast.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/sdl/web_page.h"
+#endif
 
 #if defined(__linux__) && !defined(__ANDROID__)
 #include <spawn.h>
@@ -53,10 +56,17 @@ bool SystemDevice::openAddress(const std::string& address) {
 }
 
 void SystemDevice::shareText(const std::string& text) {
+#ifdef __EMSCRIPTEN__
+    // SDL's clipboard stays inside the page; the browser's own share sheet or clipboard reach the player.
+    if (browserShare(text)) return;
+    browserCopy(text);
+    notice("Copied to the clipboard");
+#else
     if (SDL_SetClipboardText(text.c_str()) == 0)
         notice("Copied to the clipboard");
     else
         SDL_Log("cannot copy to the clipboard (%s): %s", SDL_GetError(), text.c_str());
+#endif
 }
 
 void SystemDevice::messageBox(const std::string& text) {
@@ -75,6 +85,9 @@ void SystemDevice::notice(const std::string& text) {
 void SystemDevice::debugLog(const std::string& line) { SDL_Log("%s", line.c_str()); }
 
 void SystemDevice::keepDisplayOn(bool on) {
+#ifdef __EMSCRIPTEN__
+    browserKeepScreenOn(on);
+#endif
     if (on)
         SDL_DisableScreenSaver();
     else

@@ -150,6 +150,32 @@ TEST(IniStore, FailedWriteLeavesTheOldFileAndSaysWhyOncePerKind) {
     EXPECT_EQ(reports.size(), 1u);
 }
 
+// The browser copies the save folder to its storage when told; a write that
+// failed or was refused must not be announced as kept.
+TEST(IniStore, AnnouncesOnlyWritesThatReachedTheFile) {
+    test::TempDir dir;
+    IniStore store(dir.file("save.ini"));
+    int written = 0;
+    store.onWritten([&written] { ++written; });
+    ASSERT_TRUE(store.writeAll({{"SAVE", "CAT1", 1}, {"SAVE", "score", 10}}));
+    EXPECT_EQ(written, 1);
+    {
+        FullDisk full;
+        EXPECT_FALSE(store.write("SAVE", "score", 6));
+    }
+    EXPECT_EQ(written, 1);
+    ASSERT_TRUE(store.remove());
+    EXPECT_EQ(written, 2);
+
+    test::TempDir other;
+    std::filesystem::create_directory(other.file("save.ini"));
+    IniStore refused(other.file("save.ini"));
+    refused.onWritten([&written] { ++written; });
+    EXPECT_FALSE(refused.write("SAVE", "score", 1));
+    EXPECT_FALSE(refused.remove());
+    EXPECT_EQ(written, 2);
+}
+
 // A save.ini that exists but cannot be read holds progress the game never saw;
 // writing the game's fresh values over it would lose them.
 TEST(IniStore, AFileThatCannotBeReadIsNeverReplaced) {

@@ -1,0 +1,73 @@
+# The browser build (CMake under emcmake): the game's layer libraries linked
+# with SDL2, SDL2_image, SDL2_ttf and SDL2_mixer from the prefix that
+# tools/web/build_libs.sh fills, into a folder of static files (site/).
+set(KELVARO_WEB_PREFIX "" CACHE PATH "The prefix tools/web/build_libs.sh built the libraries into")
+if(NOT KELVARO_WEB_PREFIX)
+  message(FATAL_ERROR "Set KELVARO_WEB_PREFIX to the prefix of tools/web/build_libs.sh (tools/web.sh does)")
+endif()
+# Named folders, so that Emscripten's own SDL config (which downloads SDL) is
+# never the one found, and a new prefix replaces what an earlier run found.
+foreach(lib SDL2 freetype SDL2_image SDL2_ttf SDL2_mixer)
+  set(${lib}_DIR ${KELVARO_WEB_PREFIX}/lib/cmake/${lib})
+endforeach()
+find_package(SDL2 CONFIG REQUIRED NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH PATHS ${SDL2_DIR})
+find_package(freetype CONFIG REQUIRED NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH PATHS ${freetype_DIR})
+# SDL2_ttf's config asks CMake's FindFreetype, which must see the prefix's copy.
+set(FREETYPE_INCLUDE_DIRS ${KELVARO_WEB_PREFIX}/include/freetype2)
+set(FREETYPE_LIBRARY ${KELVARO_WEB_PREFIX}/lib/libfreetype.a)
+foreach(lib SDL2_image SDL2_ttf SDL2_mixer)
+  find_package(${lib} CONFIG REQUIRED NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH PATHS ${KELVARO_WEB_PREFIX}/lib/cmake/${lib})
+endforeach()
+target_link_libraries(kv_platform_sdl PUBLIC SDL2_image::SDL2_image-static SDL2_ttf::SDL2_ttf-static
+  SDL2_mixer::SDL2_mixer-static freetype SDL2::SDL2-static)
+
+set(KV_SITE ${CMAKE_BINARY_DIR}/site)
+add_executable(kelvaro app/main.cpp)
+target_link_libraries(kelvaro PRIVATE kv_app)
+target_include_directories(kelvaro PRIVATE ${KV_ALL_HEADERS})
+set_target_properties(kelvaro PROPERTIES OUTPUT_NAME index SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY ${KV_SITE})
+
+# (SHELL: keeps CMake from merging the repeated options.)
+# The first download: fonts, sprites, sounds and texts. Level pictures are
+# fetched one level at a time while the game runs (tools/web/pre.js).
+set(S ${CMAKE_CURRENT_SOURCE_DIR})
+set(W ${S}/tools/web)
+target_link_options(kelvaro PRIVATE
+  -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -sEXPORTED_RUNTIME_METHODS=UTF8ToString -lidbfs.js -sENVIRONMENT=web -sMINIFY_HTML=0
+  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${W}/library_funcs.json"
+  "SHELL:--shell-file ${W}/shell.html" "SHELL:--pre-js ${W}/pre.js"
+  "SHELL:--preload-file ${S}/assets/fonts@/assets/fonts"
+  "SHELL:--preload-file ${S}/assets/sprites@/assets/sprites"
+  "SHELL:--preload-file ${S}/assets/sounds@/assets/sounds"
+  "SHELL:--preload-file ${S}/content/data@/content/data"
+  "SHELL:--exclude-file *.md")
+set_property(TARGET kelvaro APPEND PROPERTY LINK_DEPENDS ${W}/shell.html ${W}/pre.js ${W}/library_funcs.json)
+
+# The list of each level's four pictures, for the page to fetch them by level.
+file(STRINGS ${S}/content/data/pictures.tsv KV_PICTURE_ROWS)
+list(POP_FRONT KV_PICTURE_ROWS)
+set(json "")
+foreach(row IN LISTS KV_PICTURE_ROWS)
+  string(REPLACE "\t" ";" cells "${row}")
+  list(POP_FRONT cells)
+  list(JOIN cells "\",\"" four)
+  string(APPEND json "${sep}[\"${four}\"]")
+  set(sep ",\n")
+endforeach()
+file(WRITE ${KV_SITE}/pictures.json "[\n${json}\n]\n")
+
+# A build id names the offline copy, so that a new build replaces the old one.
+string(TIMESTAMP KELVARO_BUILD_ID "%Y%m%d%H%M%S" UTC)
+configure_file(${W}/sw.js ${KV_SITE}/sw.js @ONLY)
+configure_file(${W}/manifest.webmanifest ${KV_SITE}/manifest.webmanifest COPYONLY)
+configure_file(${W}/icon.svg ${KV_SITE}/icon.svg COPYONLY)
+# Phones want bitmap icons of these sizes to install the page as an app.
+find_program(KV_RSVG rsvg-convert REQUIRED)
+foreach(px 192 512)
+  add_custom_command(OUTPUT ${KV_SITE}/icon-${px}.png
+    COMMAND ${KV_RSVG} -w ${px} -h ${px} -o ${KV_SITE}/icon-${px}.png ${W}/icon.svg DEPENDS ${W}/icon.svg)
+  list(APPEND KV_ICONS ${KV_SITE}/icon-${px}.png)
+endforeach()
+add_custom_target(kelvaro_icons ALL DEPENDS ${KV_ICONS})
+add_custom_command(TARGET kelvaro POST_BUILD
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${S}/assets/pictures ${KV_SITE}/pictures)
