@@ -1,4 +1,4 @@
-// The game's screens, in the order the engine holds them.
+// The game's screens; the game's assembly adds them to the engine in this order.
 #pragma once
 
 namespace kv {
@@ -11,9 +11,6 @@ enum class Screen {
     rMoreGames,  // the maker's other games
     room_pub,    // a waiting screen
 };
-
-inline constexpr Screen kScreenOrder[] = {Screen::lvlMaster, Screen::lvlMap,     Screen::lvl0,
-                                          Screen::lvlWin,    Screen::rMoreGames, Screen::room_pub};
 
 // The screen's name, as the engine and state dumps know it.
 const char* screenName(Screen screen);

@@ -55,28 +55,14 @@ void setMessageBoxLook(Game& game) {
 }  // namespace
 
 void assemble(Game& game) {
-    for (Screen s : kScreenOrder) {
-        switch (s) {
-            case Screen::lvlMaster:
-                game.addScreen(screenName(s), [&game] { buildStartScreen(game); });
-                break;
-            case Screen::lvlMap:
-                game.addScreen(screenName(s), [&game] { buildHomeScreen(game); });
-                break;
-            case Screen::lvl0:
-                game.addScreen(screenName(s), [&game] { buildPuzzleScreen(game); });
-                break;
-            case Screen::lvlWin:
-                game.addScreen(screenName(s), [&game] { buildChapterScreen(game); });
-                break;
-            case Screen::rMoreGames:
-                game.addScreen(screenName(s), [&game] { buildMoreGamesScreen(game); });
-                break;
-            case Screen::room_pub:
-                game.addScreen(screenName(s), [&game] { buildDailyGameScreen(game); });
-                break;
-        }
-    }
+    // The screens in the order the engine holds them: the first is where the game starts.
+    const struct {
+        Screen id;
+        void (*build)(Game&);
+    } screens[] = {{Screen::lvlMaster, buildStartScreen},      {Screen::lvlMap, buildHomeScreen},
+                   {Screen::lvl0, buildPuzzleScreen},          {Screen::lvlWin, buildChapterScreen},
+                   {Screen::rMoreGames, buildMoreGamesScreen}, {Screen::room_pub, buildDailyGameScreen}};
+    for (const auto& s : screens) game.addScreen(screenName(s.id), [&game, build = s.build] { build(game); });
     connectHooks(game);
     setMessageBoxLook(game);
 }

@@ -37,10 +37,11 @@ void Countdown::draw(Canvas& canvas) {
     st.valign = VAlign::Middle;
     st.color = kBlack;
     st.scale = 1.1;
-    canvas.text(on->x, on->y, digits(), st);
+    const std::string text = digits();
+    canvas.text(on->x, on->y, text, st);
     st.color = kWhite;
     st.scale = 1;
-    canvas.text(on->x, on->y, digits(), st);
+    canvas.text(on->x, on->y, text, st);
 }
 
 void Countdown::describe(FieldWriter& out) const {

@@ -104,12 +104,7 @@ void obj_imgmedio::releaseAnywhere() {
     if (!inKeepOpenRegion(engine().pointerX(), engine().pointerY())) close();
 }
 
-void obj_imgmedio::close() {
-    setLevelPicturesVisible(game(), true);
-    G().click = 1;
-    G().back = 1;
-    destroy();
-}
+void obj_imgmedio::close() { closeEnlargedView(game()); }
 
 void closeEnlargedView(Game& game) {
     setLevelPicturesVisible(game, true);
