@@ -78,6 +78,30 @@ SDL_Surface* loadSvg(SDL_RWops* rw, int width, int height) {
         for (void* block : std::vector<void*>(blocks.begin(), blocks.end())) SDL_free(block);
     return surface;
 }
+
+// Whether every pixel of the surface is fully opaque.
+bool isOpaque(SDL_Surface* surface) {
+    if (!surface->format->Amask) return true;
+    SDL_Surface* rgba = surface;
+    SurfacePtr converted;
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        converted.reset(SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0));
+        if (!converted) return false;
+        rgba = converted.get();
+    }
+    if (SDL_MUSTLOCK(rgba) && SDL_LockSurface(rgba) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < rgba->h && opaque; ++y) {
+        const Uint32* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgba->pixels) + y * rgba->pitch);
+        for (int x = 0; x < rgba->w; ++x)
+            if ((row[x] >> 24) != 0xff) {
+                opaque = false;
+                break;
+            }
+    }
+    if (SDL_MUSTLOCK(rgba)) SDL_UnlockSurface(rgba);
+    return opaque;
+}
 }  // namespace
 
 int rasterBucket(double pixels) {
@@ -94,33 +118,42 @@ ImageCache::ImageCache(SDL_Renderer* renderer, Log log, std::size_t budgetBytes)
         maxSide_ = std::min({maxSide_, info.max_texture_width, info.max_texture_height});
 }
 
-SDL_Texture* ImageCache::get(const std::string& file, double pixelWidth, double pixelHeight) {
-    if (!renderer_ || failed_.count(file)) return nullptr;
+CachedImage ImageCache::get(const std::string& file, double pixelWidth, double pixelHeight) {
+    if (!renderer_ || failed_.count(file)) return {};
     bool svg = isSvg(file);
     auto bucket = [this](double pixels) { return std::min(rasterBucket(std::min(pixels, 1.0 * maxSide_)), maxSide_); };
     int w = svg ? bucket(pixelWidth) : 0;
     int h = svg ? bucket(pixelHeight) : 0;
     Key key{file, w, h};
-    if (TexturePtr* hit = textures_.find(key)) return hit->get();
+    if (Entry* hit = textures_.find(key)) return hit->image;
 #ifdef __EMSCRIPTEN__
     // A level picture the page has not fetched yet is drawn once it arrives.
-    if (!fileArrived(file)) return nullptr;
+    if (!fileArrived(file)) {
+        CachedImage waiting;
+        waiting.pending = true;
+        return waiting;
+    }
 #endif
 
     SurfacePtr surface = decode(file, svg, w, h);
-    TexturePtr texture;
+    Entry entry;
     if (surface) {
-        texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
-        if (!texture) log_("picture " + file + " cannot be shown: " + SDL_GetError());
+        entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, surface.get()));
+        if (!entry.texture) log_("picture " + file + " cannot be shown: " + SDL_GetError());
     }
-    if (!texture) {
+    if (!entry.texture) {
         failed_.insert(file);
-        return nullptr;
+        return {};
     }
-    SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+    entry.image.texture = entry.texture.get();
+    entry.image.width = surface->w;
+    entry.image.height = surface->h;
+    entry.image.opaque = isOpaque(surface.get());
+    entry.image.serial = ++serials_;
     std::size_t bytes = static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4;
-    return textures_.insert(key, std::move(texture), bytes).get();
+    return textures_.insert(key, std::move(entry), bytes).image;
 }
 
 SurfacePtr ImageCache::decode(const std::string& file, bool svg, int width, int height) {

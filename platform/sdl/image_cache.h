@@ -6,6 +6,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <string>
@@ -20,6 +21,15 @@ namespace kv::sdl {
 // roughly an eighth to a quarter of the size, at least 8 px.
 int rasterBucket(double pixels);
 
+// What the cache holds for one file at one size.
+struct CachedImage {
+    SDL_Texture* texture = nullptr;  // nullptr: not ready yet, or the file cannot be read
+    int width = 0, height = 0;       // the texture's pixels
+    bool opaque = false;             // every pixel fully opaque
+    bool pending = false;            // still being decoded: draw the placeholder for now
+    std::uint64_t serial = 0;        // unique to this texture among all the cache ever made
+};
+
 class ImageCache {
 public:
     using Log = std::function<void(const std::string&)>;
@@ -27,9 +37,14 @@ public:
 
     ImageCache(SDL_Renderer* renderer, Log log, std::size_t budgetBytes = kDefaultBudget);
 
-    // The texture of `file` for drawing at pixelWidth x pixelHeight, or
-    // nullptr when the file cannot be read. Valid until the next call.
-    SDL_Texture* get(const std::string& file, double pixelWidth, double pixelHeight);
+    // The texture of `file` for drawing at pixelWidth x pixelHeight. What a
+    // frame gets stays valid until the next beginFrame().
+    CachedImage get(const std::string& file, double pixelWidth, double pixelHeight);
+    void beginFrame() { textures_.beginFrame(); }
+    // Whether a picture asked for is still being decoded, and waiting until
+    // none is (for a screenshot that must show every picture).
+    bool pending() const { return false; }
+    void finishPending() {}
 
     // Forgets every texture (the renderer lost them); failures stay known.
     void clear() { textures_.clear(); }
@@ -42,7 +57,12 @@ private:
     SDL_Renderer* renderer_;
     Log log_;
     int maxSide_ = 4096;
-    LruCache<Key, TexturePtr> textures_;
+    struct Entry {
+        TexturePtr texture;
+        CachedImage image;
+    };
+    LruCache<Key, Entry> textures_;
+    std::uint64_t serials_ = 0;
     std::set<std::string> failed_;
 };
 

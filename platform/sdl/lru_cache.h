@@ -1,7 +1,10 @@
 // A least-recently-used cache bounded both by the summed cost of its entries
-// (bytes of texture memory) and by their number.
+// (bytes of texture memory) and by their number. Once beginFrame() has been
+// called, entries used since the last call are kept even over the bounds: a
+// frame's textures stay valid until the frame has been drawn.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <list>
 #include <map>
 #include <utility>
@@ -18,6 +21,7 @@ public:
         auto it = index_.find(key);
         if (it == index_.end()) return nullptr;
         order_.splice(order_.begin(), order_, it->second);
+        it->second->frame = frame_;
         return &it->second->value;
     }
 
@@ -26,10 +30,13 @@ public:
     // the bounds, so that what is being drawn now can be drawn.
     Value& insert(const Key& key, Value value, std::size_t cost) {
         erase(key);
-        order_.push_front(Entry{key, std::move(value), cost});
+        order_.push_front(Entry{key, std::move(value), cost, frame_});
         index_[key] = order_.begin();
         cost_ += cost;
-        while (order_.size() > 1 && (cost_ > maxCost_ || order_.size() > maxEntries_)) {
+        // The most recently used come first, so once the last entry is in use
+        // this frame, all are.
+        while (order_.size() > 1 && (cost_ > maxCost_ || order_.size() > maxEntries_) &&
+               !(frame_ > 0 && order_.back().frame == frame_)) {
             cost_ -= order_.back().cost;
             index_.erase(order_.back().key);
             order_.pop_back();
@@ -45,6 +52,9 @@ public:
         index_.erase(it);
     }
 
+    // Starts a frame: what the last one used may go again.
+    void beginFrame() { ++frame_; }
+
     void clear() {
         index_.clear();
         order_.clear();
@@ -59,11 +69,13 @@ private:
         Key key;
         Value value;
         std::size_t cost;
+        std::uint64_t frame;  // the frame it was last used in
     };
     std::list<Entry> order_;  // most recently used first
     std::map<Key, typename std::list<Entry>::iterator> index_;
     std::size_t maxCost_, maxEntries_;
     std::size_t cost_ = 0;
+    std::uint64_t frame_ = 0;  // 0: no frames, nothing held
 };
 
 }  // namespace kv::sdl

@@ -95,7 +95,7 @@ void SdlCanvas::image(const ImageDraw& d) {
     if (info->frameCount() > 0) {
         int n = info->frameCount();
         const std::string& file = info->frames[static_cast<std::size_t>(((d.frame % n) + n) % n)];
-        texture = images_.get(file, w * pixelsPerUnit_, h * pixelsPerUnit_);
+        texture = images_.get(file, w * pixelsPerUnit_, h * pixelsPerUnit_).texture;
     } else if (reported_.insert("frames:" + d.sprite).second) {
         log_("sprite " + d.sprite + " has no picture file");
     }

@@ -244,11 +244,11 @@ TEST(SdlVideo, PicturesThatAreNoSvgLeaveNothingAllocated) {
         for (const char* text : texts) {
             const std::string file = dir.file("bad" + std::to_string(i++) + ".svg", text);
             const int before = SDL_GetNumAllocations();
-            EXPECT_EQ(cache.get(file, 64, 64), nullptr) << text;
+            EXPECT_EQ(cache.get(file, 64, 64).texture, nullptr) << text;
             EXPECT_EQ(SDL_GetNumAllocations(), before) << text;
         }
         const std::string good = dir.file("good.svg", kSplitSvg);
-        EXPECT_NE(cache.get(good, 64, 64), nullptr);
+        EXPECT_NE(cache.get(good, 64, 64).texture, nullptr);
     }
     EXPECT_EQ(log.size(), 5u);
     SDL_DestroyRenderer(renderer);
