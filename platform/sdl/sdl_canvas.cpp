@@ -1,19 +1,119 @@
-// Drawing pictures, text and rectangles on the SDL renderer.
+// Recording, comparing and drawing frames on the SDL renderer.
 #include "platform/sdl/sdl_canvas.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <unordered_map>
 
 #include "platform/sdl/shapes.h"
 
 namespace kv::sdl {
 
 namespace {
+// Where an operation's identity came from, so that serials of different
+// caches never meet.
+constexpr std::uint64_t kFromImages = 1ull << 62, kFromText = 2ull << 62, kFromPictures = 3ull << 62;
+
 Uint8 opacity(double alpha, Uint8 own = 255) {
     if (!(alpha > 0)) return 0;  // also when it is no number
     return static_cast<Uint8>(std::lround(std::min(alpha, 1.0) * own));
 }
+
+// The whole pixels a rectangle touches, with a margin for filtering.
+SDL_Rect enclosing(const SDL_FRect& f, int margin) {
+    const int x1 = static_cast<int>(std::floor(f.x)) - margin, y1 = static_cast<int>(std::floor(f.y)) - margin;
+    const int x2 = static_cast<int>(std::ceil(f.x + f.w)) + margin,
+              y2 = static_cast<int>(std::ceil(f.y + f.h)) + margin;
+    return SDL_Rect{x1, y1, x2 - x1, y2 - y1};
+}
+
+// The whole pixels a rectangle covers completely.
+SDL_Rect inner(const SDL_FRect& f) {
+    const int x1 = static_cast<int>(std::ceil(f.x)), y1 = static_cast<int>(std::ceil(f.y));
+    const int x2 = static_cast<int>(std::floor(f.x + f.w)), y2 = static_cast<int>(std::floor(f.y + f.h));
+    return x2 > x1 && y2 > y1 ? SDL_Rect{x1, y1, x2 - x1, y2 - y1} : SDL_Rect{};
+}
+
+// The pixels of a rectangle turned by angle degrees around area's corner + centre.
+SDL_Rect turned(const SDL_FRect& area, SDL_FPoint centre, double angle) {
+    const double a = angle * M_PI / 180, c = std::cos(a), s = std::sin(a);
+    const double ox = area.x + centre.x, oy = area.y + centre.y;
+    double x1 = ox, y1 = oy, x2 = ox, y2 = oy;
+    for (int i = 0; i < 4; ++i) {
+        const double dx = (i & 1 ? area.x + area.w : area.x) - ox, dy = (i & 2 ? area.y + area.h : area.y) - oy;
+        const double x = ox + dx * c - dy * s, y = oy + dx * s + dy * c;
+        x1 = std::min(x1, x), x2 = std::max(x2, x), y1 = std::min(y1, y), y2 = std::max(y2, y);
+    }
+    return enclosing(SDL_FRect{static_cast<float>(x1), static_cast<float>(y1), static_cast<float>(x2 - x1),
+                               static_cast<float>(y2 - y1)},
+                     2);
+}
+
+bool holds(const SDL_Rect& outer, const SDL_Rect& r) {
+    return outer.w > 0 && outer.h > 0 && r.x >= outer.x && r.y >= outer.y && r.x + r.w <= outer.x + outer.w &&
+           r.y + r.h <= outer.y + outer.h;
+}
+
+long area(const SDL_Rect& r) { return static_cast<long>(r.w) * r.h; }
+
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+
+template <class T>
+std::uint64_t bitsOf(T v) {
+    std::uint64_t out = 0;
+    static_assert(sizeof(T) <= sizeof(out));
+    std::memcpy(&out, &v, sizeof(T));
+    return out;
+}
+
+std::uint64_t mix(std::uint64_t h, std::uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2);
+    return h;
+}
+
+bool sameColor(SDL_Color a, SDL_Color b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
+
+// The longest run of indices that rises, as flags over `indices` (-1 never belongs).
+std::vector<bool> risingRun(const std::vector<int>& indices) {
+    std::vector<int> tails, tailAt, before(indices.size(), -1);
+    for (int i = 0; i < static_cast<int>(indices.size()); ++i) {
+        if (indices[i] < 0) continue;
+        auto pos = std::lower_bound(tails.begin(), tails.end(), indices[i]);
+        const auto k = static_cast<std::size_t>(pos - tails.begin());
+        if (pos == tails.end()) {
+            tails.push_back(indices[i]);
+            tailAt.push_back(i);
+        } else {
+            *pos = indices[i];
+            tailAt[k] = i;
+        }
+        before[i] = k > 0 ? tailAt[k - 1] : -1;
+    }
+    std::vector<bool> in(indices.size(), false);
+    for (int i = tailAt.empty() ? -1 : tailAt.back(); i >= 0; i = before[i]) in[i] = true;
+    return in;
+}
 }  // namespace
+
+bool SdlCanvas::Op::operator==(const Op& o) const {
+    return kind == o.kind && texture == o.texture && identity == o.identity && area.x == o.area.x &&
+           area.y == o.area.y && area.w == o.area.w && area.h == o.area.h && radius == o.radius && angle == o.angle &&
+           centre.x == o.centre.x && centre.y == o.centre.y && flip == o.flip && sameColor(color, o.color) &&
+           blend == o.blend;
+}
+
+std::uint64_t SdlCanvas::Op::hash() const {
+    std::uint64_t h = kind;
+    for (std::uint64_t v : {bitsOf(texture), identity, bitsOf(area.x), bitsOf(area.y), bitsOf(area.w), bitsOf(area.h),
+                            bitsOf(radius), bitsOf(angle), bitsOf(flip), bitsOf(color), bitsOf(blend)})
+        h = mix(h, v);
+    return h;
+}
 
 SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const VideoConfig& config, Log log)
     : renderer_(renderer),
@@ -23,6 +123,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const VideoConfig& config, Log log)
       text_(renderer, config.fonts, log) {}
 
 void SdlCanvas::setTarget(double targetPerUnit, double pixelsPerUnit) {
+    if (targetPerUnit != targetPerUnit_ || pixelsPerUnit != pixelsPerUnit_) kept_ = false;
     targetPerUnit_ = targetPerUnit;
     pixelsPerUnit_ = pixelsPerUnit;
     text_.setRasterScale(pixelsPerUnit);
@@ -32,6 +133,10 @@ void SdlCanvas::dropTextures() {
     images_.clear();
     pictures_.clear();
     text_.clearTextures();
+    ops_.clear();
+    last_.clear();
+    recording_ = false;
+    kept_ = false;
 }
 
 SDL_FRect SdlCanvas::toTarget(double x, double y, double w, double h) const {
@@ -46,18 +151,75 @@ SDL_FRect SdlCanvas::scaled(const Rect& r) const {
                      static_cast<float>((r.y2 - r.y1) * targetPerUnit_)};
 }
 
+SDL_Rect SdlCanvas::whole() const {
+    return SDL_Rect{0, 0, static_cast<int>(std::ceil(kCanvasWidth * targetPerUnit_ - 1e-6)),
+                    static_cast<int>(std::ceil(kCanvasHeight * targetPerUnit_ - 1e-6))};
+}
+
+void SdlCanvas::startFrame() {
+    if (recording_) return;
+    recording_ = true;
+    ops_.clear();
+}
+
+void SdlCanvas::record(Op op) {
+    if (op.kind == Op::Copy && op.angle == 0) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(op.texture, nullptr, nullptr, &w, &h);
+        op.stretched = std::fabs(op.area.w - static_cast<float>(w)) > 1e-3f ||
+                       std::fabs(op.area.h - static_cast<float>(h)) > 1e-3f;
+    }
+    if (overlay_) {
+        draw(op);
+        return;
+    }
+    startFrame();
+    const SDL_Rect all = whole();
+    if (!SDL_IntersectRect(&op.bounds, &all, &op.bounds)) return;  // nothing of it on the canvas
+    if (!SDL_IntersectRect(&op.cover, &all, &op.cover)) op.cover = SDL_Rect{};
+    ops_.push_back(op);
+}
+
+void SdlCanvas::beginOverlay(double targetPerUnit) {
+    finish();
+    overlay_ = true;
+    frameTargetPerUnit_ = targetPerUnit_;
+    targetPerUnit_ = targetPerUnit;
+}
+
+void SdlCanvas::endOverlay() {
+    if (!overlay_) return;
+    overlay_ = false;
+    targetPerUnit_ = frameTargetPerUnit_;
+}
+
 void SdlCanvas::clear(Color c) {
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-    SDL_RenderClear(renderer_);
+    Op op;
+    op.kind = Op::Fill;
+    op.color = SDL_Color{c.r, c.g, c.b, 255};
+    op.blend = SDL_BLENDMODE_NONE;
+    op.bounds = op.cover = whole();
+    op.area = SDL_FRect{0, 0, static_cast<float>(op.bounds.w), static_cast<float>(op.bounds.h)};
+    if (overlay_) {
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    record(op);
 }
 
 void SdlCanvas::rect(const Rect& r, Color c, double alpha) {
     Uint8 a = opacity(alpha, c.a);
     if (a == 0) return;
-    SDL_FRect area = scaled(r);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, a);
-    SDL_RenderFillRectF(renderer_, &area);
+    Op op;
+    op.kind = Op::Fill;
+    op.area = scaled(r);
+    if (!(op.area.w > 0 && op.area.h > 0)) return;
+    op.color = SDL_Color{c.r, c.g, c.b, a};
+    op.blend = a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+    op.bounds = enclosing(op.area, 1);
+    if (a == 255) op.cover = inner(op.area);
+    record(op);
 }
 
 const SpriteInfo* SdlCanvas::sprite(const std::string& name) {
@@ -67,9 +229,14 @@ const SpriteInfo* SdlCanvas::sprite(const std::string& name) {
 }
 
 void SdlCanvas::roundedRect(const Rect& r, double radius, Color c, double alpha) {
-    SDL_FRect area = scaled(r);
-    fillRoundedRect(renderer_, area, static_cast<float>(radius * targetPerUnit_),
-                    SDL_Color{c.r, c.g, c.b, opacity(alpha, c.a)});
+    Op op;
+    op.kind = Op::Rounded;
+    op.area = scaled(r);
+    op.radius = static_cast<float>(radius * targetPerUnit_);
+    op.color = SDL_Color{c.r, c.g, c.b, opacity(alpha, c.a)};
+    if (op.color.a == 0 || !(op.area.w > 0 && op.area.h > 0)) return;
+    op.bounds = enclosing(op.area, 1);
+    record(op);
 }
 
 void SdlCanvas::image(const ImageDraw& d) {
@@ -91,26 +258,45 @@ void SdlCanvas::image(const ImageDraw& d) {
         h = -h;
         flip |= SDL_FLIP_VERTICAL;
     }
-    SDL_Texture* texture = nullptr;
+    CachedImage picture;
+    const double pixelWidth = w * pixelsPerUnit_, pixelHeight = h * pixelsPerUnit_;
     if (info->frameCount() > 0) {
         int n = info->frameCount();
         const std::string& file = info->frames[static_cast<std::size_t>(((d.frame % n) + n) % n)];
-        texture = images_.get(file, w * pixelsPerUnit_, h * pixelsPerUnit_).texture;
+        picture = images_.get(file, pixelWidth, pixelHeight);
     } else if (reported_.insert("frames:" + d.sprite).second) {
         log_("sprite " + d.sprite + " has no picture file");
     }
-    if (!texture) {
-        // Stands in for a picture that cannot be read, at the picture's place and size.
+    if (!picture.texture) {
+        // Stands in for a picture that cannot be read, or is not decoded yet,
+        // at the picture's place and size.
         roundedRect(Rect{left, top, left + w, top + h}, std::min(w, h) / 8, Color{214, 214, 214, 255}, d.alpha);
         return;
     }
-    SDL_FRect area = toTarget(left, top, w, h);
-    SDL_SetTextureColorMod(texture, d.tint.r, d.tint.g, d.tint.b);
-    SDL_SetTextureAlphaMod(texture, alpha);
+    Op op;
+    op.kind = Op::Copy;
+    op.texture = picture.texture;
+    op.identity = kFromImages | picture.serial;
+    op.area = toTarget(left, top, w, h);
+    // A texture made at the drawn size is copied pixel for pixel, without stretching.
+    if (picture.width == std::lround(pixelWidth) && picture.height == std::lround(pixelHeight)) {
+        const double back = targetPerUnit_ / pixelsPerUnit_;
+        op.area.w = static_cast<float>(picture.width * back);
+        op.area.h = static_cast<float>(picture.height * back);
+    }
+    op.color = SDL_Color{d.tint.r, d.tint.g, d.tint.b, alpha};
+    op.flip = flip;
     // Turned around the sprite's origin, as the element's position refers to it.
-    SDL_FPoint centre{static_cast<float>((d.x - left) * targetPerUnit_),
-                      static_cast<float>((d.y - top) * targetPerUnit_)};
-    SDL_RenderCopyExF(renderer_, texture, nullptr, &area, d.angle, &centre, static_cast<SDL_RendererFlip>(flip));
+    op.centre =
+        SDL_FPoint{static_cast<float>((d.x - left) * targetPerUnit_), static_cast<float>((d.y - top) * targetPerUnit_)};
+    const bool upright = std::fmod(d.angle, 360.0) == 0;
+    op.angle = upright ? 0 : d.angle;
+    op.bounds = upright ? enclosing(op.area, 1) : turned(op.area, op.centre, d.angle);
+    if (upright && picture.opaque && alpha == 255) {
+        op.blend = SDL_BLENDMODE_NONE;  // nothing beneath shows through: a plain copy
+        op.cover = inner(op.area);
+    }
+    record(op);
 }
 
 void SdlCanvas::picture(const Picture& p, const Rect& r, double alpha) {
@@ -126,9 +312,15 @@ void SdlCanvas::picture(const Picture& p, const Rect& r, double alpha) {
         SDL_SetTextureBlendMode(made.get(), SDL_BLENDMODE_BLEND);
         texture = &pictures_.insert(p.serial, std::move(made), p.rgba.size());
     }
-    SDL_SetTextureAlphaMod(texture->get(), a);
-    SDL_FRect area = scaled(r);
-    SDL_RenderCopyF(renderer_, texture->get(), nullptr, &area);
+    Op op;
+    op.kind = Op::Copy;
+    op.texture = texture->get();
+    op.identity = kFromPictures | p.serial;
+    op.area = scaled(r);
+    if (!(op.area.w > 0 && op.area.h > 0)) return;
+    op.color = SDL_Color{255, 255, 255, a};
+    op.bounds = enclosing(op.area, 1);
+    record(op);
 }
 
 void SdlCanvas::prefetch(const std::string& name, int frame, double scale) {
@@ -145,11 +337,138 @@ void SdlCanvas::text(double x, double y, const std::string& s, const TextStyle& 
     if (alpha == 0 || s.empty()) return;
     TextRenderer::Placed p = text_.place(x, y, s, style);
     if (!p.texture) return;
-    SDL_FRect area = toTarget(p.x, p.y, p.w, p.h);
-    SDL_SetTextureAlphaMod(p.texture, alpha);
-    SDL_RenderCopyF(renderer_, p.texture, nullptr, &area);
+    Op op;
+    op.kind = Op::Copy;
+    op.texture = p.texture;
+    op.identity = kFromText | p.serial;
+    op.area = toTarget(p.x, p.y, p.w, p.h);
+    op.color = SDL_Color{255, 255, 255, alpha};
+    op.bounds = enclosing(op.area, 1);
+    record(op);
 }
 
 TextSize SdlCanvas::measure(const std::string& s, const TextStyle& style) { return text_.measure(s, style); }
+
+std::vector<SDL_Rect> SdlCanvas::changedAreas() const {
+    if (ops_ == last_) return {};
+    // Each operation is paired with an equal one of the kept frame; the pairs
+    // that keep their order among themselves left their pixels as they were.
+    std::unordered_map<std::uint64_t, std::vector<int>> kept;
+    for (int i = static_cast<int>(last_.size()) - 1; i >= 0; --i) kept[last_[i].hash()].push_back(i);
+    std::vector<int> partner(ops_.size(), -1);
+    for (std::size_t i = 0; i < ops_.size(); ++i) {
+        auto it = kept.find(ops_[i].hash());
+        if (it == kept.end()) continue;
+        auto& candidates = it->second;  // the earliest last
+        for (auto c = candidates.rbegin(); c != candidates.rend(); ++c)
+            if (last_[static_cast<std::size_t>(*c)] == ops_[i]) {
+                partner[i] = *c;
+                candidates.erase(std::next(c).base());
+                break;
+            }
+    }
+    const std::vector<bool> steady = risingRun(partner);
+    std::vector<bool> keptSteady(last_.size(), false);
+    std::vector<SDL_Rect> changed;
+    for (std::size_t i = 0; i < ops_.size(); ++i) {
+        if (steady[i])
+            keptSteady[static_cast<std::size_t>(partner[i])] = true;
+        else
+            changed.push_back(ops_[i].bounds);
+    }
+    for (std::size_t i = 0; i < last_.size(); ++i)
+        if (!keptSteady[i]) changed.push_back(last_[i].bounds);
+
+    // A few rectangles: those that overlap, or nearly fill their union, merge.
+    std::vector<SDL_Rect> areas;
+    for (const SDL_Rect& r : changed) {
+        SDL_Rect grown = r;
+        bool merged = true;
+        while (merged) {
+            merged = false;
+            for (auto a = areas.begin(); a != areas.end(); ++a) {
+                SDL_Rect u = unite(*a, grown);
+                if (SDL_HasIntersection(&*a, &grown) || area(u) <= (area(*a) + area(grown)) * 5 / 4) {
+                    grown = u;
+                    areas.erase(a);
+                    merged = true;
+                    break;
+                }
+            }
+        }
+        areas.push_back(grown);
+    }
+    const SDL_Rect all = whole();
+    long total = 0;
+    for (const SDL_Rect& a : areas) total += area(a);
+    if (areas.size() > 8 || total * 10 > area(all) * 6) return {all};
+    return areas;
+}
+
+void SdlCanvas::drawArea(SDL_Rect where) {
+    // Stretched copies in the area grow it to hold them whole.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const Op& op : ops_)
+            if (op.stretched && SDL_HasIntersection(&op.bounds, &where) && !holds(where, op.bounds)) {
+                where = unite(where, op.bounds);
+                grown = true;
+            }
+    }
+    // Below the last operation that paints all of the area opaquely, nothing shows.
+    std::size_t start = ops_.size();
+    while (start > 0 && !holds(ops_[start - 1].cover, where)) --start;
+    const bool based = start > 0;
+    if (based) --start;
+    SDL_RenderSetClipRect(renderer_, &where);
+    if (!based) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer_, &where);
+    }
+    for (std::size_t i = start; i < ops_.size(); ++i)
+        if (SDL_HasIntersection(&ops_[i].bounds, &where)) draw(ops_[i]);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+}
+
+void SdlCanvas::draw(const Op& op) {
+    switch (op.kind) {
+        case Op::Fill:
+            SDL_SetRenderDrawBlendMode(renderer_, op.blend);
+            SDL_SetRenderDrawColor(renderer_, op.color.r, op.color.g, op.color.b, op.color.a);
+            SDL_RenderFillRectF(renderer_, &op.area);
+            break;
+        case Op::Rounded:
+            fillRoundedRect(renderer_, op.area, op.radius, op.color);
+            break;
+        case Op::Copy:
+            SDL_SetTextureBlendMode(op.texture, op.blend);
+            SDL_SetTextureColorMod(op.texture, op.color.r, op.color.g, op.color.b);
+            SDL_SetTextureAlphaMod(op.texture, op.color.a);
+            SDL_RenderCopyExF(renderer_, op.texture, nullptr, &op.area, op.angle, &op.centre,
+                              static_cast<SDL_RendererFlip>(op.flip));
+            break;
+    }
+}
+
+bool SdlCanvas::finish() {
+    if (!recording_) return false;
+    recording_ = false;
+    bool changed = true;
+    if (kept_ && keepsFrames_) {
+        std::vector<SDL_Rect> areas = changedAreas();
+        changed = !areas.empty();
+        for (const SDL_Rect& a : areas) drawArea(a);
+    } else {
+        drawArea(whole());
+    }
+    last_.swap(ops_);
+    kept_ = keepsFrames_;
+    // What this frame drew may now make room for the next frame's pictures.
+    images_.beginFrame();
+    text_.beginFrame();
+    pictures_.beginFrame();
+    return changed;
+}
 
 }  // namespace kv::sdl

@@ -2,12 +2,20 @@
 // canvas units; the window decides how units map to the render target and
 // how many pixels a unit has, and pictures and text are rasterised at that
 // pixel density.
+//
+// A frame's draw calls are recorded, not drawn at once. finish() compares
+// them with the frame before: an unchanged frame draws nothing, a changed one
+// is repaired only where something changed, and what lies under an opaque
+// layer that covers the area is skipped. The target keeps the last frame, so
+// it is the cache of every layer that did not change.
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/canvas.h"
 #include "platform/http.h"
@@ -30,6 +38,23 @@ public:
     void setTarget(double targetPerUnit, double pixelsPerUnit);
     // The renderer lost its textures (a reset graphics device).
     void dropTextures();
+    // The target no longer holds the last frame (a new target, a window
+    // that does not keep its pixels): the next frame is drawn whole.
+    void forgetFrame() { kept_ = false; }
+    // Whether the target keeps its pixels from one frame to the next.
+    void setTargetKeepsFrames(bool keeps) { keepsFrames_ = keeps; }
+
+    // Draws the recorded frame into the target; true if any pixel may have
+    // changed since the last finish(). Drawing again starts a new frame.
+    bool finish();
+    // While an overlay is open, calls draw at once, on top of the finished
+    // frame, and are not part of it (the window's notices); targetPerUnit
+    // maps canvas units to the overlay's target.
+    void beginOverlay(double targetPerUnit);
+    void endOverlay();
+    // Pictures still being decoded; wait for them to draw the frame complete.
+    bool picturesPending() const { return images_.pending(); }
+    void finishPictures() { images_.finishPending(); }
 
     void clear(Color c) override;
     void image(const ImageDraw& d) override;
@@ -41,12 +66,41 @@ public:
 
     void roundedRect(const Rect& r, double radius, Color c, double alpha);
 
+    // One recorded draw call, with the texture it resolved to. Two equal
+    // operations put the same pixels in the same place.
+    struct Op {
+        enum Kind : std::uint8_t { Fill, Copy, Rounded } kind = Fill;
+        SDL_Texture* texture = nullptr;  // Copy
+        std::uint64_t identity = 0;      // Copy: what the texture shows, unique for the cache's life
+        SDL_FRect area{};                // target coordinates
+        float radius = 0;                // Rounded
+        double angle = 0;
+        SDL_FPoint centre{};
+        int flip = SDL_FLIP_NONE;
+        SDL_Color color{255, 255, 255, 255};  // Fill/Rounded: the colour; Copy: tint and alpha
+        SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+        SDL_Rect bounds{};  // target pixels it may touch
+        SDL_Rect cover{};   // target pixels it paints fully opaque (may be empty)
+        // A stretched copy samples its texture by where the clip starts, so
+        // it is only ever drawn whole. Not part of what it shows.
+        bool stretched = false;
+        bool operator==(const Op& o) const;
+        std::uint64_t hash() const;
+    };
+
 private:
     const SpriteInfo* sprite(const std::string& name);
     // A rectangle in canvas units as target coordinates, its corner put on a
     // whole pixel so that text and pictures drawn at their size stay sharp.
     SDL_FRect toTarget(double x, double y, double w, double h) const;
     SDL_FRect scaled(const Rect& r) const;  // exact, for fills
+    void record(Op op);
+    void startFrame();
+    SDL_Rect whole() const;
+    // Where this frame differs from the kept one, as a few rectangles.
+    std::vector<SDL_Rect> changedAreas() const;
+    void drawArea(SDL_Rect area);
+    void draw(const Op& op);
 
     SDL_Renderer* renderer_;
     const SpriteCatalog* sprites_;
@@ -57,6 +111,13 @@ private:
     std::set<std::string> reported_;
     // Downloaded pictures as textures, by picture serial; bounded like the sprites.
     LruCache<std::uint64_t, TexturePtr> pictures_{32u << 20, 256};
+
+    std::vector<Op> ops_, last_;  // this frame's operations and the kept frame's
+    bool recording_ = false;      // a frame has begun since the last finish()
+    bool kept_ = false;           // the target holds the frame of last_
+    bool keepsFrames_ = true;
+    bool overlay_ = false;
+    double frameTargetPerUnit_ = 1;  // targetPerUnit_ while an overlay is open
 };
 
 }  // namespace kv::sdl

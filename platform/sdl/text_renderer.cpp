@@ -170,11 +170,13 @@ TextRenderer::Placed TextRenderer::place(double x, double y, const std::string& 
     Rendered* r = textures_.find(key);
     if (!r) {
         Rendered fresh = render(face, *l, style, outline, spacing);
+        fresh.serial = ++serials_;
         std::size_t bytes = static_cast<std::size_t>(fresh.width) * static_cast<std::size_t>(fresh.height) * 4;
         r = &textures_.insert(key, std::move(fresh), bytes);
     }
     if (!r->texture) return {};
-    return Placed{r->texture.get(), left - r->margin * unit, top - r->margin * unit, r->width * unit, r->height * unit};
+    return Placed{r->texture.get(), left - r->margin * unit, top - r->margin * unit,
+                  r->width * unit,  r->height * unit,        r->serial};
 }
 
 TextRenderer::Rendered TextRenderer::render(const Face& face, const Layout& layout, const TextStyle& style, int outline,

@@ -32,6 +32,7 @@ public:
     std::string checkFonts();
     void setRasterScale(double pixelsPerUnit);
     void clearTextures() { textures_.clear(); }
+    void beginFrame() { textures_.beginFrame(); }
 
     TextSize measure(const std::string& s, const TextStyle& style);
 
@@ -39,8 +40,9 @@ public:
     struct Placed {
         SDL_Texture* texture = nullptr;
         double x = 0, y = 0, w = 0, h = 0;
+        std::uint64_t serial = 0;  // unique to this texture among all the renderer made
     };
-    // The texture stays valid until the next call.
+    // The texture stays valid until the next beginFrame() after this call.
     Placed place(double x, double y, const std::string& s, const TextStyle& style);
 
 private:
@@ -60,6 +62,7 @@ private:
     struct Rendered {
         TexturePtr texture;
         int width = 0, height = 0, margin = 0;  // pixels; margin: the outline around the text
+        std::uint64_t serial = 0;
     };
 
     bool resolve(const TextStyle& style, Face& face);
@@ -76,6 +79,7 @@ private:
     std::set<std::string> unknownFonts_;
     LruCache<LayoutKey, Layout> layouts_;
     LruCache<TextureKey, Rendered> textures_;
+    std::uint64_t serials_ = 0;
 };
 
 }  // namespace kv::sdl

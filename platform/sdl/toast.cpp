@@ -6,7 +6,7 @@
 namespace kv::sdl {
 
 namespace {
-constexpr Uint64 kShowMs = 2000, kFadeMs = 300;
+constexpr Uint64 kFadeMs = 300;
 
 Uint32 toastEvent() {
     static const Uint32 type = SDL_RegisterEvents(1);
@@ -42,7 +42,7 @@ void Toast::show(std::string text, Uint64 nowMs) {
 }
 
 void Toast::draw(SdlCanvas& canvas, const FontSpec& font, Uint64 nowMs) const {
-    if (text_.empty() || nowMs >= shownAt_ + kShowMs || font.size <= 0) return;
+    if (!visible(nowMs) || font.size <= 0) return;
     Uint64 left = shownAt_ + kShowMs - nowMs;
     double fade = left < kFadeMs ? static_cast<double>(left) / kFadeMs : 1.0;
     TextStyle style;

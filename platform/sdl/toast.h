@@ -21,8 +21,10 @@ class Toast {
 public:
     void show(std::string text, Uint64 nowMs);
     void draw(SdlCanvas& canvas, const FontSpec& font, Uint64 nowMs) const;
+    bool visible(Uint64 nowMs) const { return !text_.empty() && nowMs < shownAt_ + kShowMs; }
 
 private:
+    static constexpr Uint64 kShowMs = 2000;
     std::string text_;
     Uint64 shownAt_ = 0;
 };

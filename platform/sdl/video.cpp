@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 
@@ -97,6 +98,10 @@ struct Video::Impl {
     TexturePtr frame;    // in a window: the canvas at the screen's pixel density
     double pixelsPerUnit = 1;
     bool vsync = false;
+    bool stale = true;        // the window must be shown again though the frame did not change
+    bool presented = false;   // the last present() showed a frame
+    bool toastShown = false;  // the last frame shown carried a notice
+    std::uint64_t presents = 0;
     Uint64 nextFrame = 0;
     std::unique_ptr<SdlCanvas> canvas;
     BlankCanvas blank;
@@ -167,6 +172,8 @@ struct Video::Impl {
             int w = std::max(1, static_cast<int>(std::lround(kCanvasWidth * pixelsPerUnit)));
             int h = std::max(1, static_cast<int>(std::lround(kCanvasHeight * pixelsPerUnit)));
             frame.reset(SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+            canvas->forgetFrame();
+            stale = true;
             if (frame) {
                 SDL_SetTextureBlendMode(frame.get(), SDL_BLENDMODE_NONE);
                 SDL_SetTextureScaleMode(frame.get(), SDL_ScaleModeLinear);
@@ -174,13 +181,16 @@ struct Video::Impl {
         }
         if (frame && SDL_SetRenderTarget(renderer, frame.get()) == 0) {
             canvas->setTarget(pixelsPerUnit, pixelsPerUnit);
+            canvas->setTargetKeepsFrames(true);
             return;
         }
         // Without a frame texture, draw straight into the window in canvas
-        // units and let the logical size scale them; only screenshots are lost.
+        // units and let the logical size scale them; only screenshots are
+        // lost, and each frame is drawn whole, as a window keeps no pixels.
         frame.reset();
         SDL_SetRenderTarget(renderer, nullptr);
         canvas->setTarget(1, pixelsPerUnit);
+        canvas->setTargetKeepsFrames(false);
     }
 
     void log(const std::string& line) const {
@@ -233,6 +243,12 @@ bool Video::pumpEvents(Engine& engine) {
         } else if (ev.type == SDL_RENDER_DEVICE_RESET) {
             if (v.canvas) v.canvas->dropTextures();
             v.frame.reset();
+        } else if (ev.type == SDL_RENDER_TARGETS_RESET) {
+            if (v.canvas) v.canvas->forgetFrame();
+            v.stale = true;
+        } else if (ev.type == SDL_WINDOWEVENT && ev.window.event != SDL_WINDOWEVENT_MOVED) {
+            v.stale = true;  // shown, exposed, resized: the window may have lost what it showed
+            forwardInput(ev, engine);
         } else if (takeToast(ev, note)) {
             v.toast.show(std::move(note), SDL_GetTicks64());
         } else {
@@ -246,22 +262,37 @@ bool Video::pumpEvents(Engine& engine) {
 
 void Video::present() {
     Impl& v = *impl_;
+    v.presented = false;
     if (!v.renderer || !v.canvas) return;
+    const bool changed = v.canvas->finish();
     if (!v.window) {
         SDL_RenderFlush(v.renderer);
         return;
     }
+    // An idle screen shows nothing new: the window keeps what it shows.
+    const Uint64 now = SDL_GetTicks64();
+    const bool toast = !v.config.fonts.empty() && v.toast.visible(now);
+    if (!changed && !v.stale && !toast && !v.toastShown) return;
     if (v.frame) {
         SDL_SetRenderTarget(v.renderer, nullptr);
         SDL_SetRenderDrawColor(v.renderer, 0, 0, 0, 255);
         SDL_RenderClear(v.renderer);
         SDL_RenderCopy(v.renderer, v.frame.get(), nullptr, nullptr);
-        v.canvas->setTarget(1, v.pixelsPerUnit);
     }
-    if (!v.config.fonts.empty()) v.toast.draw(*v.canvas, v.config.fonts.front(), SDL_GetTicks64());
+    if (toast) {
+        v.canvas->beginOverlay(1);
+        v.toast.draw(*v.canvas, v.config.fonts.front(), now);
+        v.canvas->endOverlay();
+    }
     SDL_RenderPresent(v.renderer);
+    v.toastShown = toast;
+    v.stale = !v.frame;  // drawing straight into the window redraws it every time
+    v.presented = true;
+    ++v.presents;
     v.bindFrame();
 }
+
+std::uint64_t Video::presents() const { return impl_->presents; }
 
 void Video::pace() {
     Impl& v = *impl_;
@@ -270,7 +301,7 @@ void Video::pace() {
     Uint64 now = SDL_GetPerformanceCounter();
     if (v.nextFrame == 0 || now > v.nextFrame + period) {
         v.nextFrame = now;  // the first frame, or far behind: start afresh rather than rush
-    } else if (v.vsync && now + period / 4 >= v.nextFrame) {
+    } else if (v.vsync && v.presented && now + period / 4 >= v.nextFrame) {
         v.nextFrame = now;  // presenting already waited for the display
     } else if (now < v.nextFrame) {
         SDL_Delay(static_cast<Uint32>((v.nextFrame - now) * 1000 / SDL_GetPerformanceFrequency()));
@@ -281,6 +312,7 @@ void Video::pace() {
 std::string Video::saveScreenshot(const std::string& pngPath) {
     Impl& v = *impl_;
     if (!v.renderer) return "the video is not open";
+    if (v.canvas && v.canvas->finish()) v.stale = true;  // the window is yet to show this frame
     SurfacePtr shot;
     SDL_Surface* picture = v.surface.get();
     if (v.window) {

@@ -2,6 +2,7 @@
 // renderer, keeps the portrait canvas letterboxed and sharp at any window
 // size, turns SDL events into engine input and paces the frames.
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -50,8 +51,11 @@ public:
     // Hands pending input to the engine in canvas units; false once the
     // player closes the window.
     bool pumpEvents(Engine& engine);
-    // Shows what was drawn since the last present().
+    // Shows what was drawn since the last present(); a frame like the one
+    // before shows nothing new.
     void present();
+    // How many frames present() has put in the window.
+    std::uint64_t presents() const;
     // Waits so that frames come at kFrameRate in a window; no wait off screen.
     void pace();
     // The last drawn frame as a PNG of kCanvasWidth x kCanvasHeight pixels;

@@ -9,12 +9,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "platform/element.h"
 #include "platform/engine.h"
 #include "platform/sdl/image_cache.h"
+#include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/video.h"
 #include "support/env_var.h"
 
@@ -392,6 +394,164 @@ TEST(SdlVideo, EventsBecomeEngineInput) {
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
     EXPECT_FALSE(scene.video.pumpEvents(engine));
+}
+
+// Frames are drawn from their recorded calls: a frame is repaired only where
+// it differs from the one before. Whatever changes, the repaired frame must
+// hold exactly the pixels of the same frame drawn whole.
+class FrameRepair {
+public:
+    struct Call {
+        enum Kind { Picture, Box, Rounded, Words } kind;
+        std::string sprite;
+        double x, y, scale, alpha, angle;
+        Color color;
+        std::string text;
+    };
+
+    explicit FrameRepair(unsigned seed) : random_(seed) {}
+
+    // A frame: an opaque background, then boxes, pictures (opaque, see-through,
+    // turned, mirrored), rounded boxes and text.
+    std::vector<Call> scene() {
+        std::vector<Call> calls{{Call::Picture, "ground", 290, 515, 580.0 / 16, 1, 0, kWhite, ""}};
+        for (int i = 0; i < 14; ++i) calls.push_back(any());
+        return calls;
+    }
+
+    // The same frame with one to three things changed: moved, faded, turned,
+    // left out, added, or drawn in another order.
+    std::vector<Call> change(std::vector<Call> calls) {
+        for (int n = 1 + pick(3); n > 0; --n) {
+            const std::size_t i = 1 + static_cast<std::size_t>(pick(static_cast<int>(calls.size()) - 1));
+            switch (pick(6)) {
+                case 0:
+                    calls[i].x += pick(40) - 20, calls[i].y += pick(40) - 20;
+                    break;
+                case 1:
+                    calls[i].alpha = pick(100) / 100.0;
+                    break;
+                case 2:
+                    calls[i].angle += 15;
+                    break;
+                case 3:
+                    calls.erase(calls.begin() + static_cast<long>(i));
+                    break;
+                case 4:
+                    calls.insert(calls.begin() + static_cast<long>(i), any());
+                    break;
+                default:
+                    std::swap(calls[i], calls[1 + static_cast<std::size_t>(pick(static_cast<int>(calls.size()) - 1))]);
+            }
+        }
+        return calls;
+    }
+
+    static void draw(Canvas& canvas, const std::vector<Call>& calls) {
+        canvas.clear(Color{20, 30, 40, 255});
+        for (const Call& c : calls) {
+            if (c.kind == Call::Picture) {
+                ImageDraw d = at(c.sprite, c.x, c.y, c.scale);
+                d.alpha = c.alpha;
+                d.angle = c.angle;
+                if (c.sprite == "card" && c.angle > 40) d.xscale = -d.xscale;
+                canvas.image(d);
+            } else if (c.kind == Call::Box) {
+                canvas.rect(Rect{c.x, c.y, c.x + 90 * c.scale, c.y + 40 * c.scale}, c.color, c.alpha);
+            } else if (c.kind == Call::Rounded) {
+                static_cast<SdlCanvas&>(canvas).roundedRect(Rect{c.x, c.y, c.x + 80, c.y + 50}, 12, c.color, c.alpha);
+            } else {
+                TextStyle style;
+                style.alpha = c.alpha;
+                style.scale = c.scale;
+                style.color = c.color;
+                canvas.text(c.x, c.y, c.text, style);
+            }
+        }
+    }
+
+private:
+    int pick(int n) { return n > 0 ? static_cast<int>(random_() % static_cast<unsigned>(n)) : 0; }
+    Call any() {
+        Call c{static_cast<Call::Kind>(pick(4)),
+               pick(2) ? "card" : "ring",
+               20.0 + pick(540),
+               20.0 + pick(990),
+               0.4 + pick(20) / 10.0,
+               pick(3) ? 1.0 : 0.5,
+               pick(4) ? 0.0 : 30.0 * pick(12),
+               Color{static_cast<std::uint8_t>(pick(256)), static_cast<std::uint8_t>(pick(256)), 200, 255},
+               pick(2) ? "Kelvaro" : "Hallo#Welt"};
+        return c;
+    }
+    std::mt19937 random_;
+};
+
+TEST(SdlFrames, ARepairedFrameHoldsThePixelsOfTheFrameDrawnWhole) {
+    test::EnvVar driver("SDL_VIDEODRIVER", "dummy");
+    Scene scene;
+    addSprite(scene.catalog, "ground", 16, 16, {writeGreenPng(scene.dir)});
+    addSprite(scene.catalog, "card", 64, 64, {scene.dir.file("split.svg", kSplitSvg)});
+    addSprite(scene.catalog, "ring", 64, 64,
+              {scene.dir.file("ring.svg",
+                              "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 64 64'>"
+                              "<circle cx='32' cy='32' r='24' fill='none' stroke='#fc0' "
+                              "stroke-width='10' opacity='0.7'/></svg>")});
+    ASSERT_EQ(scene.open(true), "");
+    auto& canvas = static_cast<SdlCanvas&>(scene.video.canvas());
+    for (unsigned seed = 1; seed <= 16; ++seed) {
+        FrameRepair frames(seed);
+        std::vector<FrameRepair::Call> calls = frames.scene();
+        FrameRepair::draw(canvas, calls);
+        scene.video.present();
+        for (int step = 0; step < 3; ++step) {
+            calls = frames.change(calls);
+            FrameRepair::draw(canvas, calls);
+            scene.video.present();
+            Screenshot repaired(scene.shot());
+            canvas.forgetFrame();
+            FrameRepair::draw(canvas, calls);
+            scene.video.present();
+            Screenshot whole(scene.shot());
+            ASSERT_TRUE(repaired.ok() && whole.ok());
+            int differ = 0, firstX = -1, firstY = -1;
+            for (int y = 0; y < whole.height(); ++y)
+                for (int x = 0; x < whole.width(); ++x) {
+                    Pixel a = repaired.at(x, y), b = whole.at(x, y);
+                    if (a.r != b.r || a.g != b.g || a.b != b.b) {
+                        if (differ++ == 0) firstX = x, firstY = y;
+                    }
+                }
+            ASSERT_EQ(differ, 0) << "seed " << seed << ", step " << step << ": first at " << firstX << "," << firstY;
+        }
+    }
+}
+
+TEST(SdlFrames, AWindowShowsOnlyFramesThatChanged) {
+    test::EnvVar driver("SDL_VIDEODRIVER", "dummy");
+    Scene scene;
+    addSprite(scene.catalog, "card", 64, 64, {scene.dir.file("split.svg", kSplitSvg)});
+    ASSERT_EQ(scene.open(false), "");
+    Engine engine{Services{}};
+    Canvas& canvas = scene.video.canvas();
+    auto frame = [&](double x) {
+        scene.video.pumpEvents(engine);
+        canvas.clear(kBlack);
+        canvas.image(at("card", x, 300));
+        canvas.text(290, 700, "Kelvaro", TextStyle{});
+        scene.video.present();
+    };
+    frame(100);
+    const std::uint64_t first = scene.video.presents();
+    frame(100);
+    frame(100);
+    EXPECT_EQ(scene.video.presents(), first) << "an unchanged frame was shown again";
+    frame(140);
+    EXPECT_EQ(scene.video.presents(), first + 1);
+    Screenshot shot(scene.shot());
+    ASSERT_TRUE(shot.ok());
+    EXPECT_TRUE(near(shot.at(140 - 16, 300), {255, 0, 0}));
+    EXPECT_TRUE(near(shot.at(100 - 16, 300), {0, 0, 0})) << "the picture's old place was not repaired";
 }
 
 }  // namespace
