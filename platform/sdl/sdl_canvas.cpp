@@ -451,6 +451,13 @@ void SdlCanvas::draw(const Op& op) {
     }
 }
 
+std::vector<std::uint32_t> SdlCanvas::readTarget() {
+    const SDL_Rect all = whole();
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(all.w) * static_cast<std::size_t>(all.h));
+    if (SDL_RenderReadPixels(renderer_, &all, SDL_PIXELFORMAT_ARGB8888, pixels.data(), all.w * 4) != 0) pixels.clear();
+    return pixels;
+}
+
 bool SdlCanvas::finish() {
     if (!recording_) return false;
     recording_ = false;
@@ -459,6 +466,12 @@ bool SdlCanvas::finish() {
         std::vector<SDL_Rect> areas = changedAreas();
         changed = !areas.empty();
         for (const SDL_Rect& a : areas) drawArea(a);
+        if (checkRepairs_ && changed) {
+            const std::vector<std::uint32_t> repaired = readTarget();
+            drawArea(whole());
+            ++checkedRepairs_;
+            if (readTarget() != repaired || repaired.empty()) ++faultyRepairs_;
+        }
     } else {
         drawArea(whole());
     }

@@ -52,6 +52,11 @@ public:
     // maps canvas units to the overlay's target.
     void beginOverlay(double targetPerUnit);
     void endOverlay();
+    // A check for tests and for hunting drawing faults: every repaired frame
+    // is drawn again whole and compared; frames that differ are counted.
+    void checkRepairs(bool on) { checkRepairs_ = on; }
+    int faultyRepairs() const { return faultyRepairs_; }
+    int checkedRepairs() const { return checkedRepairs_; }
     // Pictures still being decoded; wait for them to draw the frame complete.
     bool picturesPending() const { return images_.pending(); }
     void finishPictures() { images_.finishPending(); }
@@ -101,6 +106,7 @@ private:
     std::vector<SDL_Rect> changedAreas() const;
     void drawArea(SDL_Rect area);
     void draw(const Op& op);
+    std::vector<std::uint32_t> readTarget();
 
     SDL_Renderer* renderer_;
     const SpriteCatalog* sprites_;
@@ -118,6 +124,8 @@ private:
     bool keepsFrames_ = true;
     bool overlay_ = false;
     double frameTargetPerUnit_ = 1;  // targetPerUnit_ while an overlay is open
+    bool checkRepairs_ = false;
+    int faultyRepairs_ = 0, checkedRepairs_ = 0;
 };
 
 }  // namespace kv::sdl
