@@ -7,33 +7,28 @@
 
 namespace kv::sdl {
 
+// Filled as horizontal bands, each inset by the corner's curve at its middle:
+// the software renderer fills rectangles far faster than triangles, and bands
+// that never overlap blend each pixel once.
 void fillRoundedRect(SDL_Renderer* renderer, const SDL_FRect& rect, float radius, SDL_Color color) {
-    if (rect.w <= 0 || rect.h <= 0) return;
+    if (!(rect.w > 0 && rect.h > 0)) return;
     radius = std::clamp(radius, 0.0f, std::min(rect.w, rect.h) / 2);
-    constexpr int kSegments = 6;  // per quarter circle
-    constexpr float kQuarter = 1.5707963f;
-    const SDL_FPoint corners[4] = {{rect.x + rect.w - radius, rect.y + radius},
-                                   {rect.x + radius, rect.y + radius},
-                                   {rect.x + radius, rect.y + rect.h - radius},
-                                   {rect.x + rect.w - radius, rect.y + rect.h - radius}};
-    std::vector<SDL_Vertex> v;
-    v.push_back(SDL_Vertex{{rect.x + rect.w / 2, rect.y + rect.h / 2}, color, {0, 0}});
-    for (int c = 0; c < 4; ++c)
-        for (int i = 0; i <= kSegments; ++i) {
-            float a = kQuarter * (static_cast<float>(c) + static_cast<float>(i) / kSegments);
-            v.push_back(
-                SDL_Vertex{{corners[c].x + radius * std::cos(a), corners[c].y - radius * std::sin(a)}, color, {0, 0}});
-        }
-    std::vector<int> indices;
-    const int rim = static_cast<int>(v.size()) - 1;
-    for (int i = 1; i <= rim; ++i) {
-        indices.push_back(0);
-        indices.push_back(i);
-        indices.push_back(i == rim ? 1 : i + 1);
+    const int rows = static_cast<int>(std::ceil(radius));
+    const float band = rows > 0 ? radius / static_cast<float>(rows) : 0;
+    std::vector<SDL_FRect> bands;
+    bands.reserve(static_cast<std::size_t>(2 * rows + 1));
+    for (int i = 0; i < rows; ++i) {
+        const float dy = radius - (static_cast<float>(i) + 0.5f) * band;
+        const float inset = radius - std::sqrt(std::max(0.0f, radius * radius - dy * dy));
+        const float top = rect.y + static_cast<float>(i) * band,
+                    bottom = rect.y + rect.h - static_cast<float>(i + 1) * band;
+        bands.push_back(SDL_FRect{rect.x + inset, top, rect.w - 2 * inset, band});
+        bands.push_back(SDL_FRect{rect.x + inset, bottom, rect.w - 2 * inset, band});
     }
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-    SDL_RenderGeometry(renderer, nullptr, v.data(), static_cast<int>(v.size()), indices.data(),
-                       static_cast<int>(indices.size()));
+    bands.push_back(SDL_FRect{rect.x, rect.y + radius, rect.w, rect.h - 2 * radius});
+    SDL_SetRenderDrawBlendMode(renderer, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer, color.r, color.g, color.b, color.a);
+    SDL_RenderFillRectsF(renderer, bands.data(), static_cast<int>(bands.size()));
 }
 
 }  // namespace kv::sdl

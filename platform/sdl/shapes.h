@@ -4,7 +4,7 @@
 
 namespace kv::sdl {
 
-// A rectangle with rounded corners, drawn as a triangle fan; radius in the
+// A rectangle with rounded corners; radius in the
 // same coordinates as the rectangle, colour blended with its alpha.
 void fillRoundedRect(SDL_Renderer* renderer, const SDL_FRect& rect, float radius, SDL_Color color);
 
