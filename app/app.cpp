@@ -235,11 +235,12 @@ int runApp(int argc, const char* const* argv) {
     sdl::pageReady();
     emscripten_set_main_loop_arg(browserFrame, &loop, 0, 1);
 #endif
-    while (video.pumpEvents(game)) {
+    for (int shown = 0; video.pumpEvents(game);) {
         player.feed(game);
         game.frame();
         drawFrame(game, video.canvas());
         video.present();
+        if (++shown == opt.quitAfterFrames) break;
         video.pace();
     }
     return 0;

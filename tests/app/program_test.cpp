@@ -23,9 +23,11 @@ TEST(Options, AcceptsEveryOptionAndRejectsBadOnesWithAMessage) {
     EXPECT_EQ(o.saveDir, "/tmp/x");
     EXPECT_EQ(o.seed, 42u);
     EXPECT_TRUE(o.headless());
-    const char* dutch[] = {"kelvaro", "--lang", "nl"};
-    ASSERT_TRUE(parseOptions(3, dutch, o, error)) << error;
+    const char* dutch[] = {"kelvaro", "--lang", "nl", "--quit-after-frames", "2"};
+    ASSERT_TRUE(parseOptions(5, dutch, o, error)) << error;
     EXPECT_EQ(o.lang, "nl");
+    EXPECT_EQ(o.quitAfterFrames, 2);
+    EXPECT_FALSE(o.headless());
 
     struct Case {
         std::vector<const char*> args;
@@ -43,6 +45,12 @@ TEST(Options, AcceptsEveryOptionAndRejectsBadOnesWithAMessage) {
         {{"kelvaro", "--screenshot", "-h"}, "option --screenshot needs a value, not the option \"-h\""},
         {{"kelvaro", "--save-dir", "--dump-state"}, "option --save-dir needs a value, not the option"},
         {{"kelvaro", "--fullscreen"}, "unknown option \"--fullscreen\""},
+        {{"kelvaro", "--quit-after-frames"}, "option --quit-after-frames needs a value"},
+        {{"kelvaro", "--quit-after-frames", "0"}, "--quit-after-frames takes a whole number from 1"},
+        {{"kelvaro", "--quit-after-frames", "-3"}, "--quit-after-frames takes a whole number from 1"},
+        {{"kelvaro", "--quit-after-frames", "2.5"}, "--quit-after-frames takes a whole number from 1"},
+        {{"kelvaro", "--quit-after-frames", " 2"}, "--quit-after-frames takes a whole number from 1"},
+        {{"kelvaro", "--quit-after-frames", "99999999999999999999"}, "--quit-after-frames takes a whole number"},
     };
     for (const auto& c : bad) {
         error.clear();
