@@ -18,6 +18,7 @@
 #include <mutex>
 #include <optional>
 #include <random>
+#include <system_error>
 #ifndef __EMSCRIPTEN__
 #include <thread>
 #endif
@@ -349,14 +350,23 @@ struct IniStore::Writer {
 #endif
 
     void handOver(std::string text) {
-#ifdef __EMSCRIPTEN__
-        writeNow(text);
-#else
-        std::lock_guard<std::mutex> hold(lock);
-        next = std::move(text);
-        if (!thread.joinable()) thread = std::thread([this] { run(); });
-        wake.notify_one();
+#ifndef __EMSCRIPTEN__
+        {
+            std::lock_guard<std::mutex> hold(lock);
+            if (!thread.joinable()) {
+                try {
+                    thread = std::thread([this] { run(); });
+                } catch (const std::system_error&) {
+                }
+            }
+            if (thread.joinable()) {
+                next = std::move(text);
+                wake.notify_one();
+                return;
+            }
+        }
 #endif
+        writeNow(text);  // without a thread of its own, the frame does the file work
     }
 
     // Drops a text not yet begun, if asked, and waits for the write under way.

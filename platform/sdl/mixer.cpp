@@ -15,6 +15,7 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <system_error>
 #ifndef __EMSCRIPTEN__
 #include <thread>
 #endif
@@ -141,16 +142,19 @@ std::string Mixer::open(const std::string& soundsDir, const std::vector<std::str
 void Mixer::openInBackground(const std::string& soundsDir, const std::vector<std::string>& names,
                              const std::string& musicName, std::function<void(const std::string&)> report) {
     if (!impl_->begin()) return;
-#ifdef __EMSCRIPTEN__
-    // The browser build has one thread: the sound opens at once.
+#ifndef __EMSCRIPTEN__
+    try {
+        impl_->opener = std::thread([m = impl_.get(), soundsDir, names, musicName, report] {
+            const std::string problem = m->open(soundsDir, names, musicName);
+            if (!problem.empty() && report) report(problem);
+        });
+        return;
+    } catch (const std::system_error&) {
+    }
+#endif
+    // The browser build has one thread, and a thread may not be had: the sound opens at once.
     const std::string problem = impl_->open(soundsDir, names, musicName);
     if (!problem.empty() && report) report(problem);
-#else
-    impl_->opener = std::thread([m = impl_.get(), soundsDir, names, musicName, report = std::move(report)] {
-        const std::string problem = m->open(soundsDir, names, musicName);
-        if (!problem.empty() && report) report(problem);
-    });
-#endif
 }
 
 void Mixer::play(const std::string& sound) {
