@@ -160,8 +160,10 @@ int runApp(int argc, const char* const* argv) {
     sdl::Mixer mixer;
     Audio* audio = &silent;
     if (!opt.headless()) {
-        error = mixer.open(data.root + "/assets/sounds", gameSounds(), kMusic);
-        if (!error.empty()) std::cerr << "kelvaro: playing without sound: " << error << '\n';
+        // The first frame does not wait for the sound device; the music starts when it is open.
+        mixer.openInBackground(data.root + "/assets/sounds", gameSounds(), kMusic, [](const std::string& why) {
+            std::cerr << "kelvaro: playing without sound: " + why + "\n";
+        });
         audio = &mixer;
     }
 
@@ -235,11 +237,12 @@ int runApp(int argc, const char* const* argv) {
     sdl::pageReady();
     emscripten_set_main_loop_arg(browserFrame, &loop, 0, 1);
 #endif
-    while (video.pumpEvents(game)) {
+    for (int shown = 0; video.pumpEvents(game);) {
         player.feed(game);
         game.frame();
         drawFrame(game, video.canvas());
         video.present();
+        if (++shown == opt.quitAfterFrames) break;
         video.pace();
     }
     return 0;

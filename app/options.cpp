@@ -25,6 +25,8 @@ const char* const kUsage =
     "  --dump-state         after the script, print the game state and the screen's elements\n"
     "  --realtime           run a headless script at 60 frames a second, so network replies\n"
     "                       arrive as they would for a player\n"
+    "  --quit-after-frames N in a window, quit once N frames have been shown (for timing\n"
+    "                       start-up)\n"
     "  --setting NAME=VALUE change an outward address, feed server, reported system type or\n"
     "                       advertising identifier (a wrong name lists them)\n";
 
@@ -84,6 +86,16 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
                 return false;
             }
             o.seed = static_cast<std::uint32_t>(n);
+        } else if (arg == "--quit-after-frames") {
+            if (!value(v, true)) return false;
+            char* end = nullptr;
+            errno = 0;
+            long long n = std::strtoll(v.c_str(), &end, 10);
+            if (v.empty() || v[0] < '0' || v[0] > '9' || *end != '\0' || errno == ERANGE || n < 1 || n > 1000000000) {
+                error = "--quit-after-frames takes a whole number from 1 to 1000000000, not \"" + v + "\"";
+                return false;
+            }
+            o.quitAfterFrames = static_cast<int>(n);
         } else if (arg == "--script") {
             if (!value(v)) return false;
             std::vector<ScriptStep> steps;

@@ -17,7 +17,8 @@ struct Options {
     std::string script;
     std::string screenshot;  // PNG path
     bool dumpState = false;
-    bool realtime = false;  // a headless script runs at the frame rate, not as fast as it can
+    int quitAfterFrames = 0;  // in a window, quit once this many frames were presented; 0: never
+    bool realtime = false;    // a headless script runs at the frame rate, not as fast as it can
     std::vector<std::pair<std::string, std::string>> settings;  // --setting name=value, in order
     bool headless() const { return !screenshot.empty() || dumpState; }
 };

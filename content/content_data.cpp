@@ -2,6 +2,7 @@
 // a message naming the file, the line and the rule, so a translator can fix it.
 #include "content/content_data.h"
 
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -111,6 +112,21 @@ bool validName(const std::string& s) {
 bool fileExists(const std::string& path) {
     struct stat st;
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+// The names of the files in a folder, from one listing rather than a look
+// per name; a link counts by what it leads to. An unreadable folder lists none.
+std::set<std::string> filesIn(const std::string& dir) {
+    std::set<std::string> names;
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return names;
+    while (dirent* e = ::readdir(d)) {
+        const bool file = e->d_type == DT_REG ||
+                          ((e->d_type == DT_LNK || e->d_type == DT_UNKNOWN) && fileExists(dir + "/" + e->d_name));
+        if (file) names.insert(e->d_name);
+    }
+    ::closedir(d);
+    return names;
 }
 }  // namespace
 
@@ -246,6 +262,7 @@ bool loadContent(const std::string& dataDir, const std::string& picturesDir, Con
         data.credits[row[0]] = Credit{row[1], row[2], row[3]};
     }
 
+    const std::set<std::string> pictureNames = filesIn(picturesDir);
     for (std::size_t r = 0; r < pictures.rows.size(); ++r) {
         std::array<std::string, 4> four;
         std::set<std::string> seen;
@@ -260,7 +277,7 @@ bool loadContent(const std::string& dataDir, const std::string& picturesDir, Con
                 return false;
             }
             std::string file = picturesDir + "/" + p + ".svg";
-            if (!fileExists(file)) {
+            if (!pictureNames.count(p + ".svg")) {
                 error = where(pictures, r) + "picture " + p + " has no file " + file;
                 return false;
             }

@@ -127,8 +127,14 @@ void Engine::textInput(std::string text) {
 void Engine::frame() {
     if (!boxes_.empty()) {
         answerMessageBox();
-        return;
+    } else {
+        step();
     }
+    // The frame's saves leave as one replacement of the file.
+    services_.save->commit();
+}
+
+void Engine::step() {
     ++frameNo_;
     deliverReplies();
     runTimers();

@@ -200,6 +200,7 @@ private:
     void applyScreenChange();
     // A frame while a message box is open: only the box hears the input.
     void answerMessageBox();
+    void step();  // one frame of the game, with no message box open
 
     // Stand-ins for services left out.
     NullAudio nullAudio_;

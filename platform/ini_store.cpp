@@ -11,10 +11,17 @@
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
+#include <optional>
 #include <random>
+#include <system_error>
+#ifndef __EMSCRIPTEN__
+#include <thread>
+#endif
 
 namespace kv {
 
@@ -189,8 +196,8 @@ double IniValues::get(const std::string& section, const std::string& key, double
     return result;
 }
 
-std::string IniValues::with(const std::vector<IniEntry>& entries) const {
-    std::vector<std::string> lines = lines_;
+void IniValues::set(const std::vector<IniEntry>& entries) {
+    std::vector<std::string>& lines = lines_;
     for (const IniEntry& e : entries) {
         const std::string entry = e.key + "=" + formatValue(e.value);
         std::string current, k, v, name;
@@ -223,8 +230,11 @@ std::string IniValues::with(const std::vector<IniEntry>& entries) const {
             lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(lastInSection) + 1, entry);
         }
     }
+}
+
+std::string IniValues::text() const {
     std::string out;
-    for (const std::string& line : lines) out += line + '\n';
+    for (const std::string& line : lines_) out += line + '\n';
     // A first line that begins like a byte-order mark would read as one next
     // time; a mark of our own in front keeps it a line.
     for (const char* mark : {"\xEF\xBB\xBF", "\xFF\xFE", "\xFE\xFF"})
@@ -232,14 +242,164 @@ std::string IniValues::with(const std::vector<IniEntry>& entries) const {
     return out;
 }
 
+std::string IniValues::with(const std::vector<IniEntry>& entries) const {
+    IniValues changed = *this;
+    changed.set(entries);
+    return changed.text();
+}
+
+namespace {
+// Temporary files left by a process that died before its rename.
+void removeStaleTemporaries(const std::string& path) {
+    const std::string dir = folderOf(path), prefix = baseName(path) + ".tmp";
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return;
+    while (dirent* e = ::readdir(d)) {
+        const std::string name = e->d_name;
+        if (name == prefix || name.rfind(prefix + ".", 0) == 0) ::unlink((dir + name).c_str());
+    }
+    ::closedir(d);
+}
+
+// Replaces the file at path with text through a fresh temporary file and one
+// rename; "" or why the old file was left as it was.
+std::string replaceFile(const std::string& path, const std::string& text) {
+    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    static thread_local std::minstd_rand pick{std::random_device{}()};
+    std::string tmp;
+    int fd = -1;
+    for (int attempt = 0; attempt < 50 && fd < 0; ++attempt) {
+        tmp = path + ".tmp.";
+        for (int i = 0; i < 8; ++i) tmp += kLetters[pick() % (sizeof kLetters - 1)];
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && errno != EEXIST) break;
+    }
+    if (fd < 0) return "cannot create a file next to " + path + ": " + std::strerror(errno);
+    bool ok = writeWhole(fd, text) && ::fsync(fd) == 0;
+    int error = errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        error = errno;
+    }
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        return "cannot write " + path + ": " + std::strerror(error);
+    }
+    // Make the rename itself durable; a failure here leaves a complete file either way.
+    int dfd = ::open(folderOf(path).c_str(), O_RDONLY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return "";
+}
+}  // namespace
+
+// The file work of one store. In the browser it runs at once on the only
+// thread; on the desktop a thread of its own writes, so that a frame only
+// hands over the text, and a text not yet begun gives way to a newer one.
+struct IniStore::Writer {
+    const std::string path;
+    bool cleaned = false;
+    std::mutex lock;
+    std::condition_variable wake, idle;
+    std::optional<std::string> next;  // the newest text, not yet begun
+    bool busy = false, stopping = false;
+    // What the writes did, for the game's thread to report.
+    std::vector<std::string> failures;
+    int written = 0;
+    bool lastOk = true;
+#ifndef __EMSCRIPTEN__
+    std::thread thread;
+#endif
+
+    explicit Writer(std::string p) : path(std::move(p)) {}
+
+    void writeNow(const std::string& text) {
+        if (!cleaned) removeStaleTemporaries(path);
+        cleaned = true;
+        const std::string problem = replaceFile(path, text);
+        std::lock_guard<std::mutex> hold(lock);
+        if (problem.empty())
+            ++written;
+        else
+            failures.push_back(problem);
+        lastOk = problem.empty();
+    }
+
+#ifndef __EMSCRIPTEN__
+    void run() {
+        std::unique_lock<std::mutex> hold(lock);
+        for (;;) {
+            wake.wait(hold, [this] { return next || stopping; });
+            if (!next) return;  // stopping with nothing left to write
+            std::string text = std::move(*next);
+            next.reset();
+            busy = true;
+            hold.unlock();
+            writeNow(text);
+            hold.lock();
+            busy = false;
+            idle.notify_all();
+        }
+    }
+#endif
+
+    void handOver(std::string text) {
+#ifndef __EMSCRIPTEN__
+        {
+            std::lock_guard<std::mutex> hold(lock);
+            if (!thread.joinable()) {
+                try {
+                    thread = std::thread([this] { run(); });
+                } catch (const std::system_error&) {
+                }
+            }
+            if (thread.joinable()) {
+                next = std::move(text);
+                wake.notify_one();
+                return;
+            }
+        }
+#endif
+        writeNow(text);  // without a thread of its own, the frame does the file work
+    }
+
+    // Drops a text not yet begun, if asked, and waits for the write under way.
+    void settle(bool dropWaiting) {
+#ifndef __EMSCRIPTEN__
+        std::unique_lock<std::mutex> hold(lock);
+        if (dropWaiting) next.reset();
+        idle.wait(hold, [this] { return !next && !busy; });
+#else
+        (void)dropWaiting;
+#endif
+    }
+
+    ~Writer() {
+#ifndef __EMSCRIPTEN__
+        {
+            std::lock_guard<std::mutex> hold(lock);
+            stopping = true;
+            wake.notify_one();
+        }
+        if (thread.joinable()) thread.join();
+#endif
+    }
+};
+
+IniStore::IniStore() = default;
+
 IniStore::IniStore(std::string path) : path_(std::move(path)) {}
+
+IniStore::~IniStore() { flush(); }
 
 void IniStore::fail(const std::string& message) const {
     if (report_ && reported_.insert(message).second) report_(message);
-}
-
-void IniStore::fail(const std::string& what, int error) const {
-    fail(what + " " + path_ + ": " + std::strerror(error));
 }
 
 // The reason the file cannot be read, or 0; a missing file reads as empty.
@@ -261,86 +421,71 @@ int IniStore::readBytes(std::string& bytes) const {
     return error;
 }
 
-bool IniStore::readable(std::string& bytes) const {
-    if (unreadable_) return false;
+// Reads the file the first time it is asked for; false if it cannot be read.
+bool IniStore::loaded() const {
+    if (path_.empty() || unreadable_) return false;
+    if (loaded_) return true;
+    std::string bytes;
     if (int error = readBytes(bytes)) {
         fail("cannot read " + path_ + ": " + std::strerror(error) + "; progress is not saved over it");
         unreadable_ = true;
         return false;
     }
+    values_ = IniValues::parse(bytes);
+    loaded_ = true;
     return true;
 }
 
-IniValues IniStore::load() const {
-    if (path_.empty()) return {};
-    std::string bytes;
-    return readable(bytes) ? IniValues::parse(bytes) : IniValues{};
-}
-
-// Temporary files left by a process that died before its rename.
-void IniStore::removeStaleTemporaries() {
-    cleaned_ = true;
-    const std::string dir = folderOf(path_), prefix = baseName(path_) + ".tmp";
-    DIR* d = ::opendir(dir.c_str());
-    if (!d) return;
-    while (dirent* e = ::readdir(d)) {
-        const std::string name = e->d_name;
-        if (name == prefix || name.rfind(prefix + ".", 0) == 0) ::unlink((dir + name).c_str());
-    }
-    ::closedir(d);
-}
+IniValues IniStore::load() const { return loaded() ? values_ : IniValues{}; }
 
 bool IniStore::writeAll(const std::vector<IniEntry>& entries) {
-    if (path_.empty()) return false;
     // A file this session could not read holds progress it does not know; keep it.
-    std::string bytes;
-    if (!readable(bytes)) return false;
-    if (!cleaned_) removeStaleTemporaries();
-    const std::string data = IniValues::parse(bytes).with(entries);
-
-    static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    static thread_local std::minstd_rand pick{std::random_device{}()};
-    std::string tmp;
-    int fd = -1;
-    for (int attempt = 0; attempt < 50 && fd < 0; ++attempt) {
-        tmp = path_ + ".tmp.";
-        for (int i = 0; i < 8; ++i) tmp += kLetters[pick() % (sizeof kLetters - 1)];
-        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd < 0 && errno != EEXIST) break;
-    }
-    if (fd < 0) {
-        fail("cannot create a file next to", errno);
-        return false;
-    }
-    bool ok = writeWhole(fd, data) && ::fsync(fd) == 0;
-    int error = errno;
-    if (::close(fd) != 0 && ok) {
-        ok = false;
-        error = errno;
-    }
-    if (ok && std::rename(tmp.c_str(), path_.c_str()) != 0) {
-        ok = false;
-        error = errno;
-    }
-    if (!ok) {
-        ::unlink(tmp.c_str());
-        fail("cannot write", error);
-        return false;
-    }
-    // Make the rename itself durable; a failure here leaves a complete file either way.
-    int dfd = ::open(folderOf(path_).c_str(), O_RDONLY | O_CLOEXEC);
-    if (dfd >= 0) {
-        ::fsync(dfd);
-        ::close(dfd);
-    }
-    if (written_) written_();
+    if (!loaded()) return false;
+    values_.set(entries);
+    changed_ = true;
     return true;
+}
+
+void IniStore::commit() {
+    if (changed_) {
+        changed_ = false;
+        if (!writer_) writer_ = std::make_unique<Writer>(path_);
+        writer_->handOver(values_.text());
+    }
+    report();
+}
+
+bool IniStore::flush() {
+    commit();
+    if (!writer_) return true;
+    writer_->settle(false);
+    report();
+    std::lock_guard<std::mutex> hold(writer_->lock);
+    return writer_->lastOk;
+}
+
+void IniStore::report() {
+    if (!writer_) return;
+    std::vector<std::string> failures;
+    int written = 0;
+    {
+        std::lock_guard<std::mutex> hold(writer_->lock);
+        failures.swap(writer_->failures);
+        std::swap(written, writer_->written);
+    }
+    for (const std::string& why : failures) fail(why);
+    for (int i = 0; i < written; ++i)
+        if (written_) written_();
 }
 
 bool IniStore::remove() {
     if (path_.empty()) return true;
-    if (unreadable_) return false;  // progress this session never saw is not the game's to drop
+    if (!loaded()) return false;  // progress this session never saw is not the game's to drop
+    changed_ = false;
+    if (writer_) writer_->settle(true);  // a text still waiting would bring the file back
+    report();
     if (std::remove(path_.c_str()) != 0 && errno != ENOENT) return false;
+    values_ = IniValues{};
     if (written_) written_();
     return true;
 }

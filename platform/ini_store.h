@@ -1,7 +1,9 @@
 // A small INI file of numbers, section by section. Every write leaves a
-// complete file on disk even if the process dies at any instant.
+// complete file on disk even if the process dies at any instant, and costs
+// the frame that makes it no file work.
 #pragma once
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -24,37 +26,57 @@ public:
     // or the value is not a number. Numbers too large for a double read as
     // the largest one of their sign.
     double get(const std::string& section, const std::string& key, double def) const;
-    // The file's text with entries set, every other line kept.
+    // Sets entries, every other line kept.
+    void set(const std::vector<IniEntry>& entries);
+    // The text of a file holding these lines.
+    std::string text() const;
+    // The file's text with entries set.
     std::string with(const std::vector<IniEntry>& entries) const;
 
 private:
     std::vector<std::string> lines_;
 };
 
+// The file is read once; from then on the store keeps its content and
+// writes it out whole. Writes change the content at once and reach the file
+// at the next commit(), which the engine makes at the end of every frame, so
+// the writes of one frame make one replacement of the file. On the desktop
+// the file work runs on a thread of the store's own and a commit only hands
+// over the text; in the browser it is done within the commit. The hooks run
+// on the game's thread, within commit(), flush(), remove() or the destructor.
 class IniStore {
 public:
     // A store without a file: reads as empty, never writes.
-    IniStore() = default;
+    IniStore();
     explicit IniStore(std::string path);
+    // Finishes every write before the store goes.
+    ~IniStore();
+    IniStore(const IniStore&) = delete;
+    IniStore& operator=(const IniStore&) = delete;
     const std::string& path() const { return path_; }
-    // Reads the file once, for several values; a missing file reads as empty.
-    // A file that exists but cannot be read also reads as empty, and from then
-    // on this store never writes over it.
+    // The file's values: read from the file the first time, from the content
+    // kept since then. A missing file reads as empty. A file that exists but
+    // cannot be read also reads as empty, and this store never writes over it.
     IniValues load() const;
-    // One value, read from the file now (see IniValues::get).
+    // One value (see IniValues::get).
     double read(const std::string& section, const std::string& key, double def) const {
         return load().get(section, key, def);
     }
-    // Writes one key, keeping every other line of the file. Returns false if
-    // the file could not be written (the old file is then left as it was).
+    // Sets one key, keeping every other line of the file. False if this store
+    // never writes (no file, or one it could not read).
     bool write(const std::string& section, const std::string& key, double value) {
         return writeAll({{section, key, value}});
     }
-    // Writes the keys of one event in a single replacement of the file, so
-    // that a kill keeps all of them or none.
+    // Sets the keys of one event together: the file holds all of them or none.
     bool writeAll(const std::vector<IniEntry>& entries);
-    // Deletes the file; true if it is gone afterwards. A file that could not
-    // be read is left in place.
+    // Sends what changed since the last commit to the file, and reports how
+    // the writes that finished since then went.
+    void commit();
+    // Commits and waits until the file holds the content; false if that last
+    // write failed (the old file is then left as it was).
+    bool flush();
+    // Deletes the file, and anything waiting to be written; true if it is
+    // gone afterwards. A file that could not be read is left in place.
     bool remove();
     // Called with a message naming the file and the reason the first time
     // each kind of failure happens.
@@ -64,14 +86,16 @@ public:
     void onWritten(std::function<void()> written) { written_ = std::move(written); }
 
 private:
+    struct Writer;
     int readBytes(std::string& bytes) const;
-    bool readable(std::string& bytes) const;
+    bool loaded() const;
     void fail(const std::string& message) const;
-    void fail(const std::string& what, int error) const;
-    void removeStaleTemporaries();
+    void report();
     std::string path_;
-    mutable bool unreadable_ = false;
-    bool cleaned_ = false;
+    mutable IniValues values_;
+    mutable bool loaded_ = false, unreadable_ = false;
+    bool changed_ = false;  // since the last commit
+    std::unique_ptr<Writer> writer_;
     std::function<void(const std::string&)> report_;
     std::function<void()> written_;
     mutable std::set<std::string> reported_;

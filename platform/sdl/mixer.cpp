@@ -2,14 +2,23 @@
 // on a channel of its own. A sound's gain is its chunk's volume, which the
 // mixer applies while mixing, so a change reaches a playing loop at once and
 // a gain set before the music starts is already in place when it does.
+//
+// Opening runs without the lock, so that a frame never waits for the sound
+// device; what it opened is handed over under the lock at the end.
 #include "platform/sdl/mixer.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
+#include <mutex>
+#include <system_error>
+#ifndef __EMSCRIPTEN__
+#include <thread>
+#endif
 
 namespace kv::sdl {
 
@@ -18,15 +27,41 @@ constexpr int kMusicChannel = 0;
 constexpr int kChannels = 16;
 
 int volume(double gain) { return static_cast<int>(std::lround(std::clamp(gain, 0.0, 1.0) * MIX_MAX_VOLUME)); }
+
+// "" or what went wrong with this sound.
+std::string load(const std::string& dir, const std::string& name, Mix_Chunk*& chunk) {
+    for (const char* ext : {".wav", ".ogg"}) {
+        std::string path = dir + "/" + name + ext;
+        SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
+        if (!rw) continue;
+        // Closed here: SDL_mixer 2.6 leaks a stream it was asked to close
+        // when the file is not a sound.
+        chunk = Mix_LoadWAV_RW(rw, 0);
+        SDL_RWclose(rw);
+        return chunk ? "" : path + " cannot be read (" + Mix_GetError() + ")";
+    }
+    return name + " is missing from " + dir;
+}
 }  // namespace
 
 struct Mixer::Impl {
+    mutable std::mutex lock;  // between the game's calls and the opener's hand-over
+    bool opening = false;     // open() has begun
     bool subsystem = false, device = false;
     std::map<std::string, Mix_Chunk*> sounds;
     std::map<std::string, double> gains;
-    std::string music;  // what loops now, "" when nothing does
+    std::string music;   // what loops now, "" when nothing does
+    std::string wanted;  // the music asked for before the device was open
+    std::atomic<bool> quitting{false};
+#ifndef __EMSCRIPTEN__
+    std::thread opener;
+#endif
 
     ~Impl() {
+        quitting = true;
+#ifndef __EMSCRIPTEN__
+        if (opener.joinable()) opener.join();
+#endif
         if (device) {
             Mix_HaltChannel(-1);
             for (auto& s : sounds) Mix_FreeChunk(s.second);
@@ -40,23 +75,57 @@ struct Mixer::Impl {
         return device && it != sounds.end() ? it->second : nullptr;
     }
 
-    // "" or what went wrong with this sound.
-    std::string load(const std::string& dir, const std::string& name) {
-        for (const char* ext : {".wav", ".ogg"}) {
-            std::string path = dir + "/" + name + ext;
-            SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
-            if (!rw) continue;
-            // Closed here: SDL_mixer 2.6 leaks a stream it was asked to close
-            // when the file is not a sound.
-            Mix_Chunk* chunk = Mix_LoadWAV_RW(rw, 0);
-            SDL_RWclose(rw);
-            if (!chunk) return path + " cannot be read (" + Mix_GetError() + ")";
-            auto gain = gains.find(name);
-            if (gain != gains.end()) Mix_VolumeChunk(chunk, volume(gain->second));
-            sounds[name] = chunk;
-            return "";
+    void startMusic(const std::string& sound) {
+        Mix_Chunk* chunk = find(sound);
+        if (!chunk) return;
+        if (music == sound && Mix_Playing(kMusicChannel)) return;  // already looping: do not restart it
+        Mix_HaltChannel(kMusicChannel);
+        if (Mix_PlayChannel(kMusicChannel, chunk, -1) == kMusicChannel)
+            music = sound;
+        else
+            music.clear();
+    }
+
+    std::string open(const std::string& dir, const std::vector<std::string>& names, const std::string& musicName) {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::string("no sound: ") + SDL_GetError();
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            std::string problem = std::string("no sound: ") + Mix_GetError();
+            // Let go of the sound system now rather than at the end.
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return problem;
         }
-        return name + " is missing from " + dir;
+        Mix_AllocateChannels(kChannels);
+        Mix_ReserveChannels(1);  // effects never take the music's channel
+
+        std::vector<std::string> all = names;
+        if (!musicName.empty() && std::find(all.begin(), all.end(), musicName) == all.end()) all.push_back(musicName);
+        std::map<std::string, Mix_Chunk*> loaded;
+        std::string problems;
+        for (const std::string& name : all) {
+            if (quitting) break;
+            if (loaded.count(name)) continue;
+            Mix_Chunk* chunk = nullptr;
+            std::string problem = load(dir, name, chunk);
+            if (chunk) loaded[name] = chunk;
+            if (!problem.empty()) problems += (problems.empty() ? "" : "; ") + problem;
+        }
+
+        std::lock_guard<std::mutex> hold(lock);
+        subsystem = device = true;
+        sounds = std::move(loaded);
+        for (const auto& [name, gain] : gains)
+            if (Mix_Chunk* chunk = find(name)) Mix_VolumeChunk(chunk, volume(gain));
+        if (!wanted.empty()) startMusic(wanted);
+        wanted.clear();
+        return problems.empty() ? "" : "some sounds will be silent: " + problems;
+    }
+
+    // Whether this is the first open asked for.
+    bool begin() {
+        std::lock_guard<std::mutex> hold(lock);
+        if (opening) return false;
+        opening = true;
+        return true;
     }
 };
 
@@ -66,56 +135,60 @@ Mixer::~Mixer() = default;
 
 std::string Mixer::open(const std::string& soundsDir, const std::vector<std::string>& names,
                         const std::string& musicName) {
-    Impl& m = *impl_;
-    if (m.subsystem) return "the sound is already open";
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::string("no sound: ") + SDL_GetError();
-    m.subsystem = true;
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) return std::string("no sound: ") + Mix_GetError();
-    m.device = true;
-    Mix_AllocateChannels(kChannels);
-    Mix_ReserveChannels(1);  // effects never take the music's channel
+    if (!impl_->begin()) return "the sound is already open";
+    return impl_->open(soundsDir, names, musicName);
+}
 
-    std::vector<std::string> all = names;
-    if (!musicName.empty() && std::find(all.begin(), all.end(), musicName) == all.end()) all.push_back(musicName);
-    std::string problems;
-    for (const std::string& name : all) {
-        if (m.sounds.count(name)) continue;
-        std::string problem = m.load(soundsDir, name);
-        if (!problem.empty()) problems += (problems.empty() ? "" : "; ") + problem;
+void Mixer::openInBackground(const std::string& soundsDir, const std::vector<std::string>& names,
+                             const std::string& musicName, std::function<void(const std::string&)> report) {
+    if (!impl_->begin()) return;
+#ifndef __EMSCRIPTEN__
+    try {
+        impl_->opener = std::thread([m = impl_.get(), soundsDir, names, musicName, report] {
+            const std::string problem = m->open(soundsDir, names, musicName);
+            if (!problem.empty() && report) report(problem);
+        });
+        return;
+    } catch (const std::system_error&) {
     }
-    return problems.empty() ? "" : "some sounds will be silent: " + problems;
+#endif
+    // The browser build has one thread, and a thread may not be had: the sound opens at once.
+    const std::string problem = impl_->open(soundsDir, names, musicName);
+    if (!problem.empty() && report) report(problem);
 }
 
 void Mixer::play(const std::string& sound) {
+    std::lock_guard<std::mutex> hold(impl_->lock);
     if (Mix_Chunk* chunk = impl_->find(sound)) Mix_PlayChannel(-1, chunk, 0);
 }
 
 void Mixer::playMusic(const std::string& sound) {
     Impl& m = *impl_;
-    Mix_Chunk* chunk = m.find(sound);
-    if (!chunk) return;
-    if (m.music == sound && Mix_Playing(kMusicChannel)) return;  // already looping: do not restart it
-    Mix_HaltChannel(kMusicChannel);
-    if (Mix_PlayChannel(kMusicChannel, chunk, -1) == kMusicChannel)
-        m.music = sound;
+    std::lock_guard<std::mutex> hold(m.lock);
+    if (m.device)
+        m.startMusic(sound);
     else
-        m.music.clear();
+        m.wanted = sound;
 }
 
 void Mixer::stopMusic() {
     Impl& m = *impl_;
+    std::lock_guard<std::mutex> hold(m.lock);
     if (m.device) Mix_HaltChannel(kMusicChannel);
     m.music.clear();
+    m.wanted.clear();
 }
 
 void Mixer::setGain(const std::string& sound, double gain) {
     Impl& m = *impl_;
+    std::lock_guard<std::mutex> hold(m.lock);
     m.gains[sound] = gain;
     if (Mix_Chunk* chunk = m.find(sound)) Mix_VolumeChunk(chunk, volume(gain));
 }
 
 bool Mixer::musicPlaying() const {
     const Impl& m = *impl_;
+    std::lock_guard<std::mutex> hold(m.lock);
     return m.device && !m.music.empty() && Mix_Playing(kMusicChannel);
 }
 

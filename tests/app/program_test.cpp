@@ -6,6 +6,8 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "app/options.h"
 #include "support/harness.h"
@@ -23,9 +25,11 @@ TEST(Options, AcceptsEveryOptionAndRejectsBadOnesWithAMessage) {
     EXPECT_EQ(o.saveDir, "/tmp/x");
     EXPECT_EQ(o.seed, 42u);
     EXPECT_TRUE(o.headless());
-    const char* dutch[] = {"kelvaro", "--lang", "nl"};
-    ASSERT_TRUE(parseOptions(3, dutch, o, error)) << error;
+    const char* dutch[] = {"kelvaro", "--lang", "nl", "--quit-after-frames", "2"};
+    ASSERT_TRUE(parseOptions(5, dutch, o, error)) << error;
     EXPECT_EQ(o.lang, "nl");
+    EXPECT_EQ(o.quitAfterFrames, 2);
+    EXPECT_FALSE(o.headless());
 
     struct Case {
         std::vector<const char*> args;
@@ -43,6 +47,12 @@ TEST(Options, AcceptsEveryOptionAndRejectsBadOnesWithAMessage) {
         {{"kelvaro", "--screenshot", "-h"}, "option --screenshot needs a value, not the option \"-h\""},
         {{"kelvaro", "--save-dir", "--dump-state"}, "option --save-dir needs a value, not the option"},
         {{"kelvaro", "--fullscreen"}, "unknown option \"--fullscreen\""},
+        {{"kelvaro", "--quit-after-frames"}, "option --quit-after-frames needs a value"},
+        {{"kelvaro", "--quit-after-frames", "0"}, "--quit-after-frames takes a whole number from 1"},
+        {{"kelvaro", "--quit-after-frames", "-3"}, "--quit-after-frames takes a whole number from 1"},
+        {{"kelvaro", "--quit-after-frames", "2.5"}, "--quit-after-frames takes a whole number from 1"},
+        {{"kelvaro", "--quit-after-frames", " 2"}, "--quit-after-frames takes a whole number from 1"},
+        {{"kelvaro", "--quit-after-frames", "99999999999999999999"}, "--quit-after-frames takes a whole number"},
     };
     for (const auto& c : bad) {
         error.clear();
@@ -90,6 +100,20 @@ TEST(Program, PlaysAScriptHeadlessAndDumpsTheState) {
 const char* const kWinFirstLevel =
     "--lang en --seed 5 --dump-state --script 'wait 3; tap 290 640; wait 70; tap 153.2 842; wait 2; "
     "tap 243.2 842; wait 2; tap 63.25 842; wait 120'";
+
+// In a window (SDL's dummy drivers here), as a player quits: the win, saved
+// in the 176th frame, the last one, is in the file when the program has ended.
+TEST(Program, AWindowedRunQuitsAfterTheFramesAskedForWithItsSavesWritten) {
+    test::TempDir dir;
+    ProgramRun r = run("--lang en --seed 5 --save-dir " + dir.path() +
+                       " --quit-after-frames 176 --script 'wait 3; tap 290 640; wait 70; tap 153.2 842; wait 2; "
+                       "tap 243.2 842; wait 2; tap 63.25 842'");
+    EXPECT_EQ(r.status, 0) << r.out;
+    std::ifstream in(dir.file("save.ini"));
+    std::stringstream saved;
+    saved << in.rdbuf();
+    EXPECT_EQ(saved.str(), "[SAVE]\nCAT1=1\nscore=200\n");
+}
 
 TEST(Program, OutputThatCannotBeWrittenFailsTheRunWithAMessage) {
     test::TempDir dir;

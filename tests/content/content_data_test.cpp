@@ -34,7 +34,8 @@ struct Fixture {
     std::string credits =
         "picture\tsite\tauthor\turl\nA\tSite\tAnn\thttps://e.org/a\nB\tSite\tAnn\thttps://e.org/b\n"
         "C\tSite\tAnn\thttps://e.org/c\nD\tSite\tAnn\thttps://e.org/d\n";
-    std::string texts;  // empty: the shipped texts
+    std::string texts;                                           // empty: the shipped texts
+    std::function<void(const std::string& pics)> shapePictures;  // after A to E.svg are written
 };
 
 std::string load(const Fixture& f, bool* ok = nullptr) {
@@ -48,6 +49,7 @@ std::string load(const Fixture& f, bool* ok = nullptr) {
     std::filesystem::copy_file(std::string(KELVARO_SOURCE_DIR) + "/content/data/texts.tsv", dir.file("data/texts.tsv"));
     if (!f.texts.empty()) dir.write("data/texts.tsv", f.texts);
     for (const char* p : {"A", "B", "C", "D", "E"}) dir.write(std::string("pics/") + p + ".svg", "<svg/>");
+    if (f.shapePictures) f.shapePictures(dir.file("pics"));
     ContentData out;
     std::string error;
     bool loaded = loadContent(dir.file("data"), dir.file("pics"), out, error);
@@ -134,6 +136,52 @@ TEST(Content, EachBrokenRuleNamesFileLineAndRule) {
         EXPECT_FALSE(ok) << c.what;
         EXPECT_EQ(error.substr(0, std::string(c.message).size()), c.message) << c.what;
     }
+}
+
+// Pictures are found in one listing of their folder; what counts as there is
+// what a look at each file would say.
+TEST(Content, APictureIsThereOnlyAsAFileOrALinkToOne) {
+    namespace fs = std::filesystem;
+    struct Case {
+        const char* what;
+        std::function<void(const std::string&)> shape;
+        bool loads;
+    } cases[] = {
+        {"a link to a file",
+         [](const std::string& pics) {
+             fs::remove(pics + "/D.svg");
+             fs::create_symlink("A.svg", pics + "/D.svg");
+         },
+         true},
+        {"a folder",
+         [](const std::string& pics) {
+             fs::remove(pics + "/D.svg");
+             fs::create_directory(pics + "/D.svg");
+         },
+         false},
+        {"a broken link",
+         [](const std::string& pics) {
+             fs::remove(pics + "/D.svg");
+             fs::create_symlink("none.svg", pics + "/D.svg");
+         },
+         false},
+        {"another case", [](const std::string& pics) { fs::rename(pics + "/D.svg", pics + "/d.svg"); }, false},
+        {"no name ending", [](const std::string& pics) { fs::rename(pics + "/D.svg", pics + "/D"); }, false},
+    };
+    for (const auto& c : cases) {
+        Fixture f;
+        f.shapePictures = c.shape;
+        bool ok = !c.loads;
+        const std::string error = load(f, &ok);
+        EXPECT_EQ(ok, c.loads) << c.what;
+        const std::string start = "pictures.tsv:2: picture D has no file /", end = "/pics/D.svg";
+        if (c.loads) continue;
+        EXPECT_EQ(error.rfind(start, 0), 0u) << c.what << ": " << error;
+        EXPECT_EQ(error.size() - error.rfind(end), end.size()) << c.what << ": " << error;
+    }
+    Fixture f;
+    f.shapePictures = [](const std::string& pics) { fs::remove_all(pics); };
+    EXPECT_EQ(load(f).rfind("pictures.tsv:2: picture A has no file ", 0), 0u);
 }
 
 TEST(Content, MissingFileIsNamed) {

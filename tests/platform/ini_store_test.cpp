@@ -1,6 +1,7 @@
 // The INI store: what it accepts from other writers, what a write keeps,
-// that a failed write leaves the old file whole and says why, and that a file
-// it cannot read or a planted temporary file never costs progress.
+// that writes handed to its writer all arrive, newest last, that a failed
+// write leaves the old file whole and says why, and that a file it cannot
+// read or a planted temporary file never costs progress.
 #include "platform/ini_store.h"
 
 #include <gtest/gtest.h>
@@ -90,11 +91,13 @@ TEST(IniStore, WriteReplacesOneKeyAndKeepsEverythingElse) {
     ASSERT_TRUE(store.write("SAVE", "CAT1", 4));
     ASSERT_TRUE(store.write("GLOBALES", "musica", 1));
     ASSERT_TRUE(store.write("OTRA", "x", 2.5));
-    EXPECT_EQ(store.read("SAVE", "CAT1", 0), 4);
-    EXPECT_EQ(store.read("SAVE", "score", 0), 40);
-    EXPECT_EQ(store.read("GLOBALES", "sonido", 0), 1);
-    EXPECT_EQ(store.read("GLOBALES", "musica", 0), 1);
-    EXPECT_EQ(store.read("OTRA", "x", 0), 2.5);
+    ASSERT_TRUE(store.flush());
+    IniStore fresh(dir.file("save.ini"));
+    EXPECT_EQ(fresh.read("SAVE", "CAT1", 0), 4);
+    EXPECT_EQ(fresh.read("SAVE", "score", 0), 40);
+    EXPECT_EQ(fresh.read("GLOBALES", "sonido", 0), 1);
+    EXPECT_EQ(fresh.read("GLOBALES", "musica", 0), 1);
+    EXPECT_EQ(fresh.read("OTRA", "x", 0), 2.5);
     const std::string text = slurp(dir.file("save.ini"));
     EXPECT_NE(text.find("; keep me"), std::string::npos);
     EXPECT_NE(text.find("CAT1=4\n"), std::string::npos);
@@ -106,7 +109,27 @@ TEST(IniStore, DuplicateKeysCollapseSoTheNewValueWins) {
     dir.write("save.ini", "[SAVE]\nscore=1\nscore=2\n");
     IniStore store(dir.file("save.ini"));
     ASSERT_TRUE(store.write("SAVE", "score", 9));
-    EXPECT_EQ(store.read("SAVE", "score", 0), 9);
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(IniStore(dir.file("save.ini")).read("SAVE", "score", 0), 9);
+}
+
+// The writer takes the newest text; one it skipped must never land after it.
+TEST(IniStore, CommitsInQuickSuccessionEndWithTheNewestInTheFile) {
+    test::TempDir dir;
+    {
+        IniStore store(dir.file("save.ini"));
+        for (int level = 1; level <= 300; ++level) {
+            ASSERT_TRUE(store.writeAll({{"SAVE", "CAT1", double(level)}, {"SAVE", "score", level * 10.0}}));
+            store.commit();
+        }
+        ASSERT_TRUE(store.flush());
+        EXPECT_EQ(slurp(dir.file("save.ini")), "[SAVE]\nCAT1=300\nscore=3000\n");
+        ASSERT_TRUE(store.write("SAVE", "CAT1", 301));
+    }  // a store that goes writes what it holds first, as when the game quits
+    IniStore fresh(dir.file("save.ini"));
+    EXPECT_EQ(fresh.read("SAVE", "CAT1", 0), 301);
+    EXPECT_EQ(fresh.read("SAVE", "score", 0), 3000);
+    EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"save.ini"});
 }
 
 // Writes beyond a few bytes fail as on a full disk, for root too, while the object lives.
@@ -137,16 +160,20 @@ TEST(IniStore, FailedWriteLeavesTheOldFileAndSaysWhyOncePerKind) {
     store.onFailure([&reports](const std::string& why) { reports.push_back(why); });
     {
         FullDisk full;
-        EXPECT_FALSE(store.write("SAVE", "score", 6));
-        EXPECT_FALSE(store.writeAll({{"SAVE", "score", 7}, {"SAVE", "CAT1", 1}}));
+        ASSERT_TRUE(store.write("SAVE", "score", 6));
+        EXPECT_FALSE(store.flush());
+        ASSERT_TRUE(store.writeAll({{"SAVE", "score", 7}, {"SAVE", "CAT1", 1}}));
+        EXPECT_FALSE(store.flush());
     }
     EXPECT_EQ(slurp(dir.file("save.ini")), "[SAVE]\nscore=5\n");
     EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"save.ini"});
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0], "cannot write " + dir.file("save.ini") + ": File too large");
+    EXPECT_EQ(store.read("SAVE", "score", 0), 7);  // the game plays on with what it could not write
 
-    ASSERT_TRUE(store.write("SAVE", "score", 8));  // room again: saved as before
-    EXPECT_EQ(store.read("SAVE", "score", 0), 8);
+    ASSERT_TRUE(store.write("SAVE", "score", 8));  // room again: saved with what failed before
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(slurp(dir.file("save.ini")), "[SAVE]\nscore=8\nCAT1=1\n");
     EXPECT_EQ(reports.size(), 1u);
 }
 
@@ -158,10 +185,13 @@ TEST(IniStore, AnnouncesOnlyWritesThatReachedTheFile) {
     int written = 0;
     store.onWritten([&written] { ++written; });
     ASSERT_TRUE(store.writeAll({{"SAVE", "CAT1", 1}, {"SAVE", "score", 10}}));
+    EXPECT_EQ(written, 0);  // not yet in the file
+    ASSERT_TRUE(store.flush());
     EXPECT_EQ(written, 1);
     {
         FullDisk full;
-        EXPECT_FALSE(store.write("SAVE", "score", 6));
+        ASSERT_TRUE(store.write("SAVE", "score", 6));
+        EXPECT_FALSE(store.flush());
     }
     EXPECT_EQ(written, 1);
     ASSERT_TRUE(store.remove());
@@ -229,7 +259,7 @@ TEST(IniStore, AFileUnreadableAtStartStaysUntouchedWhenItBecomesReadable) {
     EXPECT_EQ(slurp(dir.file("save.ini")), "[SAVE]\nCAT1=50\n");
 }
 
-TEST(IniStore, WriteAllSetsTheKeysOfOneEventInOneReplacement) {
+TEST(IniStore, TheWritesOfOneCommitMakeOneReplacement) {
     test::TempDir dir;
     dir.write("save.ini", "[SAVE]\nCAT1=3\nscore=40\n\n[GLOBALES]\nsonido=1\n");
     IniStore store(dir.file("save.ini"));
@@ -237,8 +267,10 @@ TEST(IniStore, WriteAllSetsTheKeysOfOneEventInOneReplacement) {
     ASSERT_GE(watch, 0);
     // The kernel merges back-to-back equal events; the creations between keep renames apart.
     inotify_add_watch(watch, dir.path().c_str(), IN_CREATE | IN_MOVED_TO);
-    ASSERT_TRUE(
-        store.writeAll({{"SAVE", "CAT1", 4}, {"SAVE", "score", 60}, {"GLOBALES", "review", 2}, {"NEW", "x", 1}}));
+    // One event's keys, and a key set later in the same frame.
+    ASSERT_TRUE(store.writeAll({{"SAVE", "CAT1", 4}, {"SAVE", "score", 60}, {"GLOBALES", "review", 2}}));
+    ASSERT_TRUE(store.write("NEW", "x", 1));
+    ASSERT_TRUE(store.flush());
     alignas(inotify_event) char buf[4096];
     int renames = 0;
     for (ssize_t n; (n = ::read(watch, buf, sizeof buf)) > 0;)
@@ -266,8 +298,10 @@ TEST(IniStore, WritesOnFilesOfOtherShapesReadBackAndKeepTheirLines) {
         dir.write("save.ini", shape);
         IniStore store(dir.file("save.ini"));
         ASSERT_TRUE(store.writeAll({{"SAVE", "CAT1", 4}, {"SAVE", "score", 50}}));
-        EXPECT_EQ(store.read("SAVE", "CAT1", 0), 4) << shape;
-        EXPECT_EQ(store.read("SAVE", "score", 0), 50) << shape;
+        ASSERT_TRUE(store.flush());
+        IniStore fresh(dir.file("save.ini"));
+        EXPECT_EQ(fresh.read("SAVE", "CAT1", 0), 4) << shape;
+        EXPECT_EQ(fresh.read("SAVE", "score", 0), 50) << shape;
         const std::string text = slurp(dir.file("save.ini"));
         EXPECT_EQ(text.find('\r'), std::string::npos) << text;
         int sections = 0;
@@ -278,6 +312,7 @@ TEST(IniStore, WritesOnFilesOfOtherShapesReadBackAndKeepTheirLines) {
     dir.write("save.ini", "CAT1=7\nfree=1\n[SAVE]\nCAT1=3\n");
     IniStore store(dir.file("save.ini"));
     ASSERT_TRUE(store.write("SAVE", "CAT1", 4));
+    ASSERT_TRUE(store.flush());
     EXPECT_EQ(slurp(dir.file("save.ini")), "CAT1=7\nfree=1\n[SAVE]\nCAT1=4\n");
 }
 
@@ -291,21 +326,31 @@ TEST(IniStore, PlantedAndStaleTemporaryFilesAreNeverWrittenThroughAndAreCleared)
     std::filesystem::create_symlink(dir.file("victim"), dir.file("save.ini.tmp"));
     IniStore store(dir.file("save.ini"));
     ASSERT_TRUE(store.write("SAVE", "score", 6));
+    ASSERT_TRUE(store.flush());
     EXPECT_EQ(slurp(dir.file("victim")), "keep");
-    EXPECT_EQ(store.read("SAVE", "score", 0), 6);
+    EXPECT_EQ(IniStore(dir.file("save.ini")).read("SAVE", "score", 0), 6);
     EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{"save.ini", "victim"}));
 }
 
 TEST(IniStore, FailedWriteIntoAMissingFolderIsReported) {
     test::TempDir dir;
     IniStore store(dir.file("no/such/save.ini"));
-    EXPECT_FALSE(store.write("SAVE", "score", 6));
+    std::vector<std::string> reports;
+    store.onFailure([&reports](const std::string& why) { reports.push_back(why); });
+    ASSERT_TRUE(store.write("SAVE", "score", 6));
+    EXPECT_FALSE(store.flush());
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0],
+              "cannot create a file next to " + dir.file("no/such/save.ini") + ": No such file or directory");
 }
 
 TEST(IniStore, RemoveDeletesTheFileAndAMissingFileCountsAsRemoved) {
     test::TempDir dir;
     IniStore store(dir.file("save.ini"));
     ASSERT_TRUE(store.write("SAVE", "score", 1));
+    ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(store.write("SAVE", "score", 2));
+    store.commit();  // still under way, or waiting: the removal comes after it either way
     EXPECT_TRUE(store.remove());
     EXPECT_FALSE(std::filesystem::exists(dir.file("save.ini")));
     EXPECT_TRUE(store.remove());

@@ -1,8 +1,12 @@
-// The SDL mixer: silent without a sound device or for missing files, and
-// gains that reach the music at once, also before it starts (checked on what
-// SDL's disk audio driver actually mixed).
+// The SDL mixer: silent without a sound device or for missing files, gains
+// that reach the music at once, also before it starts, and a device opened
+// in the background that starts the music asked for meanwhile (checked on
+// what SDL's disk audio driver actually mixed).
 #include <SDL.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdint>
@@ -11,6 +15,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/sdl/mixer.h"
@@ -118,6 +123,64 @@ TEST(SdlMixer, MusicGainAppliesBeforeTheStartAndWhilePlaying) {
     ASSERT_GT(loud.size(), silent.size() + 16384);
     EXPECT_TRUE(
         std::any_of(loud.begin() + static_cast<long>(silent.size()) + 8192, loud.end(), [](char c) { return c != 0; }));
+}
+
+// The disk driver writes into a pipe, and cannot open it before the test
+// starts reading: until then the device is certainly not open, whatever the
+// speed of the machine.
+TEST(SdlMixer, OpenedInTheBackgroundItDropsEffectsAndStartsTheMusicOnceOpen) {
+    TempDir dir;
+    writeTone(dir.path / "loop.wav");
+    writeTone(dir.path / "tap.wav");
+    const fs::path output = dir.path / "mixed.pipe";
+    ASSERT_EQ(mkfifo(output.c_str(), 0600), 0);
+    test::EnvVar driver("SDL_AUDIODRIVER", "disk");
+    test::EnvVar file("SDL_DISKAUDIOFILE", output.c_str());
+    const std::size_t second = 44100 * 2 * 2;  // 16-bit stereo
+    std::vector<char> mixed;
+    int pipe = -1;
+    auto readSome = [&] {
+        char buf[4096];
+        ssize_t n = ::read(pipe, buf, sizeof buf);
+        if (n > 0) mixed.insert(mixed.end(), buf, buf + n);
+        return n > 0;
+    };
+    auto loud = [&](std::size_t from) {
+        return std::any_of(mixed.begin() + static_cast<long>(from), mixed.end(), [](char c) { return c != 0; });
+    };
+    std::string reported;
+    std::thread drain;
+    {
+        Mixer mixer;
+        mixer.openInBackground(dir.path.string(), {"tap"}, "loop", [&](const std::string& why) { reported = why; });
+        mixer.setGain("loop", 0);
+        mixer.playMusic("loop");
+        mixer.play("tap");
+        EXPECT_FALSE(mixer.musicPlaying());
+        pipe = ::open(output.c_str(), O_RDONLY);  // lets the device open
+        ASSERT_GE(pipe, 0);
+        while (!mixer.musicPlaying() && mixed.size() < 2 * second && readSome()) {
+        }
+        EXPECT_TRUE(mixer.musicPlaying());
+        // The loop plays at the gain set before it began; the tap was dropped.
+        const std::size_t quietUntil = mixed.size() + second / 4;
+        while (mixed.size() < quietUntil && readSome()) {
+        }
+        EXPECT_FALSE(loud(0));
+        const std::size_t from = mixed.size();
+        mixer.setGain("loop", 1);
+        while (!loud(from) && mixed.size() < from + 2 * second && readSome()) {
+        }
+        EXPECT_TRUE(loud(from));
+        // Closing the device waits for its last writes.
+        drain = std::thread([&] {
+            while (readSome()) {
+            }
+        });
+    }
+    drain.join();
+    ::close(pipe);
+    EXPECT_EQ(reported, "");
 }
 
 }  // namespace

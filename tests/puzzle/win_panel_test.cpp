@@ -66,6 +66,7 @@ TEST(WinPanel, AWinReplacesTheSaveFileOnceWithLevelAndScoreTogether) {
     inotify_add_watch(watch, folder.c_str(), IN_CREATE | IN_MOVED_TO);
     ASSERT_TRUE(h.solve());
     h.frames(seconds(1.5) + 1);
+    h.game().save().flush();
     alignas(inotify_event) char buf[4096];
     int replacements = 0;
     for (ssize_t n; (n = ::read(watch, buf, sizeof buf)) > 0;)

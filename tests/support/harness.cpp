@@ -151,6 +151,7 @@ const RecordingCanvas& Harness::draw() {
 }
 
 std::string Harness::saveFile() const {
+    store_->flush();
     std::ifstream in(savePath_, std::ios::binary);
     if (!in) return "";
     std::stringstream ss;

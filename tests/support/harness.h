@@ -100,7 +100,7 @@ public:
     // Draws the current state and returns what was drawn.
     const RecordingCanvas& draw();
 
-    std::string saveFile() const;  // the text of save.ini, "" if missing
+    std::string saveFile() const;  // the text of save.ini once every write is done, "" if missing
     const std::string& savePath() const { return savePath_; }
 
     ContentData content;
