@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -84,7 +85,7 @@ Memory memoryNow() {
 struct FrameTime {
     double ms;
     std::uint64_t frame;
-    std::string screen;
+    const std::string* screen;  // one of Player's names, so that a long play holds little
 };
 
 // Runs the game a frame at a time, each drawn and timed as the program's loop does it.
@@ -103,7 +104,8 @@ public:
         video_.present();
         m.presented = FrameClock::now();
         const std::chrono::duration<double, std::milli> ms = m.presented - m.start;
-        times_.push_back({ms.count(), h_.game().frameCount(), h_.game().screen()});
+        const std::string* screen = &*screens_.insert(h_.game().screen()).first;
+        times_.push_back({ms.count(), h_.game().frameCount(), screen});
         trace_.add(h_.game().frameCount(), h_.game().screen(), m);
     }
     void wait(int frames) {
@@ -127,6 +129,7 @@ private:
     sdl::Video& video_;
     FrameTrace& trace_;
     std::vector<FrameTime> times_;
+    std::set<std::string> screens_;
 };
 
 // The tile that fills the first slot still wrong, if there is one.
@@ -201,16 +204,16 @@ void report(const std::vector<FrameTime>& times, int levels, const std::vector<s
                       [](const FrameTime* a, const FrameTime* b) { return a->ms > b->ms; });
     if (shown > 0)
         std::printf("worst frame         %.2f ms, frame %llu, %s\n", worst[0]->ms,
-                    static_cast<unsigned long long>(worst[0]->frame), worst[0]->screen.c_str());
+                    static_cast<unsigned long long>(worst[0]->frame), worst[0]->screen->c_str());
     std::printf("median frame        %.3f ms\n", percentile(ms, 0.5));
     std::printf("p99 frame           %.3f ms\n", percentile(ms, 0.99));
     std::printf("slowest frames     ");
     for (std::size_t i = 0; i < shown; ++i)
         std::printf(" %.2f (%llu %s)", worst[i]->ms, static_cast<unsigned long long>(worst[i]->frame),
-                    worst[i]->screen.c_str());
+                    worst[i]->screen->c_str());
     std::printf("\n\n%-12s %8s %10s %10s %10s\n", "screen", "frames", "median ms", "p99 ms", "worst ms");
     std::map<std::string, std::vector<double>> byScreen;
-    for (const FrameTime& t : times) byScreen[t.screen].push_back(t.ms);
+    for (const FrameTime& t : times) byScreen[*t.screen].push_back(t.ms);
     for (auto& [screen, list] : byScreen) {
         std::sort(list.begin(), list.end());
         std::printf("%-12s %8zu %10.3f %10.3f %10.2f\n", screen.c_str(), list.size(), percentile(list, 0.5),
