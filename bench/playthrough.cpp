@@ -21,6 +21,7 @@
 #include "outreach/review_prompt.h"
 #include "platform/sdl/video.h"
 #include "puzzle/answer_board.h"
+#include "puzzle/chapter_card.h"
 #include "puzzle/win_panel.h"
 #include "support/harness.h"
 
@@ -132,54 +133,76 @@ private:
     std::set<std::string> screens_;
 };
 
-// The tile that fills the first slot still wrong, if there is one.
-btn_input* nextTile(test::Harness& h) {
-    for (btn_input_done* slot : h.slots()) {
-        if (slot->csel == slot->c) continue;
-        for (btn_input* t : h.all<btn_input>())
-            if (t->c == slot->c) return t;
+// What a player does on seeing the screen, a step at a time: a button is
+// looked at for a moment before it is tapped, and tapped once; tiles are
+// tapped in the word's order at a steady pace.
+class Mind {
+public:
+    Mind(test::Harness& h, Player& p) : h_(h), p_(p) {}
+
+    // Returns true when NEXT was tapped on a win panel.
+    bool step() {
+        if (Element* button = nextButton()) {
+            if (button->serial() != looking_) {
+                looking_ = button->serial();
+                lookedFor_ = 0;
+            }
+            if (++lookedFor_ < kLookFrames) {
+                p_.wait(1);
+                return false;
+            }
+            tapped_.insert(looking_);
+            const bool panel = h_.find<btn_next>() == button && h_.game().onScreen(Screen::lvl0);
+            p_.tapAt(*button);
+            return panel;
+        }
+        if (h_.game().onScreen(Screen::lvl0) && h_.g().Gcanplay == 1) {
+            if (btn_input* tile = nextTile()) {
+                Rect r = tile->bounds();
+                p_.tap((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2);
+                p_.wait(kTileFrames - 2);
+                return false;
+            }
+        }
+        p_.wait(1);
+        return false;
+    }
+
+private:
+    // The button a player would tap next on this screen, if any is up and not tapped yet.
+    Element* nextButton() {
+        auto fresh = [this](Element* e) { return e && e->visible && e->active && !tapped_.count(e->serial()); };
+        if (auto* prompt = h_.find<oQuestionR>()) {
+            Element* star = h_.find<oStar5>();
+            if (prompt->question == 0 && fresh(star)) return star;
+            Element* yes = h_.find<oYes>();
+            return fresh(yes) ? yes : nullptr;
+        }
+        if (h_.game().onScreen(Screen::lvlMap)) {
+            Element* play = h_.find<hud_catagory>();
+            return fresh(play) ? play : nullptr;
+        }
+        Element* next = h_.find<btn_next>();
+        return fresh(next) ? next : nullptr;
+    }
+
+    // The tile that fills the first slot still wrong, if there is one.
+    btn_input* nextTile() {
+        for (btn_input_done* slot : h_.slots()) {
+            if (slot->csel == slot->c) continue;
+            for (btn_input* t : h_.all<btn_input>())
+                if (t->c == slot->c) return t;
+            return nullptr;
+        }
         return nullptr;
     }
-    return nullptr;
-}
 
-// One step of play: what a player does on seeing this screen. Returns true
-// when NEXT was tapped on a win panel.
-bool playStep(test::Harness& h, Player& p) {
-    Game& game = h.game();
-    if (game.onScreen(Screen::lvlMap)) {
-        p.wait(kLookFrames);
-        p.tap(290, 640);  // Play
-        return false;
-    }
-    if (auto* prompt = h.find<oQuestionR>()) {
-        p.wait(kLookFrames);
-        if (auto* star = h.find<oStar5>(); star && prompt->question == 0) {
-            p.tapAt(*star);
-        } else if (auto* yes = h.find<oYes>()) {
-            p.tapAt(*yes);
-        } else {
-            p.wait(1);
-        }
-        return false;
-    }
-    if (auto* next = h.find<btn_next>(); next && next->visible && next->active) {
-        const bool panel = game.onScreen(Screen::lvl0);
-        p.wait(kLookFrames);
-        p.tapAt(*next);
-        return panel;
-    }
-    if (game.onScreen(Screen::lvl0) && h.g().Gcanplay == 1) {
-        if (btn_input* tile = nextTile(h)) {
-            Rect r = tile->bounds();
-            p.tap((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2);
-            p.wait(kTileFrames - 2);
-            return false;
-        }
-    }
-    p.wait(1);
-    return false;
-}
+    test::Harness& h_;
+    Player& p_;
+    std::uint64_t looking_ = 0;
+    int lookedFor_ = 0;
+    std::set<std::uint64_t> tapped_;
+};
 
 double percentile(std::vector<double> sorted, double q) {
     if (sorted.empty()) return 0;
@@ -257,12 +280,13 @@ int main(int argc, char** argv) {
 
     test::Harness h;
     Player player(h, video, trace);
+    Mind mind(h, player);
     std::vector<std::pair<int, Memory>> memory;
     const int firstLevel = h.g().Gcatlvl[0];
     int won = 0, framesAtLastWin = 0;
     player.wait(3);  // start-up, then the home screen
     for (;;) {
-        const bool panelLeft = playStep(h, player);
+        const bool panelLeft = mind.step();
         const int nowWon = h.g().Gcatlvl[0] - firstLevel;
         if (nowWon > won) {
             won = nowWon;
