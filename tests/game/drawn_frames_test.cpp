@@ -7,6 +7,7 @@
 #include "app/app_assets.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/video.h"
+#include "puzzle/answer_board.h"
 #include "support/env_var.h"
 #include "support/harness.h"
 
@@ -36,6 +37,15 @@ TEST(DrawnFrames, EveryRepairedFrameEqualsTheFrameDrawnWhole) {
     play(5);
     h.tap(290, 640);  // the card lifts into the first level
     play(120);
+    // Tiles into the slots and back, one at a time.
+    for (double x : {63.0, 153.0, 243.0}) {
+        h.tap(x, 842);
+        play(8);
+    }
+    for (const auto* slot : h.slots()) {
+        h.tapAt(*slot);
+        play(8);
+    }
     ASSERT_TRUE(h.solve());
     play(240);  // the win sequence and its panel
     // Then anything a player might touch: tiles, pictures, hints, dialogs, options.
