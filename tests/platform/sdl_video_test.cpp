@@ -117,6 +117,7 @@ struct Scene {
     std::string open(bool offscreen, std::vector<FontSpec> fonts = {{"fen_01", kFontFile, 40}}) {
         VideoConfig config;
         config.offscreen = offscreen;
+        config.decodeAhead = false;  // every frame shows every picture
         config.fonts = std::move(fonts);
         config.sprites = &catalog;
         config.log = [this](const std::string& line) { log.push_back(line); };
