@@ -7,6 +7,10 @@
 
 #include <SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -61,6 +65,17 @@ void* heldRealloc(void* block, size_t size) {
 void heldFree(void* block) {
     if (held && block) held->erase(block);
     original.free(block);
+}
+
+// Picture surfaces and software textures are large blocks. glibc raises its
+// threshold for giving such blocks their own pages each time one is freed,
+// after which freed pictures leave holes in the heap that keep the process's
+// memory at its highest; a fixed threshold hands them back to the system.
+void keepLargeBlocksApart() {
+#ifdef __GLIBC__
+    static std::once_flag once;
+    std::call_once(once, [] { mallopt(M_MMAP_THRESHOLD, 128 * 1024); });
+#endif
 }
 
 void watchAllocations() {
@@ -208,6 +223,7 @@ ImageCache::ImageCache(SDL_Renderer* renderer, Log log, bool decodeAhead, std::s
     // is set up only once.
     watchAllocations();
     IMG_Init(IMG_INIT_PNG);
+    keepLargeBlocksApart();
     if (!decodeAhead) return;
     decoder_ = std::make_unique<Decoder>();
 #ifndef __EMSCRIPTEN__

@@ -40,7 +40,10 @@ struct CachedImage {
 class ImageCache {
 public:
     using Log = std::function<void(const std::string&)>;
-    // The budget follows the output: this many full canvases of pixels at its density.
+    // The budget follows the output: this many full canvases of pixels at
+    // its density. The busiest frame (the puzzle: background, plate, four
+    // pictures, the enlarged one, tiles, buttons) holds about 3.2; the rest
+    // keeps the screens next to it.
     static constexpr std::size_t kFollowOutput = 0;
     static constexpr double kScreenfuls = 6;
     // A size asked for this many frames running is steady and gets its exact rasterisation.
