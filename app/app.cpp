@@ -14,6 +14,7 @@
 #endif
 
 #include "app/app_assets.h"
+#include "app/frame_trace.h"
 #include "app/options.h"
 #include "app/program_device.h"
 #include "core/game.h"
@@ -87,6 +88,20 @@ void browserFrame(void* arg) {
     ++l.frames;
 }
 #endif
+
+// KELVARO_FRAME_TRACE=file keeps a line per frame; a file that cannot be
+// written is told and the game plays on without it.
+void openTrace(FrameTrace& trace) {
+    const char* path = std::getenv("KELVARO_FRAME_TRACE");
+    if (!path || !*path) return;
+    const std::string error = trace.open(path);
+    if (!error.empty()) std::cerr << "kelvaro: " << error << "; playing on without it\n";
+}
+
+void closeTrace(FrameTrace& trace) {
+    const std::string error = trace.close();
+    if (!error.empty()) std::cerr << "kelvaro: " << error << '\n';
+}
 
 // Output that cannot be written (a full disk, a closed pipe) is a failure, not a success.
 int flushOutput(int status) {
@@ -200,16 +215,33 @@ int runApp(int argc, const char* const* argv) {
     parseScript(opt.script, steps, error);
     ScriptPlayer player(steps);
 
+    FrameTrace trace;
+    openTrace(trace);
     if (opt.headless()) {
+        // Headless, only the last frame is drawn; while the trace is kept every
+        // frame is, as in a window, so that the trace shows what drawing costs.
+        auto headlessFrame = [&](bool scripted) {
+            FrameMarks m;
+            m.start = m.input = FrameClock::now();
+            if (scripted && !player.feed(game)) return false;
+            game.frame();
+            m.logic = FrameClock::now();
+            if (!trace.on()) return true;
+            drawFrame(game, video.canvas());
+            m.drawn = FrameClock::now();
+            video.present();
+            m.presented = FrameClock::now();
+            trace.add(game.frameCount(), game.screen(), m);
+            return true;
+        };
         // Without a script, a few frames bring the game past start-up to the home screen.
         if (steps.empty())
-            for (int i = 0; i < 3; ++i) game.frame();
+            for (int i = 0; i < 3; ++i) headlessFrame(false);
         // In real time a script sees network replies arrive as a player would.
         Pacer pacer;
-        while (player.feed(game)) {
-            game.frame();
+        while (headlessFrame(true))
             if (opt.realtime) pacer.wait();
-        }
+        closeTrace(trace);
         drawFrame(game, video.canvas());
         int status = 0;
         if (!opt.screenshot.empty()) {
@@ -235,13 +267,22 @@ int runApp(int argc, const char* const* argv) {
     sdl::pageReady();
     emscripten_set_main_loop_arg(browserFrame, &loop, 0, 1);
 #endif
-    while (video.pumpEvents(game)) {
+    for (;;) {
+        FrameMarks m;
+        m.start = FrameClock::now();
+        if (!video.pumpEvents(game)) break;
+        m.input = FrameClock::now();
         player.feed(game);
         game.frame();
+        m.logic = FrameClock::now();
         drawFrame(game, video.canvas());
+        m.drawn = FrameClock::now();
         video.present();
+        m.presented = FrameClock::now();
+        trace.add(game.frameCount(), game.screen(), m);
         video.pace();
     }
+    closeTrace(trace);
     return 0;
 }
 

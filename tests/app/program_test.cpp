@@ -6,6 +6,11 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "app/options.h"
 #include "support/harness.h"
@@ -122,6 +127,59 @@ TEST(Program, SaveFailuresAreToldOnceOnStandardErrorAndPlayGoesOn) {
         ASSERT_NE(at, std::string::npos) << c.name << r.out;
         EXPECT_NE(r.out.find(dir.file("save.ini"), at), std::string::npos) << r.out;
         EXPECT_EQ(r.out.find("kelvaro: ", at + 1), std::string::npos) << c.name << ": told more than once\n" << r.out;
+    }
+}
+
+std::vector<std::vector<std::string>> readTrace(const std::string& path) {
+    std::vector<std::vector<std::string>> rows;
+    std::ifstream in(path);
+    for (std::string line; std::getline(in, line);) {
+        std::istringstream words(line);
+        rows.emplace_back(std::istream_iterator<std::string>(words), std::istream_iterator<std::string>());
+    }
+    return rows;
+}
+
+// Headless, the trace draws every frame; the play is the same as without it.
+TEST(Program, FrameTraceHasALinePerFrameAndLeavesThePlayAsItWas) {
+    test::TempDir plain, traced;
+    const ProgramRun without = run("--save-dir " + plain.path() + " " + kWinFirstLevel);
+    const ProgramRun with =
+        run("--save-dir " + traced.path() + " " + kWinFirstLevel, "KELVARO_FRAME_TRACE=" + traced.file("t.txt"));
+    ASSERT_EQ(with.status, 0) << with.out;
+    EXPECT_EQ(with.out, without.out);
+    const auto rows = readTrace(traced.file("t.txt"));
+    ASSERT_EQ(rows.size(), 1u + 3 + 2 + 70 + 2 + 2 + 2 + 2 + 2 + 120);  // a heading, then the script's frames
+    EXPECT_EQ(rows[0], (std::vector<std::string>{"frame", "screen", "logic_us", "draw_us", "present_us", "total_us"}));
+    long long drawing = 0;
+    for (std::size_t i = 1; i < rows.size(); ++i) {
+        ASSERT_EQ(rows[i].size(), 6u) << i;
+        EXPECT_EQ(rows[i][0], std::to_string(i));
+        long long parts = 0;
+        for (int col = 2; col < 5; ++col) parts += std::stoll(rows[i][static_cast<std::size_t>(col)]);
+        EXPECT_GE(std::stoll(rows[i][5]) + 3, parts) << i;  // each part rounds down
+        drawing += std::stoll(rows[i][3]);
+    }
+    EXPECT_EQ(rows[1][1], "lvlMap");
+    EXPECT_EQ(rows.back()[1], "lvl0");
+    EXPECT_GT(drawing, 0);
+}
+
+TEST(Program, AFrameTraceThatCannotBeWrittenIsToldAndPlayGoesOn) {
+    struct Case {
+        const char* path;
+        const char* message;
+    } cases[] = {
+        {"/nonexistent/t.txt", "kelvaro: cannot write the frame trace /nonexistent/t.txt: No such file"},
+        {"/dev/full", "kelvaro: cannot write the frame trace /dev/full: No space left on device"},
+    };
+    for (const auto& c : cases) {
+        test::TempDir dir;
+        ProgramRun r =
+            run("--save-dir " + dir.path() + " " + kWinFirstLevel, std::string("KELVARO_FRAME_TRACE=") + c.path);
+        EXPECT_EQ(r.status, 0) << c.path << r.out;
+        EXPECT_NE(r.out.find("Gcatlvl=1,0,0,0\n"), std::string::npos) << c.path << r.out;
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << r.out;
     }
 }
 
