@@ -7,10 +7,6 @@
 
 #include <SDL_image.h>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include <algorithm>
 #include <cctype>
 #include <cmath>
@@ -65,17 +61,6 @@ void* heldRealloc(void* block, size_t size) {
 void heldFree(void* block) {
     if (held && block) held->erase(block);
     original.free(block);
-}
-
-// Picture surfaces and software textures are large blocks. glibc raises its
-// threshold for giving such blocks their own pages each time one is freed,
-// after which freed pictures leave holes in the heap that keep the process's
-// memory at its highest; a fixed threshold hands them back to the system.
-void keepLargeBlocksApart() {
-#ifdef __GLIBC__
-    static std::once_flag once;
-    std::call_once(once, [] { mallopt(M_MMAP_THRESHOLD, 128 * 1024); });
-#endif
 }
 
 void watchAllocations() {
@@ -223,7 +208,6 @@ ImageCache::ImageCache(SDL_Renderer* renderer, Log log, bool decodeAhead, std::s
     // is set up only once.
     watchAllocations();
     IMG_Init(IMG_INIT_PNG);
-    keepLargeBlocksApart();
     if (!decodeAhead) return;
     decoder_ = std::make_unique<Decoder>();
 #ifndef __EMSCRIPTEN__
@@ -280,8 +264,9 @@ ImageCache::Key ImageCache::choose(const std::string& file, double pixelWidth, d
         size->last = frame_;
     // A picture that was not drawn in the last frame appears now, most often
     // at the size it keeps; one drawn at other sizes just before is moving,
-    // until it has kept this size for a while.
-    const bool appears = seen.before == kNever || seen.before + 1 < frame_;
+    // until it has kept this size for a while. Before the first beginFrame()
+    // nothing tells frames apart, so any size could be one of a moving picture.
+    const bool appears = frame_ > 0 && (seen.before == kNever || seen.before + 1 < frame_);
     const bool steady = frame_ - size->since + 1 >= static_cast<std::uint64_t>(kSteadyFrames);
     if (appears || steady || flights_.count(exact) || textures_.find(exact)) return exact;
     auto bucket = [this](double pixels) {
