@@ -61,6 +61,17 @@ public:
         cost_ = 0;
     }
 
+    // Calls visit(key, value) for the entries from `from` on in key order,
+    // without using them, while it returns true.
+    template <class Visit>
+    void visitFrom(const Key& from, Visit visit) const {
+        for (auto it = index_.lower_bound(from); it != index_.end(); ++it)
+            if (!visit(it->first, static_cast<const Value&>(it->second->value))) return;
+    }
+
+    // A new bound on the cost, kept from the next insert on.
+    void setMaxCost(std::size_t maxCost) { maxCost_ = maxCost; }
+    std::size_t maxCost() const { return maxCost_; }
     std::size_t cost() const { return cost_; }
     std::size_t size() const { return order_.size(); }
 

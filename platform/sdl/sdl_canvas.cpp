@@ -119,7 +119,7 @@ SdlCanvas::SdlCanvas(SDL_Renderer* renderer, const VideoConfig& config, Log log)
     : renderer_(renderer),
       sprites_(config.sprites),
       log_(log),
-      images_(renderer, log),
+      images_(renderer, log, config.decodeAhead.value_or(!config.offscreen)),
       text_(renderer, config.fonts, log) {}
 
 void SdlCanvas::setTarget(double targetPerUnit, double pixelsPerUnit) {
@@ -328,8 +328,8 @@ void SdlCanvas::prefetch(const std::string& name, int frame, double scale) {
     if (!info || info->frameCount() == 0 || !std::isfinite(scale) || scale == 0) return;
     int n = info->frameCount();
     const std::string& file = info->frames[static_cast<std::size_t>(((frame % n) + n) % n)];
-    images_.get(file, std::fabs(info->width * scale) * pixelsPerUnit_,
-                std::fabs(info->height * scale) * pixelsPerUnit_);
+    images_.prefetch(file, std::fabs(info->width * scale) * pixelsPerUnit_,
+                     std::fabs(info->height * scale) * pixelsPerUnit_);
 }
 
 void SdlCanvas::text(double x, double y, const std::string& s, const TextStyle& style) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,10 @@ struct VideoConfig {
     int windowWidth = 405, windowHeight = 720;  // initial size in screen points; resizable
     std::vector<FontSpec> fonts;
     const SpriteCatalog* sprites = nullptr;  // must outlive the Video
+    // true: pictures are decoded off the frame, which draws what is ready;
+    // false: every frame shows every picture it draws (screenshots, tools).
+    // Unset: ahead in a window, in the frame off screen.
+    std::optional<bool> decodeAhead;
     // Where pictures that cannot be read and unknown names are reported, one
     // line each, once; SDL_Log when empty.
     std::function<void(const std::string&)> log;

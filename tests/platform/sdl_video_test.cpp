@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -116,9 +117,12 @@ struct Scene {
     std::vector<std::string> log;
     Video video;
 
-    std::string open(bool offscreen, std::vector<FontSpec> fonts = {{"fen_01", kFontFile, 40}}) {
+    std::string open(bool offscreen, std::vector<FontSpec> fonts = {{"fen_01", kFontFile, 40}},
+                     std::optional<bool> decodeAhead = std::nullopt) {
         VideoConfig config;
         config.offscreen = offscreen;
+        // Unset, off screen decodes in the frame and a window ahead of it; the tests want every picture.
+        config.decodeAhead = offscreen || decodeAhead ? decodeAhead : false;
         config.fonts = std::move(fonts);
         config.sprites = &catalog;
         config.log = [this](const std::string& line) { log.push_back(line); };
@@ -150,7 +154,8 @@ TEST_P(SdlVideoDrawing, PicturesAndTextLandWhereTheyAreDrawn) {
     addSprite(scene.catalog, "card", 100, 100, {scene.dir.file("split.svg", kSplitSvg), writeGreenPng(scene.dir)});
     ASSERT_EQ(scene.open(offscreen), "");
 
-    for (int frame = 0; frame < 2; ++frame) {  // the second frame draws from the caches
+    // The first frame decodes every picture it draws; the second draws from the caches.
+    for (int frame = 0; frame < 2; ++frame) {
         Canvas& canvas = scene.video.canvas();
         canvas.clear(kBlack);
         canvas.image(at("card", 150, 200));         // frame 0: the SVG at 100 x 100
@@ -165,31 +170,31 @@ TEST_P(SdlVideoDrawing, PicturesAndTextLandWhereTheyAreDrawn) {
         style.outline = 3;
         canvas.text(290, 700, "Kelvaro", style);
         scene.video.present();
+
+        Screenshot shot(scene.shot());
+        ASSERT_TRUE(shot.ok());
+        ASSERT_EQ(shot.width(), kCanvasWidth);
+        ASSERT_EQ(shot.height(), kCanvasHeight);
+        SCOPED_TRACE("frame " + std::to_string(frame));
+        EXPECT_TRUE(near(shot.at(110, 200), {255, 0, 0}));  // left half of the card
+        EXPECT_TRUE(near(shot.at(190, 200), {0, 0, 255}));  // right half
+        EXPECT_TRUE(near(shot.at(90, 200), {0, 0, 0}));     // just outside it
+        EXPECT_TRUE(near(shot.at(210, 200), {0, 0, 0}));
+        EXPECT_TRUE(near(shot.at(110, 400), {0, 0, 255}));  // mirrored: blue on the left
+        EXPECT_TRUE(near(shot.at(190, 400), {255, 0, 0}));
+        EXPECT_TRUE(near(shot.at(290, 140), {0, 255, 0}));  // the PNG, 250 wide around (400, 250)
+        EXPECT_TRUE(near(shot.at(510, 360), {0, 255, 0}));
+        EXPECT_TRUE(near(shot.at(540, 250), {0, 0, 0}));
+        EXPECT_TRUE(near(shot.at(290, 1015), {255, 255, 0}));
+
+        // The text lies inside its measured box around (290, 700), outlined in black.
+        TextSize size = canvas.measure("Kelvaro", style);
+        int x1 = static_cast<int>(290 - size.width / 2), x2 = static_cast<int>(290 + size.width / 2);
+        int y1 = static_cast<int>(700 - size.height / 2), y2 = static_cast<int>(700 + size.height / 2);
+        EXPECT_GT(shot.whiteIn(x1, y1, x2, y2), 200);
+        EXPECT_EQ(shot.whiteIn(0, y1 - 40, x1 - 6, y2 + 40), 0);
+        EXPECT_EQ(shot.whiteIn(x2 + 6, y1 - 40, kCanvasWidth, y2 + 40), 0);
     }
-
-    Screenshot shot(scene.shot());
-    ASSERT_TRUE(shot.ok());
-    ASSERT_EQ(shot.width(), kCanvasWidth);
-    ASSERT_EQ(shot.height(), kCanvasHeight);
-    EXPECT_TRUE(near(shot.at(110, 200), {255, 0, 0}));  // left half of the card
-    EXPECT_TRUE(near(shot.at(190, 200), {0, 0, 255}));  // right half
-    EXPECT_TRUE(near(shot.at(90, 200), {0, 0, 0}));     // just outside it
-    EXPECT_TRUE(near(shot.at(210, 200), {0, 0, 0}));
-    EXPECT_TRUE(near(shot.at(110, 400), {0, 0, 255}));  // mirrored: blue on the left
-    EXPECT_TRUE(near(shot.at(190, 400), {255, 0, 0}));
-    EXPECT_TRUE(near(shot.at(290, 140), {0, 255, 0}));  // the PNG, 250 wide around (400, 250)
-    EXPECT_TRUE(near(shot.at(510, 360), {0, 255, 0}));
-    EXPECT_TRUE(near(shot.at(540, 250), {0, 0, 0}));
-    EXPECT_TRUE(near(shot.at(290, 1015), {255, 255, 0}));
-
-    // The text lies inside its measured box around (290, 700), outlined in black.
-    TextStyle style;
-    TextSize size = scene.video.canvas().measure("Kelvaro", style);
-    int x1 = static_cast<int>(290 - size.width / 2), x2 = static_cast<int>(290 + size.width / 2);
-    int y1 = static_cast<int>(700 - size.height / 2), y2 = static_cast<int>(700 + size.height / 2);
-    EXPECT_GT(shot.whiteIn(x1, y1, x2, y2), 200);
-    EXPECT_EQ(shot.whiteIn(0, y1 - 40, x1 - 6, y2 + 40), 0);
-    EXPECT_EQ(shot.whiteIn(x2 + 6, y1 - 40, kCanvasWidth, y2 + 40), 0);
     EXPECT_TRUE(scene.log.empty()) << scene.log.front();
 }
 
@@ -230,30 +235,53 @@ TEST(SdlVideo, UnreadablePicturesDrawAPlaceholderAndAreReportedOnce) {
 }
 
 // A level picture replaced by something that parses to no picture must not
-// leave SDL_image's half-built image behind (the sanitizer build fails on it).
+// leave SDL_image's half-built image behind (the sanitizer build fails on
+// it), whichever thread decodes it.
 TEST(SdlVideo, PicturesThatAreNoSvgLeaveNothingAllocated) {
     TempDir dir;
     SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
     ASSERT_NE(renderer, nullptr);
-    std::vector<std::string> log;
-    {
-        ImageCache cache(renderer, [&log](const std::string& line) { log.push_back(line); });
-        const char* const texts[] = {"not a picture", "", "<svg></svg>", "<svg width='-3' height='4'></svg>",
-                                     "<svg viewBox='0 0 0 0'><g/></svg>"};
-        SDL_GetError();  // the thread's error buffer is made once, on first use
-        int i = 0;
-        for (const char* text : texts) {
-            const std::string file = dir.file("bad" + std::to_string(i++) + ".svg", text);
-            const int before = SDL_GetNumAllocations();
-            EXPECT_EQ(cache.get(file, 64, 64).texture, nullptr) << text;
-            EXPECT_EQ(SDL_GetNumAllocations(), before) << text;
+    const std::string good = dir.file("good.svg", kSplitSvg);
+    const char* const texts[] = {"not a picture", "", "<svg></svg>", "<svg width='-3' height='4'></svg>",
+                                 "<svg viewBox='0 0 0 0'><g/></svg>"};
+    for (bool ahead : {false, true}) {
+        std::vector<std::string> log;
+        {
+            ImageCache cache(
+                renderer, [&log](const std::string& line) { log.push_back(line); }, ahead);
+            // Each thread's error buffer is made once, on first use.
+            SDL_GetError();
+            cache.get(good, 64, 64);
+            cache.finishPending();
+            EXPECT_NE(cache.get(good, 64, 64).texture, nullptr);
+            int i = 0;
+            for (const char* text : texts) {
+                const std::string file = dir.file("bad" + std::to_string(ahead) + std::to_string(i++) + ".svg", text);
+                const int before = SDL_GetNumAllocations();
+                cache.get(file, 64, 64);
+                cache.finishPending();
+                EXPECT_EQ(cache.get(file, 64, 64).texture, nullptr) << text;
+                EXPECT_EQ(SDL_GetNumAllocations(), before) << text << (ahead ? ", decoded ahead" : "");
+            }
         }
-        const std::string good = dir.file("good.svg", kSplitSvg);
-        EXPECT_NE(cache.get(good, 64, 64).texture, nullptr);
+        EXPECT_EQ(log.size(), 5u);
     }
-    EXPECT_EQ(log.size(), 5u);
     SDL_DestroyRenderer(renderer);
+}
+
+TEST(SdlVideo, DecodingAheadDrawsAPlaceholderUntilThePictureIsReady) {
+    Scene scene;
+    addSprite(scene.catalog, "card", 100, 100, {scene.dir.file("split.svg", kSplitSvg)});
+    ASSERT_EQ(scene.open(true, {{"fen_01", kFontFile, 40}}, true), "");
+    Canvas& canvas = scene.video.canvas();
+    canvas.clear(kBlack);
+    canvas.image(at("card", 150, 200));
+    scene.video.present();
+    Screenshot shot(scene.shot());
+    ASSERT_TRUE(shot.ok());
+    Pixel p = shot.at(110, 200);
+    EXPECT_TRUE(p.r > 150 && p.r == p.g && p.g == p.b) << "not the grey placeholder";
 }
 
 TEST(SdlVideo, ScalesThatAreNoSizeDrawNothing) {
