@@ -189,6 +189,7 @@ sdl::Video& openVideo(bool offscreen) {
         auto video = std::make_unique<sdl::Video>();
         sdl::VideoConfig config;
         config.offscreen = off;
+        config.decodeAhead = true;  // as in the program's window
         config.windowWidth = kWindowWidth;
         config.windowHeight = kWindowHeight;
         config.fonts = gameFonts(KELVARO_SOURCE_DIR);

@@ -270,6 +270,7 @@ int main(int argc, char** argv) {
     sdl::Video video;
     sdl::VideoConfig config;
     config.offscreen = true;
+    config.decodeAhead = true;  // as in the program's window
     config.fonts = gameFonts(KELVARO_SOURCE_DIR);
     config.sprites = &test::shippedData().sprites;
     error = video.open(config);

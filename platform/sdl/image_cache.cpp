@@ -109,6 +109,17 @@ bool isOpaque(SDL_Surface* surface) {
     return opaque;
 }
 
+// Pictures are kept in the layout of the frame they are drawn into, so the
+// software renderer copies them without converting each pixel; an opaque one
+// keeps no alpha channel, which lets it fade in and out without blending
+// pixel by pixel (several times faster).
+void toDrawingFormat(SurfacePtr& surface, bool opaque) {
+    const Uint32 wanted = opaque ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_ARGB8888;
+    if (surface->format->format == wanted) return;
+    SurfacePtr converted(SDL_ConvertSurfaceFormat(surface.get(), wanted, 0));
+    if (converted) surface = std::move(converted);
+}
+
 constexpr std::uint64_t kNever = ~std::uint64_t{0};
 // Without a thread, a frame decodes for about this long (and at least one picture).
 constexpr Uint64 kInFrameDecodeMs = 4;
@@ -157,10 +168,12 @@ struct ImageCache::Decoder {
             SDL_SetError("the picture is empty");
             d.surface.reset();
         }
-        if (d.surface)
+        if (d.surface) {
             d.opaque = isOpaque(d.surface.get());
-        else
+            toDrawingFormat(d.surface, d.opaque);
+        } else {
             d.error = SDL_GetError();
+        }
         return d;
     }
 
