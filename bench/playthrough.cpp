@@ -14,11 +14,13 @@
 #include <map>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "app/app_assets.h"
 #include "app/frame_trace.h"
 #include "outreach/review_prompt.h"
+#include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/video.h"
 #include "puzzle/answer_board.h"
 #include "puzzle/chapter_card.h"
@@ -38,9 +40,10 @@ constexpr int kStuckFrames = 6000;
 struct Settings {
     int levels = 31;
     std::string trace;
+    bool realtime = false;  // frames at 60 a second, as a player has them, not back to back
 };
 
-const char* const kUsage = "usage: kelvaro_playthrough [--levels N] [--trace FILE]\n";
+const char* const kUsage = "usage: kelvaro_playthrough [--levels N] [--trace FILE] [--realtime]\n";
 
 bool parseSettings(int argc, char** argv, Settings& s, std::string& error) {
     for (int i = 1; i < argc; ++i) {
@@ -61,6 +64,8 @@ bool parseSettings(int argc, char** argv, Settings& s, std::string& error) {
             s.levels = static_cast<int>(n);
         } else if (arg == "--trace") {
             s.trace = argv[++i];
+        } else if (arg == "--realtime") {
+            s.realtime = true;
         } else {
             error = "unknown option \"" + arg + "\"";
             return false;
@@ -92,9 +97,14 @@ struct FrameTime {
 // Runs the game a frame at a time, each drawn and timed as the program's loop does it.
 class Player {
 public:
-    Player(test::Harness& h, sdl::Video& video, FrameTrace& trace) : h_(h), video_(video), trace_(trace) {}
+    Player(test::Harness& h, sdl::Video& video, FrameTrace& trace, bool realtime)
+        : h_(h), video_(video), trace_(trace), realtime_(realtime) {}
 
     void frame() {
+        if (realtime_) {
+            next_ += std::chrono::microseconds(1000000 / kFrameRate);
+            std::this_thread::sleep_until(next_);
+        }
         FrameMarks m;
         m.start = m.input = FrameClock::now();
         h_.game().frame();
@@ -129,6 +139,8 @@ private:
     test::Harness& h_;
     sdl::Video& video_;
     FrameTrace& trace_;
+    bool realtime_;
+    std::chrono::steady_clock::time_point next_ = std::chrono::steady_clock::now();
     std::vector<FrameTime> times_;
     std::set<std::string> screens_;
 };
@@ -280,7 +292,7 @@ int main(int argc, char** argv) {
     }
 
     test::Harness h;
-    Player player(h, video, trace);
+    Player player(h, video, trace, settings.realtime);
     Mind mind(h, player);
     std::vector<std::pair<int, Memory>> memory;
     const int firstLevel = h.g().Gcatlvl[0];
@@ -308,6 +320,9 @@ int main(int argc, char** argv) {
     if (memory.empty() || memory.back().first != won) memory.emplace_back(won, memoryNow());
     error = trace.close();
     report(player.times(), won, memory);
+    // The cost of decoding ahead: pictures a frame left out while they were decoded.
+    std::printf("pictures awaited    %llu (picture draws left out while still decoding)\n",
+                static_cast<unsigned long long>(static_cast<sdl::SdlCanvas&>(video.canvas()).picturesAwaited()));
     if (!error.empty()) {
         std::cerr << "kelvaro_playthrough: " << error << '\n';
         return 1;

@@ -267,9 +267,14 @@ void SdlCanvas::image(const ImageDraw& d) {
     } else if (reported_.insert("frames:" + d.sprite).second) {
         log_("sprite " + d.sprite + " has no picture file");
     }
+    if (!picture.texture && picture.pending) {
+        // Not decoded yet: its place stays empty for the frame or two until it
+        // arrives; a grey box flashing there would look like a fault.
+        ++picturesAwaited_;
+        return;
+    }
     if (!picture.texture) {
-        // Stands in for a picture that cannot be read, or is not decoded yet,
-        // at the picture's place and size.
+        // Stands in for a picture that cannot be read, at its place and size.
         roundedRect(Rect{left, top, left + w, top + h}, std::min(w, h) / 8, Color{214, 214, 214, 255}, d.alpha);
         return;
     }

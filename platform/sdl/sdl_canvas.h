@@ -57,9 +57,9 @@ public:
     void checkRepairs(bool on) { checkRepairs_ = on; }
     int faultyRepairs() const { return faultyRepairs_; }
     int checkedRepairs() const { return checkedRepairs_; }
-    // Pictures still being decoded; wait for them to draw the frame complete.
-    bool picturesPending() const { return images_.pending(); }
-    void finishPictures() { images_.finishPending(); }
+    // How many pictures were left out of frames because they were still being
+    // decoded (each picture counted once a frame).
+    std::uint64_t picturesAwaited() const { return picturesAwaited_; }
 
     void clear(Color c) override;
     void image(const ImageDraw& d) override;
@@ -126,6 +126,7 @@ private:
     double frameTargetPerUnit_ = 1;  // targetPerUnit_ while an overlay is open
     bool checkRepairs_ = false;
     int faultyRepairs_ = 0, checkedRepairs_ = 0;
+    std::uint64_t picturesAwaited_ = 0;
 };
 
 }  // namespace kv::sdl
