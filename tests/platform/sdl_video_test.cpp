@@ -270,18 +270,35 @@ TEST(SdlVideo, PicturesThatAreNoSvgLeaveNothingAllocated) {
     SDL_DestroyRenderer(renderer);
 }
 
-TEST(SdlVideo, DecodingAheadDrawsAPlaceholderUntilThePictureIsReady) {
+// A frame never waits for a picture decoded ahead: its place stays empty
+// until the picture is ready, and the frame after that shows it.
+TEST(SdlVideo, DecodingAheadLeavesAPicturesPlaceEmptyUntilItIsReady) {
     Scene scene;
     addSprite(scene.catalog, "card", 100, 100, {scene.dir.file("split.svg", kSplitSvg)});
     ASSERT_EQ(scene.open(true, {{"fen_01", kFontFile, 40}}, true), "");
-    Canvas& canvas = scene.video.canvas();
-    canvas.clear(kBlack);
-    canvas.image(at("card", 150, 200));
-    scene.video.present();
+    auto& canvas = static_cast<SdlCanvas&>(scene.video.canvas());
+    auto frame = [&] {
+        canvas.clear(kBlack);
+        canvas.image(at("card", 150, 200));
+        scene.video.present();
+    };
+    frame();
+    ASSERT_EQ(canvas.picturesAwaited(), 1u);
+    {
+        Screenshot shot(scene.shot());
+        ASSERT_TRUE(shot.ok());
+        EXPECT_TRUE(near(shot.at(110, 200), {0, 0, 0})) << "something was drawn for a picture not decoded yet";
+    }
+    for (int i = 0; i < 5000; ++i) {  // a few milliseconds of decoding, at most five seconds
+        const std::uint64_t awaited = canvas.picturesAwaited();
+        frame();
+        if (canvas.picturesAwaited() == awaited) break;
+        SDL_Delay(1);
+    }
     Screenshot shot(scene.shot());
     ASSERT_TRUE(shot.ok());
-    Pixel p = shot.at(110, 200);
-    EXPECT_TRUE(p.r > 150 && p.r == p.g && p.g == p.b) << "not the grey placeholder";
+    EXPECT_TRUE(near(shot.at(110, 200), {255, 0, 0}));
+    EXPECT_TRUE(near(shot.at(190, 200), {0, 0, 255}));
 }
 
 TEST(SdlVideo, ScalesThatAreNoSizeDrawNothing) {
