@@ -19,7 +19,6 @@
 #include <string>
 #include <vector>
 
-#include "app/app_assets.h"
 #include "outreach/loading.h"
 #include "platform/sdl/video.h"
 #include "puzzle/answer_board.h"
@@ -28,6 +27,7 @@
 #include "puzzle/win_panel.h"
 #include "screens/options/options_panel.h"
 #include "support/harness.h"
+#include "support/shipped_video.h"
 
 namespace kv {
 namespace {
@@ -187,13 +187,10 @@ const std::vector<Scene>& scenes() {
 sdl::Video& openVideo(bool offscreen) {
     auto open = [](bool off) {
         auto video = std::make_unique<sdl::Video>();
-        sdl::VideoConfig config;
-        config.offscreen = off;
+        sdl::VideoConfig config = test::shippedVideoConfig(off);
         config.decodeAhead = true;  // as in the program's window
         config.windowWidth = kWindowWidth;
         config.windowHeight = kWindowHeight;
-        config.fonts = gameFonts(KELVARO_SOURCE_DIR);
-        config.sprites = &test::shippedData().sprites;
         const std::string error = video->open(config);
         if (!error.empty()) std::cerr << "cannot open the game's video: " << error << '\n';
         return video;

@@ -17,7 +17,6 @@
 #include <thread>
 #include <vector>
 
-#include "app/app_assets.h"
 #include "app/frame_trace.h"
 #include "outreach/review_prompt.h"
 #include "platform/sdl/sdl_canvas.h"
@@ -26,6 +25,7 @@
 #include "puzzle/chapter_card.h"
 #include "puzzle/win_panel.h"
 #include "support/harness.h"
+#include "support/shipped_video.h"
 
 namespace kv {
 namespace {
@@ -280,11 +280,8 @@ int main(int argc, char** argv) {
         }
     }
     sdl::Video video;
-    sdl::VideoConfig config;
-    config.offscreen = true;
+    sdl::VideoConfig config = test::shippedVideoConfig();
     config.decodeAhead = true;  // as in the program's window
-    config.fonts = gameFonts(KELVARO_SOURCE_DIR);
-    config.sprites = &test::shippedData().sprites;
     error = video.open(config);
     if (!error.empty()) {
         std::cerr << "kelvaro_playthrough: cannot open the off-screen canvas: " << error << '\n';

@@ -4,12 +4,12 @@
 
 #include <random>
 
-#include "app/app_assets.h"
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/video.h"
 #include "puzzle/answer_board.h"
 #include "support/env_var.h"
 #include "support/harness.h"
+#include "support/shipped_video.h"
 
 namespace kv {
 namespace {
@@ -17,11 +17,7 @@ namespace {
 TEST(DrawnFrames, EveryRepairedFrameEqualsTheFrameDrawnWhole) {
     test::EnvVar driver("SDL_VIDEODRIVER", "dummy");
     sdl::Video video;
-    sdl::VideoConfig config;
-    config.offscreen = true;
-    config.fonts = gameFonts(KELVARO_SOURCE_DIR);
-    config.sprites = &test::shippedData().sprites;
-    ASSERT_EQ(video.open(config), "");
+    ASSERT_EQ(video.open(test::shippedVideoConfig()), "");
     auto& canvas = static_cast<sdl::SdlCanvas&>(video.canvas());
     canvas.checkRepairs(true);
 

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "app/app_assets.h"
 #include "content/interface_texts.h"
 #include "content/word_tables.h"
 #include "outreach/loading.h"
@@ -30,6 +29,7 @@
 #include "screens/options/options_panel.h"
 #include "screens/win_panel_buttons.h"
 #include "support/harness.h"
+#include "support/shipped_video.h"
 
 namespace kv {
 namespace {
@@ -301,11 +301,7 @@ bool overlaps(const Rect& a, const Rect& b) { return a.x1 < b.x2 && b.x1 < a.x2 
 TEST(CaptionFit, EveryCaptionStaysInsideItsArtWithAMarginInEveryLanguage) {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
     sdl::Video video;
-    sdl::VideoConfig config;
-    config.offscreen = true;
-    config.fonts = gameFonts(KELVARO_SOURCE_DIR);
-    config.sprites = &test::shippedData().sprites;
-    ASSERT_EQ(video.open(config), "");
+    ASSERT_EQ(video.open(test::shippedVideoConfig()), "");
     Canvas& real = video.canvas();
     RealFontCanvas canvas(real);
 
