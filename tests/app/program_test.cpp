@@ -104,13 +104,15 @@ const char* const kWinFirstLevel =
     "--lang en --seed 5 --dump-state --script 'wait 3; tap 290 640; wait 70; tap 153.2 842; wait 2; "
     "tap 243.2 842; wait 2; tap 63.25 842; wait 120'";
 
-// In a window (SDL's dummy drivers here), as a player quits: the win, saved
+// In a window (SDL's dummy drivers, so that no sound system's libraries come
+// and go under the leak checker), as a player quits: the win, saved
 // in the 176th frame, the last one, is in the file when the program has ended.
 TEST(Program, AWindowedRunQuitsAfterTheFramesAskedForWithItsSavesWritten) {
     test::TempDir dir;
     ProgramRun r = run("--lang en --seed 5 --save-dir " + dir.path() +
-                       " --quit-after-frames 176 --script 'wait 3; tap 290 640; wait 70; tap 153.2 842; wait 2; "
-                       "tap 243.2 842; wait 2; tap 63.25 842'");
+                           " --quit-after-frames 176 --script 'wait 3; tap 290 640; wait 70; tap 153.2 842; wait 2; "
+                           "tap 243.2 842; wait 2; tap 63.25 842'",
+                       "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy");
     EXPECT_EQ(r.status, 0) << r.out;
     std::ifstream in(dir.file("save.ini"));
     std::stringstream saved;
