@@ -251,7 +251,10 @@ void BM_PuzzleWindow(benchmark::State& state) {
     sdl::Video& video = openVideo(false);
     auto h = puzzleInPlay();
     drawnFrame(*h, video);
+    const std::uint64_t shown = video.presents();
     for (auto _ : state) drawnFrame(*h, video);
+    // An idle screen shows nothing new: what share of the frames reached the window.
+    state.counters["shown"] = static_cast<double>(video.presents() - shown) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_PuzzleWindow)->Unit(benchmark::kMicrosecond);
 
