@@ -260,21 +260,30 @@ void SdlCanvas::image(const ImageDraw& d) {
     }
     CachedImage picture;
     const double pixelWidth = w * pixelsPerUnit_, pixelHeight = h * pixelsPerUnit_;
+    const std::string* file = nullptr;
     if (info->frameCount() > 0) {
         int n = info->frameCount();
-        const std::string& file = info->frames[static_cast<std::size_t>(((d.frame % n) + n) % n)];
-        picture = images_.get(file, pixelWidth, pixelHeight);
+        file = &info->frames[static_cast<std::size_t>(((d.frame % n) + n) % n)];
+        picture = images_.get(*file, pixelWidth, pixelHeight);
     } else if (reported_.insert("frames:" + d.sprite).second) {
         log_("sprite " + d.sprite + " has no picture file");
     }
-    if (!picture.texture && picture.pending) {
+    if (!picture.texture && picture.pending && file) {
         // Not decoded yet: its place stays empty for the frame or two until it
-        // arrives; a grey box flashing there would look like a fault.
-        ++picturesAwaited_;
-        return;
+        // arrives, as a grey box flashing there would look like a fault. One
+        // that keeps the player waiting (a download) shows the grey box.
+        if (awaitedSince_.size() > 512) awaitedSince_.clear();
+        const std::uint64_t since = awaitedSince_.try_emplace(*file, frames_).first->second;
+        if (frames_ - since < kQuietWaitFrames) {
+            ++picturesAwaited_;
+            return;
+        }
+    } else if (file && !awaitedSince_.empty()) {
+        awaitedSince_.erase(*file);
     }
     if (!picture.texture) {
-        // Stands in for a picture that cannot be read, at its place and size.
+        // Stands in for a picture that cannot be read, or is long in coming,
+        // at its place and size.
         roundedRect(Rect{left, top, left + w, top + h}, std::min(w, h) / 8, Color{214, 214, 214, 255}, d.alpha);
         return;
     }
@@ -482,6 +491,7 @@ bool SdlCanvas::finish() {
     }
     last_.swap(ops_);
     kept_ = keepsFrames_;
+    ++frames_;
     // What this frame drew may now make room for the next frame's pictures.
     images_.beginFrame();
     text_.beginFrame();

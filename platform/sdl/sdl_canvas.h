@@ -15,6 +15,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/canvas.h"
@@ -127,6 +128,11 @@ private:
     bool checkRepairs_ = false;
     int faultyRepairs_ = 0, checkedRepairs_ = 0;
     std::uint64_t picturesAwaited_ = 0;
+    // Frames drawn, and the frame since which each picture not ready yet has
+    // been awaited; past a tenth of a second its placeholder shows.
+    static constexpr std::uint64_t kQuietWaitFrames = 6;
+    std::uint64_t frames_ = 0;
+    std::unordered_map<std::string, std::uint64_t> awaitedSince_;
 };
 
 }  // namespace kv::sdl

@@ -3,7 +3,10 @@
 // SDL events into engine input.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cmath>
 #include <cstdlib>
@@ -299,6 +302,55 @@ TEST(SdlVideo, DecodingAheadLeavesAPicturesPlaceEmptyUntilItIsReady) {
     ASSERT_TRUE(shot.ok());
     EXPECT_TRUE(near(shot.at(110, 200), {255, 0, 0}));
     EXPECT_TRUE(near(shot.at(190, 200), {0, 0, 255}));
+}
+
+// A picture long in coming (its file is a pipe nobody writes yet, as a slow
+// download would be) shows the grey placeholder after a tenth of a second.
+TEST(SdlVideo, APictureLongInComingShowsThePlaceholderUntilItArrives) {
+    Scene scene;
+    const std::string slow = (scene.dir.path / "slow.svg").string();
+    ASSERT_EQ(mkfifo(slow.c_str(), 0600), 0);
+    // Whatever happens, the decoder waiting on the pipe gets its picture.
+    struct Writer {
+        std::string path;
+        bool done = false;
+        void write() {
+            if (done) return;
+            done = true;
+            const int fd = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd < 0) return;  // nobody is reading
+            const std::string svg = kSplitSvg;
+            EXPECT_EQ(::write(fd, svg.data(), svg.size()), static_cast<ssize_t>(svg.size()));
+            ::close(fd);
+        }
+        ~Writer() { write(); }
+    } writer{slow};
+    addSprite(scene.catalog, "slow", 100, 100, {slow});
+    ASSERT_EQ(scene.open(true, {{"fen_01", kFontFile, 40}}, true), "");
+    auto& canvas = static_cast<SdlCanvas&>(scene.video.canvas());
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            canvas.clear(kBlack);
+            canvas.image(at("slow", 150, 200));
+            scene.video.present();
+        }
+    };
+    auto pixel = [&] {
+        Screenshot shot(scene.shot());
+        return shot.ok() ? shot.at(120, 200) : Pixel{-1, -1, -1};
+    };
+    frames(5);
+    SDL_Delay(20);  // the decoder is sure to be waiting at the pipe
+    EXPECT_TRUE(near(pixel(), {0, 0, 0})) << "a wait of five frames is not shown";
+    frames(2);
+    Pixel p = pixel();
+    EXPECT_TRUE(p.r > 150 && p.r == p.g && p.g == p.b) << "no placeholder after seven frames";
+    writer.write();
+    for (int i = 0; i < 200 && !near(pixel(), {255, 0, 0}); ++i) {
+        SDL_Delay(5);
+        frames(1);
+    }
+    EXPECT_TRUE(near(pixel(), {255, 0, 0})) << "the picture never replaced its placeholder";
 }
 
 TEST(SdlVideo, ScalesThatAreNoSizeDrawNothing) {
