@@ -30,6 +30,7 @@
 #endif
 #include "platform/sdl/mixer.h"
 #include "platform/sdl/paths.h"
+#include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/system_device.h"
 #include "platform/sdl/video.h"
 #include "platform/sdl/web_page.h"
@@ -96,6 +97,21 @@ void openTrace(FrameTrace& trace) {
     if (!path || !*path) return;
     const std::string error = trace.open(path);
     if (!error.empty()) std::cerr << "kelvaro: " << error << "; playing on without it\n";
+}
+
+// KELVARO_CHECK_FRAMES=1 draws every repaired frame again whole and says at
+// the end how many came out different: a hunt for drawing faults.
+sdl::SdlCanvas* frameCheck(sdl::Video& video) {
+    const char* on = std::getenv("KELVARO_CHECK_FRAMES");
+    auto* canvas = on && *on && std::string(on) != "0" ? dynamic_cast<sdl::SdlCanvas*>(&video.canvas()) : nullptr;
+    if (canvas) canvas->checkRepairs(true);
+    return canvas;
+}
+
+void reportFrameCheck(const sdl::SdlCanvas* canvas) {
+    if (canvas)
+        std::cerr << "kelvaro: " << canvas->faultyRepairs() << " of " << canvas->checkedRepairs()
+                  << " repaired frames differed from the frame drawn whole\n";
 }
 
 void closeTrace(FrameTrace& trace) {
@@ -170,6 +186,7 @@ int runApp(int argc, const char* const* argv) {
         std::cerr << "kelvaro: cannot open the screen: " << error << '\n';
         return 1;
     }
+    const sdl::SdlCanvas* checked = frameCheck(video);
 
     SilentAudio silent;
     sdl::Mixer mixer;
@@ -244,6 +261,7 @@ int runApp(int argc, const char* const* argv) {
         while (headlessFrame(true))
             if (opt.realtime) pacer.wait();
         closeTrace(trace);
+        reportFrameCheck(checked);
         drawFrame(game, video.canvas());
         int status = 0;
         if (!opt.screenshot.empty()) {
@@ -286,6 +304,7 @@ int runApp(int argc, const char* const* argv) {
         video.pace();
     }
     closeTrace(trace);
+    reportFrameCheck(checked);
     return 0;
 }
 
