@@ -20,18 +20,21 @@ Uint8 opacity(double alpha, Uint8 own = 255) {
     return static_cast<Uint8>(std::lround(std::min(alpha, 1.0) * own));
 }
 
+// A coordinate as a whole pixel, kept far inside int's range: a picture
+// flung far off the canvas, or at no place at all, must not overflow.
+int pixel(double v) { return std::isnan(v) ? 0 : static_cast<int>(std::clamp(v, -1e7, 1e7)); }
+
 // The whole pixels a rectangle touches, with a margin for filtering.
 SDL_Rect enclosing(const SDL_FRect& f, int margin) {
-    const int x1 = static_cast<int>(std::floor(f.x)) - margin, y1 = static_cast<int>(std::floor(f.y)) - margin;
-    const int x2 = static_cast<int>(std::ceil(f.x + f.w)) + margin,
-              y2 = static_cast<int>(std::ceil(f.y + f.h)) + margin;
+    const int x1 = pixel(std::floor(f.x)) - margin, y1 = pixel(std::floor(f.y)) - margin;
+    const int x2 = pixel(std::ceil(f.x + f.w)) + margin, y2 = pixel(std::ceil(f.y + f.h)) + margin;
     return SDL_Rect{x1, y1, x2 - x1, y2 - y1};
 }
 
 // The whole pixels a rectangle covers completely.
 SDL_Rect inner(const SDL_FRect& f) {
-    const int x1 = static_cast<int>(std::ceil(f.x)), y1 = static_cast<int>(std::ceil(f.y));
-    const int x2 = static_cast<int>(std::floor(f.x + f.w)), y2 = static_cast<int>(std::floor(f.y + f.h));
+    const int x1 = pixel(std::ceil(f.x)), y1 = pixel(std::ceil(f.y));
+    const int x2 = pixel(std::floor(f.x + f.w)), y2 = pixel(std::floor(f.y + f.h));
     return x2 > x1 && y2 > y1 ? SDL_Rect{x1, y1, x2 - x1, y2 - y1} : SDL_Rect{};
 }
 
@@ -303,7 +306,7 @@ void SdlCanvas::image(const ImageDraw& d) {
     // Turned around the sprite's origin, as the element's position refers to it.
     op.centre =
         SDL_FPoint{static_cast<float>((d.x - left) * targetPerUnit_), static_cast<float>((d.y - top) * targetPerUnit_)};
-    const bool upright = std::fmod(d.angle, 360.0) == 0;
+    const bool upright = !std::isfinite(d.angle) || std::fmod(d.angle, 360.0) == 0;
     op.angle = upright ? 0 : d.angle;
     op.bounds = upright ? enclosing(op.area, 1) : turned(op.area, op.centre, d.angle);
     if (upright && picture.opaque && alpha == 255) {

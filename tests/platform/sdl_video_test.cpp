@@ -367,6 +367,14 @@ TEST(SdlVideo, ScalesThatAreNoSizeDrawNothing) {
         EXPECT_EQ(canvas.measure("Kelvaro", style).width, 0) << scale;
         if (scale != -2.0) canvas.image(at("card", 290, 515, scale));
     }
+    // Nor do places that are no place, or far beyond the canvas.
+    for (double far : {std::nan(""), 1e12, -1e300}) {
+        canvas.image(at("card", far, 515));
+        ImageDraw turned = at("card", far, far);
+        turned.angle = far;
+        canvas.image(turned);
+        canvas.rect(Rect{far, 0, 1e300, far}, kWhite, 1);
+    }
 
     Screenshot shot(scene.shot());
     ASSERT_TRUE(shot.ok());
