@@ -203,11 +203,6 @@ void SdlCanvas::clear(Color c) {
     op.blend = SDL_BLENDMODE_NONE;
     op.bounds = op.cover = whole();
     op.area = SDL_FRect{0, 0, static_cast<float>(op.bounds.w), static_cast<float>(op.bounds.h)};
-    if (overlay_) {
-        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
-        SDL_RenderClear(renderer_);
-        return;
-    }
     record(op);
 }
 
