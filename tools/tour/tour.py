@@ -2,11 +2,14 @@
 """Screenshot tour: plays the game headless and writes PNGs of every screen
 and dialog, in each language asked for.
 
-Usage: tools/tour/tour.py [--kelvaro build/kelvaro] [--out DIR] [--lang xx ...]
+Usage: tools/tour/tour.py [--kelvaro build/kelvaro] [--out DIR] [--lang xx ...] [--state]
 Solves levels by reading the tiles from --dump-state, so it needs no fixed
 seed. Dutch (nl) is reached as a player reaches it, through the options
 panel's language grid. The long-word shots play the level with the language's
-longest word.
+longest word. With --state, each shot also keeps the game's --dump-state
+output (NAME_xx.state) and the save file it left (NAME_xx.ini): two trees
+written before and after a change that should not alter behaviour compare
+with `diff -r`.
 """
 import argparse
 import csv
@@ -17,7 +20,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-from dump_state import spelling_taps  # noqa: E402
+from dump_state import fields, spelling_taps  # noqa: E402
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 LANGS = ["en", "es", "pt", "de", "fr", "it", "nl"]
@@ -36,9 +39,36 @@ def run(kelvaro, save, lang, script, shot=None):
     return out.splitlines()
 
 
+def probe(kelvaro, save, lang, script):
+    """The state after script, played on a copy of the save so that the save
+    each shot starts from stays as it was."""
+    with tempfile.TemporaryDirectory() as scratch:
+        src = os.path.join(save, "save.ini")
+        if os.path.exists(src):
+            shutil.copy(src, scratch)
+        return run(kelvaro, scratch, lang, script)
+
+
+def tap_on(kelvaro, save, lang, script, kind):
+    """Appends a tap on the centre of the first element of this kind."""
+    for line in probe(kelvaro, save, lang, script):
+        if line.startswith(kind + " "):
+            f = fields(line)
+            return script + f"; tap {f['x']} {f['y']}; wait 10"
+    raise SystemExit(f"no {kind} on the screen after: {script}")
+
+
+def typing_script(kelvaro, save, lang, script):
+    """Appends the puzzle's word typed at a keyboard, then Enter."""
+    for line in probe(kelvaro, save, lang, script):
+        if line.startswith("hud_input_bck_MAMA "):
+            return script + f"; type {fields(line)['txt'].lower()}; wait 3; key enter; wait 3"
+    raise SystemExit(f"no puzzle after: {script}")
+
+
 def solve_script(kelvaro, save, lang, script):
     """Appends taps that spell the current puzzle's word to script."""
-    return script + spelling_taps(run(kelvaro, save, lang, script))
+    return script + spelling_taps(probe(kelvaro, save, lang, script))
 
 
 def longest_word_level(lang):
@@ -49,7 +79,7 @@ def longest_word_level(lang):
     return max(range(len(rows) - 1), key=lambda i: len(rows[i + 1][col]))
 
 
-def tour(kelvaro, out, lang, review):
+def tour(kelvaro, out, lang, review, state):
     def fresh(ini=""):
         save = tempfile.mkdtemp()
         if ini:
@@ -79,6 +109,28 @@ def tour(kelvaro, out, lang, review):
         shots["win"] = (save, won + "; wait 200")
         shots["replay_grid"] = (save, won + "; wait 200; tap 290 666; wait 10")
         shots["report"] = (save, won + "; wait 200; tap 290 776; wait 10")
+    if state:
+        # The paths a refactoring is most likely to bend: every back path,
+        # the hints, keyboard play, a replay in another language, the switches.
+        shots["back_home"] = (save, play + "; back; wait 30")
+        shots["back_enlarged"] = (save, play + "; tap 230 238; wait 40; back; wait 30")
+        shots["back_credits"] = (save, play + "; tap 80 745; wait 3; back; wait 30")
+        shots["back_clue"] = (save, play + "; wait 1800; tap 506 745; wait 12; back; wait 30")
+        shots["back_options"] = (save, play + "; tap 522 64; wait 3; back; wait 30")
+        shots["back_options_home"] = (save, "wait 3; tap 522 64; wait 3; back; wait 30")
+        shots["letter_hint"] = (save, play + "; wait 600; tap 176 745; wait 40")
+        shots["keyboard"] = (save, typing_script(kelvaro, save, lang, play) + "; wait 200")
+        shots["sound_switch"] = (save, tap_on(kelvaro, save, lang, "wait 3; tap 522 64; wait 3", "obj_sonido"))
+        shots["music_switch"] = (save, tap_on(kelvaro, save, lang, "wait 3; tap 522 64; wait 3", "obj_musica"))
+        if not review:
+            grid = won + "; wait 200; tap 290 666; wait 10"
+            shots["back_replay_grid"] = (save, grid + "; back; wait 30")
+            shots["back_report"] = (save, won + "; wait 200; tap 290 776; wait 10; back; wait 30")
+            other = "obj_en" if lang == "es" else "obj_es"
+            replay = tap_on(kelvaro, save, lang, grid, other) + "; wait 120"
+            shots["replay"] = (save, replay)
+            shots["replay_won"] = (save, solve_script(kelvaro, save, lang, replay) + "; wait 200")
+            shots["next_level"] = (save, won + "; wait 200; tap 290 886; wait 120")
     long_save = fresh(f"[SAVE]\nCAT1={longest_word_level(lang)}\n")
     shots["long_puzzle"] = (long_save, play)
     shots["long_win"] = (long_save, solve_script(kelvaro, long_save, lang, play) + "; wait 200")
@@ -90,7 +142,13 @@ def tour(kelvaro, out, lang, review):
             src = os.path.join(where, "save.ini")
             if os.path.exists(src):
                 shutil.copy(src, scratch)
-            run(kelvaro, scratch, lang, script, os.path.join(out, f"{name}_{lang}.png"))
+            lines = run(kelvaro, scratch, lang, script, os.path.join(out, f"{name}_{lang}.png"))
+            if state:
+                with open(os.path.join(out, f"{name}_{lang}.state"), "w") as f:
+                    f.write("\n".join(lines) + "\n")
+                saved = os.path.join(scratch, "save.ini")
+                if os.path.exists(saved):
+                    shutil.copy(saved, os.path.join(out, f"{name}_{lang}.ini"))
     for where in {save, long_save, chapter_save}:
         shutil.rmtree(where)
 
@@ -101,10 +159,11 @@ def main():
     ap.add_argument("--out", default="tour")
     ap.add_argument("--lang", nargs="*", default=["en"], choices=LANGS)
     ap.add_argument("--review", action="store_true", help="start with the review prompt due")
+    ap.add_argument("--state", action="store_true", help="also keep each shot's --dump-state and save file")
     a = ap.parse_args()
     os.makedirs(a.out, exist_ok=True)
     for lang in a.lang:
-        tour(a.kelvaro, a.out, lang, a.review)
+        tour(a.kelvaro, a.out, lang, a.review, a.state)
 
 
 if __name__ == "__main__":
