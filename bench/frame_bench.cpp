@@ -19,13 +19,13 @@
 #include <string>
 #include <vector>
 
+#include "options/options_panel.h"
 #include "outreach/loading.h"
 #include "platform/sdl/video.h"
 #include "puzzle/answer_board.h"
 #include "puzzle/level_pictures.h"
 #include "puzzle/report_dialog.h"
 #include "puzzle/win_panel.h"
-#include "screens/options/options_panel.h"
 #include "support/harness.h"
 #include "support/shipped_video.h"
 
@@ -46,7 +46,7 @@ GamePtr puzzleInPlay() {
     auto h = std::make_unique<test::Harness>();
     h->toPuzzle();
     h->frames(60);  // past the fade-in cover
-    for (int i = 0; i < 3; ++i) h->tapTile(h->all<btn_input>()[0]->c);
+    for (int i = 0; i < 3; ++i) h->tapTile(h->all<LetterTile>()[0]->c);
     return h;
 }
 
@@ -79,7 +79,7 @@ GamePtr beforeWinPanel(test::HarnessOptions options = {}) {
 GamePtr winPanel() {
     auto h = beforeWinPanel();
     h->frames(1 + 120);  // built, and its prize counted
-    expect(h->find<btn_next>(), "the win panel");
+    expect(h->find<NextButton>(), "the win panel");
     return h;
 }
 
@@ -87,8 +87,8 @@ GamePtr winPanel() {
 GamePtr chapterScreen() {
     auto h = beforeWinPanel(test::HarnessOptions().saved("[SAVE]\nCAT1=9\n"));
     h->frames(1);
-    expect(h->find<btn_next>(), "the win panel");
-    h->tapAt(*h->find<btn_next>());
+    expect(h->find<NextButton>(), "the win panel");
+    h->tapAt(*h->find<NextButton>());
     for (int i = 0; i < 30 && !h->game().onScreen(Screen::lvlWin); ++i) h->frames(1);
     expect(h->game().onScreen(Screen::lvlWin), "the chapter screen");
     return h;
@@ -99,7 +99,7 @@ GamePtr enlargedPicture() {
     auto* pic = h->find<img_lvl_3>();
     h->tap(pic->x, pic->y);
     h->frames(20);  // the pulse, then the view fades in
-    expect(h->find<obj_imgmedio>(), "the enlarged picture");
+    expect(h->find<EnlargedPicture>(), "the enlarged picture");
     return h;
 }
 
@@ -107,16 +107,16 @@ GamePtr optionsPanel() {
     auto h = puzzleInPlay();
     h->tap(522, 64);  // the gear
     h->frames(15);
-    expect(h->find<obj_optionsc>(), "the options panel");
+    expect(h->find<OptionsPanelPlate>(), "the options panel");
     return h;
 }
 
 GamePtr reportDialog() {
     auto h = winPanel();
-    expect(h->find<btn_report>(), "the report button");
-    h->tapAt(*h->find<btn_report>());
+    expect(h->find<ReportButton>(), "the report button");
+    h->tapAt(*h->find<ReportButton>());
     h->frames(15);
-    expect(h->find<obj_report>(), "the report dialog");
+    expect(h->find<ReportDialogPanel>(), "the report dialog");
     return h;
 }
 
@@ -157,7 +157,7 @@ GamePtr moreGames() {
         h->http.pending.push_back(r);
     }
     h->frames(10);
-    expect(!h->find<obj_loading>(), "the more-games list shown");
+    expect(!h->find<LoadingSpinner>(), "the more-games list shown");
     return h;
 }
 

@@ -164,12 +164,12 @@ public:
                 return false;
             }
             tapped_.insert(looking_);
-            const bool panel = h_.find<btn_next>() == button && h_.game().onScreen(Screen::lvl0);
+            const bool panel = h_.find<NextButton>() == button && h_.game().onScreen(Screen::lvl0);
             p_.tapAt(*button);
             return panel;
         }
         if (h_.game().onScreen(Screen::lvl0) && h_.g().Gcanplay == 1) {
-            if (btn_input* tile = nextTile()) {
+            if (LetterTile* tile = nextTile()) {
                 Rect r = tile->bounds();
                 p_.tap((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2);
                 p_.wait(kTileFrames - 2);
@@ -184,25 +184,25 @@ private:
     // The button a player would tap next on this screen, if any is up and not tapped yet.
     Element* nextButton() {
         auto fresh = [this](Element* e) { return e && e->visible && e->active && !tapped_.count(e->serial()); };
-        if (auto* prompt = h_.find<oQuestionR>()) {
+        if (auto* prompt = h_.find<ReviewPrompt>()) {
             Element* star = h_.find<oStar5>();
             if (prompt->question == 0 && fresh(star)) return star;
             Element* yes = h_.find<oYes>();
             return fresh(yes) ? yes : nullptr;
         }
         if (h_.game().onScreen(Screen::lvlMap)) {
-            Element* play = h_.find<hud_catagory>();
+            Element* play = h_.find<PlayButton>();
             return fresh(play) ? play : nullptr;
         }
-        Element* next = h_.find<btn_next>();
+        Element* next = h_.find<NextButton>();
         return fresh(next) ? next : nullptr;
     }
 
     // The tile that fills the first slot still wrong, if there is one.
-    btn_input* nextTile() {
-        for (btn_input_done* slot : h_.slots()) {
+    LetterTile* nextTile() {
+        for (AnswerSlot* slot : h_.slots()) {
             if (slot->csel == slot->c) continue;
-            for (btn_input* t : h_.all<btn_input>())
+            for (LetterTile* t : h_.all<LetterTile>())
                 if (t->c == slot->c) return t;
             return nullptr;
         }

@@ -5,12 +5,12 @@
 
 namespace kv {
 
-void obj_idioma::create() {
+void InterfaceTextTable::create() {
     persistent = true;
     if (G().idioma >= 0 && G().idioma < kLanguages) startTimer(G().idioma, 1);
 }
 
-void obj_idioma::timer(int n) {
+void InterfaceTextTable::timer(int n) {
     if (n == kApplyLanguage) {
         if (G().idioma >= 0 && G().idioma < kLanguages) startTimer(G().idioma, 1);
     } else if (n == kReplayStarted) {
@@ -21,9 +21,9 @@ void obj_idioma::timer(int n) {
     }
 }
 
-void obj_idioma::describe(FieldWriter& out) const { out.field("language", language_); }
+void InterfaceTextTable::describe(FieldWriter& out) const { out.field("language", language_); }
 
-const std::string& obj_idioma::text(const std::string& key) const {
+const std::string& InterfaceTextTable::text(const std::string& key) const {
     static const std::string empty;
     auto it = texts_.find(key);
     return it == texts_.end() ? empty : it->second;
@@ -31,7 +31,7 @@ const std::string& obj_idioma::text(const std::string& key) const {
 
 const std::string& interfaceText(const Game& game, const std::string& key) {
     static const std::string empty;
-    const obj_idioma* t = game.first<obj_idioma>();
+    const InterfaceTextTable* t = game.first<InterfaceTextTable>();
     return t ? t->text(key) : empty;
 }
 

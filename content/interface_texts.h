@@ -9,9 +9,9 @@
 namespace kv {
 
 // The interface text table.
-class obj_idioma : public Obj {
+class InterfaceTextTable : public Obj {
 public:
-    KV_KIND(obj_idioma)
+    KV_KIND("obj_idioma")
     void create() override;
     void timer(int n) override;
     void describe(FieldWriter& out) const override;
@@ -26,8 +26,6 @@ private:
     std::map<std::string, std::string> texts_;
     int language_ = -1;
 };
-
-using InterfaceTextTable = obj_idioma;
 
 // The interface text of a key as the table holds it now.
 const std::string& interfaceText(const Game& game, const std::string& key);

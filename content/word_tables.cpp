@@ -32,21 +32,21 @@ std::string LevelTextTable::lookup(int category, int level) const {
     return category == 0 ? a_[static_cast<std::size_t>(level)] : "";
 }
 
-const std::vector<std::string>& obj_idioma2::source(int language) const {
+const std::vector<std::string>& WordTable::source(int language) const {
     return game().content().words[static_cast<std::size_t>(language)];
 }
 
-const std::vector<std::string>& obj_idioma3::source(int language) const {
+const std::vector<std::string>& ClueTable::source(int language) const {
     return game().content().clues[static_cast<std::size_t>(language)];
 }
 
 std::string DB_query(const Game& game, int category, int level) {
-    const obj_idioma2* t = game.first<obj_idioma2>();
+    const WordTable* t = game.first<WordTable>();
     return t ? t->lookup(category, level) : "";
 }
 
 std::string DB_query2(const Game& game, int category, int level) {
-    const obj_idioma3* t = game.first<obj_idioma3>();
+    const ClueTable* t = game.first<ClueTable>();
     return t ? t->lookup(category, level) : "";
 }
 

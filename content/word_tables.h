@@ -30,22 +30,20 @@ private:
 };
 
 // The word table: the answer word of every level.
-class obj_idioma2 : public LevelTextTable {
+class WordTable : public LevelTextTable {
 public:
-    KV_KIND(obj_idioma2)
+    KV_KIND("obj_idioma2")
 protected:
     const std::vector<std::string>& source(int language) const override;
 };
-using WordTable = obj_idioma2;
 
 // The clue table: the clue text of every level.
-class obj_idioma3 : public LevelTextTable {
+class ClueTable : public LevelTextTable {
 public:
-    KV_KIND(obj_idioma3)
+    KV_KIND("obj_idioma3")
 protected:
     const std::vector<std::string>& source(int language) const override;
 };
-using ClueTable = obj_idioma3;
 
 // The word and the clue of a level of a category, in the tables' languages.
 std::string DB_query(const Game& game, int category, int level);

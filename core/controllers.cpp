@@ -16,14 +16,14 @@ void OP_initDevice(Game& game) {
     game.device().setDoubleTapIsSecondary(false);
 }
 
-void controller_op_setscreen::create() { OP_initDevice(game()); }
+void DeviceSetup::create() { OP_initDevice(game()); }
 
-void controller_Map::create() {
+void HomeScreenStart::create() {
     DRAW_init(game());
     G().Gcanplay = 1;
 }
 
-void controller_Level::create() {
+void PuzzleScreenStart::create() {
     DRAW_init(game());
     G().hinter = 0;
     G().back = 1;

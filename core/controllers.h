@@ -5,35 +5,35 @@
 namespace kv {
 
 // Device set-up, on every screen.
-class controller_op_setscreen : public Obj {
+class DeviceSetup : public Obj {
 public:
-    KV_KIND(controller_op_setscreen)
+    KV_KIND("controller_op_setscreen")
     void create() override;
 };
 
-class controller_Map : public Obj {
+class HomeScreenStart : public Obj {
 public:
-    KV_KIND(controller_Map)
+    KV_KIND("controller_Map")
     void create() override;
 };
 
-class controller_Level : public Obj {
+class PuzzleScreenStart : public Obj {
 public:
-    KV_KIND(controller_Level)
+    KV_KIND("controller_Level")
     void create() override;
 };
 
 // A developer aid outside the switches: keypad * restarts the screen it stands on.
 class controller_Win : public Obj {
 public:
-    KV_KIND(controller_Win)
+    KV_KIND("controller_Win")
     void keyPressed(int key) override;
 };
 
 // A developer aid: draws the current category's level counter and number.
 class object35 : public Obj {
 public:
-    KV_KIND(object35)
+    KV_KIND("object35")
     void draw(Canvas& canvas) override;
 };
 

@@ -1,7 +1,6 @@
 // The screen table and the wiring between subsystems.
 #include "game/assembly.h"
 
-#include "content/replay/language_buttons.h"
 #include "core/controllers.h"
 #include "core/layers.h"
 #include "game/back_paths.h"
@@ -12,6 +11,7 @@
 #include "puzzle/chapter_card.h"
 #include "puzzle/credits_dialog.h"
 #include "puzzle/win_panel.h"
+#include "replay/language_buttons.h"
 
 namespace kv {
 
@@ -26,8 +26,8 @@ void connectHooks(Game& game) {
     game.hooks.optionsClosed.connect([&game] { removeLanguageButtons(game); });
     game.hooks.homeButtonsActive.connect([&game](bool active) {
         auto set = [active](Element& e) { e.active = active; };
-        game.each<hud_catagory>(set);
-        game.each<oPrivPolicy>(set);
+        game.each<PlayButton>(set);
+        game.each<PrivacyPolicyButton>(set);
         game.each<SocialButton>(set);
     });
     game.hooks.winCreditsDue.connect([&game] { openCreditsDialog(game, 1); });

@@ -2,29 +2,29 @@
 // state, and leaving a screen by back.
 #include "game/back_paths.h"
 
-#include "content/replay/replay.h"
 #include "game/replay_grid.h"
+#include "options/options_panel.h"
 #include "outreach/review_prompt.h"
 #include "puzzle/clue_hint.h"
 #include "puzzle/credits_dialog.h"
 #include "puzzle/level_pictures.h"
 #include "puzzle/report_dialog.h"
-#include "screens/options/options_panel.h"
+#include "replay/replay.h"
 
 namespace kv {
 
 namespace {
 void closeOptionsSoon(Game& game) {
-    game.each<obj_options>([](obj_options& o) { o.closeSoon(); });
+    game.each<OptionsGear>([](OptionsGear& o) { o.closeSoon(); });
 }
 }  // namespace
 
-void obj_backspace::create() {
+void BackKeyHandler::create() {
     persistent = true;
     G().back = 0;
 }
 
-void obj_backspace::keyReleased(int key) {
+void BackKeyHandler::keyReleased(int key) {
     if (key == kKeyBack) backKey(game());
 }
 

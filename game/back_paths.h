@@ -6,9 +6,9 @@
 namespace kv {
 
 // The back-key handler: long-lived, it acts at the release of the back key.
-class obj_backspace : public Obj {
+class BackKeyHandler : public Obj {
 public:
-    KV_KIND(obj_backspace)
+    KV_KIND("obj_backspace")
     void create() override;
     void keyReleased(int key) override;
 };

@@ -5,17 +5,17 @@
 #include "game/screen_builders.h"
 #include "puzzle/chapter_card.h"
 #include "puzzle/win_panel.h"
-#include "screens/background.h"
+#include "widgets/background.h"
 
 namespace kv {
 
 void buildChapterScreen(Game& game) {
-    game.create<controller_op_setscreen>(0, 0);
-    game.create<obj_background>(0, 0);
-    game.createAt<oHudFondoCuadradoWin>(kCentreX, 400, layer::kCard);
-    game.createAt<oHudFondoCuadrado>(kCentreX + 600, 400, layer::kCard);
-    game.create<oDrawCap>(0, 0);
-    btn_next* next = game.create<btn_next>(kCentreX, 760);
+    game.create<DeviceSetup>(0, 0);
+    game.create<Background>(0, 0);
+    game.createAt<FinishedChapterCard>(kCentreX, 400, layer::kCard);
+    game.createAt<ChapterCard>(kCentreX + 600, 400, layer::kCard);
+    game.create<ChapterCardText>(0, 0);
+    NextButton* next = game.create<NextButton>(kCentreX, 760);
     next->visible = false;  // until the card has settled
 }
 

@@ -8,13 +8,13 @@
 namespace kv {
 
 void buildMoreGamesScreen(Game& game) {
-    game.create<controller_op_setscreen>(0, 0);
-    game.create<oMoreGames>(0, 0);
+    game.create<DeviceSetup>(0, 0);
+    game.create<MoreGamesPage>(0, 0);
 }
 
 void buildDailyGameScreen(Game& game) {
-    game.create<controller_op_setscreen>(0, 0);
-    game.create<oDailyGame>(0, 0);
+    game.create<DeviceSetup>(0, 0);
+    game.create<DailyGamePage>(0, 0);
 }
 
 }  // namespace kv

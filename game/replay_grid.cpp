@@ -1,12 +1,12 @@
 // Language grids.
 #include "game/replay_grid.h"
 
-#include "content/replay/language_buttons.h"
 #include "core/layers.h"
+#include "options/options_panel.h"
 #include "puzzle/win_panel.h"
-#include "screens/dialog_back_button.h"
-#include "screens/effects.h"
-#include "screens/options/options_panel.h"
+#include "replay/language_buttons.h"
+#include "widgets/dialog_back_button.h"
+#include "widgets/effects.h"
 
 namespace kv {
 
@@ -18,17 +18,17 @@ constexpr int kGridDim = -999003, kGridPlate = -999004, kGridBack = -999005, kGr
 void openReplayGrid(Game& game) {
     createLanguageButtons(game, {{{192, 230}, {384, 230}, {192, 422}, {384, 422}, {192, 614}, {384, 614}}},
                           kGridButtons);
-    game.createAt<btn_back2>(kCentreX, 800, kGridBack);
-    game.createAt<obj_optionsc>(kCentreX, 366, kGridPlate)->text = 2;
+    game.createAt<DialogBackButton>(kCentreX, 800, kGridBack);
+    game.createAt<OptionsPanelPlate>(kCentreX, 366, kGridPlate)->text = 2;
     setBackdropDepth(game, kGridDim);
     game.g.back = 7;
     removeWinPanelButtons(game);
 }
 
 void closeReplayGrid(Game& game, int backdropDepth) {
-    game.destroyAll<obj_optionsc>();
+    game.destroyAll<OptionsPanelPlate>();
     removeLanguageButtons(game);
-    game.destroyAll<btn_back2>();
+    game.destroyAll<DialogBackButton>();
     rebuildWinPanelButtons(game);
     game.g.back = 1;
     setBackdropDepth(game, backdropDepth);

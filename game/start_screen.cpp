@@ -6,8 +6,8 @@
 namespace kv {
 
 void buildStartScreen(Game& game) {
-    game.create<controller_op_setscreen>(0, 0);
-    game.create<controller_Master>(0, 0);
+    game.create<DeviceSetup>(0, 0);
+    game.create<GameStart>(0, 0);
 }
 
 }  // namespace kv

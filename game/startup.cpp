@@ -23,11 +23,11 @@ int savedNumber(const IniValues& saved, const char* section, const char* key) {
 }
 // The elements that live from start-up on, on every screen, in this order.
 void createLongLivedElements(Game& game) {
-    game.create<obj_idioma>(0, 0);
-    game.create<obj_idioma2>(0, 0);
-    game.create<obj_idioma3>(0, 0);
-    game.create<obj_control_pub>(0, 0);
-    game.create<obj_backspace>(0, 0);
+    game.create<InterfaceTextTable>(0, 0);
+    game.create<WordTable>(0, 0);
+    game.create<ClueTable>(0, 0);
+    game.create<AdvertisingControl>(0, 0);
+    game.create<BackKeyHandler>(0, 0);
 }
 }  // namespace
 
@@ -40,7 +40,7 @@ int languageForDevice(const std::string& code) {
     return kEnglish;  // Dutch too: the player reaches it through the language buttons
 }
 
-void controller_Master::create() {
+void GameStart::create() {
     Game& game = this->game();
     GameState& g = G();
     g.Glog = 0;
@@ -79,7 +79,7 @@ void controller_Master::create() {
 
     // The language is chosen at launch and after a game restart, which is
     // when the long-lived tables are set up; a later visit keeps it.
-    if (!game.first<obj_idioma2>()) {
+    if (!game.first<WordTable>()) {
         g.idioma = languageForDevice(game.device().languageCode());
         g.winr = 0;
         g.lastidioma = g.idioma;

@@ -8,9 +8,9 @@
 
 namespace kv {
 
-class controller_Master : public Obj {
+class GameStart : public Obj {
 public:
-    KV_KIND(controller_Master)
+    KV_KIND("controller_Master")
     void create() override;
 };
 

@@ -4,11 +4,11 @@
 #include "core/layers.h"
 #include "core/save_keys.h"
 #include "outreach/review_prompt.h"
-#include "screens/effects.h"
+#include "widgets/effects.h"
 
 namespace kv {
 
-void obj_control_pub::create() {
+void AdvertisingControl::create() {
     persistent = true;
     Game& game = this->game();
     game.device().keepDisplayOn(true);
@@ -29,7 +29,7 @@ void obj_control_pub::create() {
     startTimer(kReviewMinute, seconds(60));
 }
 
-void obj_control_pub::adEvent(const AdEvent& event) {
+void AdvertisingControl::adEvent(const AdEvent& event) {
     if (event.type == ads::kRewarded) {
         game().device().notice("onRewarded");
         return;
@@ -49,7 +49,7 @@ void obj_control_pub::adEvent(const AdEvent& event) {
     }
 }
 
-void obj_control_pub::timer(int n) {
+void AdvertisingControl::timer(int n) {
     GameState& g = G();
     switch (n) {
         case kReviewMinute:
@@ -66,8 +66,8 @@ void obj_control_pub::timer(int n) {
                 startTimer(kWinPanel, seconds(1.5));
             return;
         case kReviewPrompt:
-            game().createAt<obj_watch_fondo>(0, 0, layer::kWinWord);
-            game().createAt<oQuestionR>(kCentreX, 480, layer::kWinLetters);
+            game().createAt<Backdrop>(0, 0, layer::kWinWord);
+            game().createAt<ReviewPrompt>(kCentreX, 480, layer::kWinLetters);
             return;
         case kWinPanel:
             game().hooks.winPanelDue();
@@ -77,13 +77,15 @@ void obj_control_pub::timer(int n) {
     }
 }
 
-const std::string& obj_control_pub::privacyAddress() const {
+const std::string& AdvertisingControl::privacyAddress() const {
     return privurl.empty() ? game().settings.privurl : privurl;
 }
 
-const std::string& obj_control_pub::mailAddress() const { return mailurl.empty() ? game().settings.mailurl : mailurl; }
+const std::string& AdvertisingControl::mailAddress() const {
+    return mailurl.empty() ? game().settings.mailurl : mailurl;
+}
 
-void obj_control_pub::describe(FieldWriter& out) const {
+void AdvertisingControl::describe(FieldWriter& out) const {
     out.field("review_timer", timerLeft(kReviewMinute));
     out.field("gurl", gurl);
 }

@@ -8,9 +8,9 @@
 
 namespace kv {
 
-class obj_control_pub : public Obj {
+class AdvertisingControl : public Obj {
 public:
-    KV_KIND(obj_control_pub)
+    KV_KIND("obj_control_pub")
     void create() override;
     void timer(int n) override;
     void adEvent(const AdEvent& event) override;

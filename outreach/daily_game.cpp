@@ -2,18 +2,18 @@
 #include "outreach/daily_game.h"
 
 #include "outreach/loading.h"
-#include "screens/button_captions.h"
+#include "widgets/button_captions.h"
 
 namespace kv {
 
-void oDailyGame::step() {
+void DailyGamePage::step() {
     // The featured game is this one: nothing to show.
     if (removalMark()) game().gotoScreen(Screen::lvlMap);
     // The spinner goes once the game is shown; from then on there is no time-out.
-    if (loaded() && !shownEntries().empty()) game().destroyAll<obj_loading>();
+    if (loaded() && !shownEntries().empty()) game().destroyAll<LoadingSpinner>();
 }
 
-void oDailyGame::draw(Canvas& canvas) {
+void DailyGamePage::draw(Canvas& canvas) {
     if (!loaded()) return;
     for (const FeedEntry* e : shownEntries()) {
         ImageDraw d;
@@ -36,7 +36,7 @@ void oDailyGame::draw(Canvas& canvas) {
     }
 }
 
-void oDailyGame::releaseAnywhere() {
+void DailyGamePage::releaseAnywhere() {
     if (!loaded()) return;
     const double px = engine().pointerX(), py = engine().pointerY();
     if (714 < py && py < 806 && 145 < px && px < 435) {
@@ -48,7 +48,7 @@ void oDailyGame::releaseAnywhere() {
     }
 }
 
-void oDailyGame::timer(int n) {
+void DailyGamePage::timer(int n) {
     if (n == kLeave) game().gotoScreen(Screen::lvlMap);
 }
 

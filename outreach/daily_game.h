@@ -5,10 +5,10 @@
 
 namespace kv {
 
-class oDailyGame : public FeedPage {
+class DailyGamePage : public FeedPage {
 public:
-    KV_KIND(oDailyGame)
-    oDailyGame() : FeedPage(FeedKind::DailyGame, "Kelvaro") {}
+    KV_KIND("oDailyGame")
+    DailyGamePage() : FeedPage(FeedKind::DailyGame, "Kelvaro") {}
     void step() override;
     void draw(Canvas& canvas) override;
     void releaseAnywhere() override;

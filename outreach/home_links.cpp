@@ -5,13 +5,13 @@
 
 namespace kv {
 
-void oPrivPolicy::create() {
+void PrivacyPolicyButton::create() {
     StandardButton::create();
     frame = G().idioma;
 }
 
-void oPrivPolicy::action() {
-    if (const obj_control_pub* pub = game().first<obj_control_pub>())
+void PrivacyPolicyButton::action() {
+    if (const AdvertisingControl* pub = game().first<AdvertisingControl>())
         game().device().openAddress(pub->privacyAddress());
 }
 

@@ -1,15 +1,15 @@
 // The home screen's links: the privacy policy and the maker's two social pages.
 #pragma once
 #include "core/game.h"
-#include "screens/standard_button.h"
+#include "widgets/standard_button.h"
 
 namespace kv {
 
 // The privacy-policy image, in the player's language.
-class oPrivPolicy : public StandardButton {
+class PrivacyPolicyButton : public StandardButton {
 public:
-    KV_KIND(oPrivPolicy)
-    oPrivPolicy() {
+    KV_KIND("oPrivPolicy")
+    PrivacyPolicyButton() {
         sprite = "oPrivPolicy";
         timerCount = 1;
     }
@@ -38,13 +38,13 @@ private:
 
 class oRedF : public SocialButton {
 public:
-    KV_KIND(oRedF)
+    KV_KIND("oRedF")
     oRedF() : SocialButton(0, &OutreachSettings::facebookUrl) {}
 };
 
 class oRedI : public SocialButton {
 public:
-    KV_KIND(oRedI)
+    KV_KIND("oRedI")
     oRedI() : SocialButton(1, &OutreachSettings::instagramUrl) {}
 };
 

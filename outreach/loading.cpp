@@ -4,20 +4,20 @@
 #include <cmath>
 
 #include "content/interface_texts.h"
-#include "screens/button_captions.h"
+#include "widgets/button_captions.h"
 
 namespace kv {
 
-void obj_loading::create() {
+void LoadingSpinner::create() {
     if (game().onScreen(Screen::room_pub))
         startTimer(kGiveUp, seconds(5));
     else if (game().onScreen(Screen::rMoreGames))
         startTimer(kGiveUp, seconds(10));
 }
 
-void obj_loading::step() { angle = std::fmod(angle + 20, 360); }
+void LoadingSpinner::step() { angle = std::fmod(angle + 20, 360); }
 
-void obj_loading::draw(Canvas& canvas) {
+void LoadingSpinner::draw(Canvas& canvas) {
     ImageDraw d;
     d.sprite = sprite;
     d.x = x;
@@ -27,7 +27,7 @@ void obj_loading::draw(Canvas& canvas) {
     drawOutlinedText(canvas, game(), x, y - 48, interfaceText(game(), "text6"), "fntTitle", 2);
 }
 
-void obj_loading::timer(int n) {
+void LoadingSpinner::timer(int n) {
     if (n == kGiveUp) game().gotoScreen(Screen::lvlMap);
 }
 

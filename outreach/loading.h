@@ -5,10 +5,10 @@
 
 namespace kv {
 
-class obj_loading : public Obj {
+class LoadingSpinner : public Obj {
 public:
-    KV_KIND(obj_loading)
-    obj_loading() { sprite = "spr_loading"; }
+    KV_KIND("obj_loading")
+    LoadingSpinner() { sprite = "spr_loading"; }
     void create() override;
     void step() override;
     void draw(Canvas& canvas) override;

@@ -23,32 +23,32 @@ int iconHeight(const Game& game) {
 }
 }  // namespace
 
-double obj_view::bound() const { return std::max(0.0, gameCount_ * kScrollPerGame - kViewHeight); }
+double MoreGamesScroller::bound() const { return std::max(0.0, gameCount_ * kScrollPerGame - kViewHeight); }
 
-void obj_view::heldAnywhere() {
+void MoreGamesScroller::heldAnywhere() {
     const double now = engine().pointerY();
     if (now < 0) return;  // off the canvas
     top = std::clamp(top + (lastY_ - now), 0.0, bound());
     lastY_ = now;
 }
 
-void oMoreGames::onLoaded() { game().create<obj_view>(0, 0, feed().gameCount); }
+void MoreGamesPage::onLoaded() { game().create<MoreGamesScroller>(0, 0, feed().gameCount); }
 
-double oMoreGames::viewTop() const {
-    const obj_view* v = game().first<obj_view>();
+double MoreGamesPage::viewTop() const {
+    const MoreGamesScroller* v = game().first<MoreGamesScroller>();
     return v ? v->top : 0;
 }
 
-double oMoreGames::iconCentreX() const { return kW - kMargin - iconWidth(game()) / 2.0; }
+double MoreGamesPage::iconCentreX() const { return kW - kMargin - iconWidth(game()) / 2.0; }
 
-double oMoreGames::iconCentreY(int row) const { return kRowPitch * (row + 1) - iconHeight(game()) / 2.0; }
+double MoreGamesPage::iconCentreY(int row) const { return kRowPitch * (row + 1) - iconHeight(game()) / 2.0; }
 
-void oMoreGames::step() {
+void MoreGamesPage::step() {
     // The spinner goes once a row is shown; from then on there is no time-out.
-    if (loaded() && !shownEntries().empty()) game().destroyAll<obj_loading>();
+    if (loaded() && !shownEntries().empty()) game().destroyAll<LoadingSpinner>();
 }
 
-void oMoreGames::draw(Canvas& canvas) {
+void MoreGamesPage::draw(Canvas& canvas) {
     const double top = viewTop();
     // Below the page's own fill the screen is the same colour, so a long list reads as one page.
     canvas.rect(Rect{0, 0, kW, static_cast<double>(kCanvasHeight)}, kPage, 1);
@@ -102,7 +102,7 @@ void oMoreGames::draw(Canvas& canvas) {
     }
 }
 
-void oMoreGames::releaseAnywhere() {
+void MoreGamesPage::releaseAnywhere() {
     if (!loaded()) return;
     const double px = engine().pointerX(), py = engine().pointerY() + viewTop();
     const double w = iconWidth(game());

@@ -25,10 +25,10 @@ inline constexpr double kDescriptionPointSize = 26;
 }  // namespace more_games
 
 // The scroller: moves the view over the page while the pointer is held.
-class obj_view : public Obj {
+class MoreGamesScroller : public Obj {
 public:
-    KV_KIND(obj_view)
-    explicit obj_view(int gameCount) : gameCount_(gameCount) {}
+    KV_KIND("obj_view")
+    explicit MoreGamesScroller(int gameCount) : gameCount_(gameCount) {}
     void create() override { lastY_ = engine().pointerY(); }
     void pressAnywhere() override { lastY_ = engine().pointerY(); }
     void heldAnywhere() override;
@@ -43,10 +43,10 @@ private:
     double lastY_ = 0;
 };
 
-class oMoreGames : public FeedPage {
+class MoreGamesPage : public FeedPage {
 public:
-    KV_KIND(oMoreGames)
-    oMoreGames() : FeedPage(FeedKind::MoreGames, "Kelvaro 1") {}
+    KV_KIND("oMoreGames")
+    MoreGamesPage() : FeedPage(FeedKind::MoreGames, "Kelvaro 1") {}
     void step() override;
     void draw(Canvas& canvas) override;
     void releaseAnywhere() override;

@@ -5,8 +5,8 @@
 #include "core/layers.h"
 #include "core/save_keys.h"
 #include "outreach/control_pub.h"
-#include "screens/button_captions.h"
-#include "screens/effects.h"
+#include "widgets/button_captions.h"
+#include "widgets/effects.h"
 
 namespace kv {
 
@@ -17,7 +17,7 @@ void saveReview(Game& game, int value) {
 }
 }  // namespace
 
-void oQuestionR::create() {
+void ReviewPrompt::create() {
     question = 0;
     G().back = 9;
     const int d = depth - 1;
@@ -28,7 +28,7 @@ void oQuestionR::create() {
     game().createAt<oStar5>(x + 150, y + 100, d);
 }
 
-void oQuestionR::rated(int stars) {
+void ReviewPrompt::rated(int stars) {
     saveReview(game(), 0);
     visible = false;
     question = stars <= 3 ? 10 : 11;
@@ -37,7 +37,7 @@ void oQuestionR::rated(int stars) {
     game().destroyAll<RatingStar>();
 }
 
-void oQuestionR::timer(int n) {
+void ReviewPrompt::timer(int n) {
     if (n == kShowAnswers && question != 0) {
         game().createAt<oNo>(x - 100, y + 213, depth - 1);
         game().createAt<oYes>(x + 100, y + 213, depth - 1);
@@ -46,20 +46,20 @@ void oQuestionR::timer(int n) {
     }
 }
 
-void oQuestionR::answered(bool yes) {
+void ReviewPrompt::answered(bool yes) {
     Game& game = this->game();
     setBackdropDepth(game, layer::kDimOnClose);
-    obj_control_pub* pub = game.first<obj_control_pub>();
+    AdvertisingControl* pub = game.first<AdvertisingControl>();
     if (yes && pub) game.device().openAddress(question == 10 ? pub->mailAddress() : pub->gurl);
     game.destroyAll<ReviewAnswer>();
     const int next = question == 11 && !yes ? 1 : 0;  // declining to rate asks again later
     destroy();
     saveReview(game, next);
     G().back = 0;
-    if (pub) pub->startTimer(obj_control_pub::kWinPanel, 10);
+    if (pub) pub->startTimer(AdvertisingControl::kWinPanel, 10);
 }
 
-void oQuestionR::draw(Canvas& canvas) {
+void ReviewPrompt::draw(Canvas& canvas) {
     drawSelf(canvas);
     if (question == 0) {
         // The stars stand on a pill of their own, which goes with them.
@@ -76,22 +76,22 @@ void oQuestionR::draw(Canvas& canvas) {
 
 void closeReviewPromptByBack(Game& game) {
     setBackdropDepth(game, layer::kDimOnClose);
-    if (game.first<oQuestionR>()) {
-        game.destroyAll<oQuestionR>();
+    if (game.first<ReviewPrompt>()) {
+        game.destroyAll<ReviewPrompt>();
         saveReview(game, 1);
     }
     game.destroyAll<ReviewAnswer>();
     game.destroyAll<RatingStar>();
     game.g.back = 0;
-    if (auto* pub = game.first<obj_control_pub>()) pub->startTimer(obj_control_pub::kWinPanel, 15);
+    if (auto* pub = game.first<AdvertisingControl>()) pub->startTimer(AdvertisingControl::kWinPanel, 15);
 }
 
 void RatingStar::action() {
-    if (auto* prompt = game().first<oQuestionR>()) prompt->rated(stars_);
+    if (auto* prompt = game().first<ReviewPrompt>()) prompt->rated(stars_);
 }
 
 void ReviewAnswer::action() {
-    if (auto* prompt = game().first<oQuestionR>()) prompt->answered(yes_);
+    if (auto* prompt = game().first<ReviewPrompt>()) prompt->answered(yes_);
 }
 
 }  // namespace kv

@@ -2,14 +2,14 @@
 // (one to three stars) or to rate the game in the store (four or five).
 #pragma once
 #include "core/game.h"
-#include "screens/standard_button.h"
+#include "widgets/standard_button.h"
 
 namespace kv {
 
-class oQuestionR : public Obj {
+class ReviewPrompt : public Obj {
 public:
-    KV_KIND(oQuestionR)
-    oQuestionR() { sprite = "oQuestionR"; }
+    KV_KIND("oQuestionR")
+    ReviewPrompt() { sprite = "oQuestionR"; }
     void create() override;
     void timer(int n) override;
     void draw(Canvas& canvas) override;
@@ -44,27 +44,27 @@ private:
 
 class oStar1 : public RatingStar {
 public:
-    KV_KIND(oStar1)
+    KV_KIND("oStar1")
     oStar1() : RatingStar(1) {}
 };
 class oStar2 : public RatingStar {
 public:
-    KV_KIND(oStar2)
+    KV_KIND("oStar2")
     oStar2() : RatingStar(2) {}
 };
 class oStar3 : public RatingStar {
 public:
-    KV_KIND(oStar3)
+    KV_KIND("oStar3")
     oStar3() : RatingStar(3) {}
 };
 class oStar4 : public RatingStar {
 public:
-    KV_KIND(oStar4)
+    KV_KIND("oStar4")
     oStar4() : RatingStar(4) {}
 };
 class oStar5 : public RatingStar {
 public:
-    KV_KIND(oStar5)
+    KV_KIND("oStar5")
     oStar5() : RatingStar(5) {}
 };
 
@@ -84,12 +84,12 @@ private:
 
 class oYes : public ReviewAnswer {
 public:
-    KV_KIND(oYes)
+    KV_KIND("oYes")
     oYes() : ReviewAnswer(true) {}
 };
 class oNo : public ReviewAnswer {
 public:
-    KV_KIND(oNo)
+    KV_KIND("oNo")
     oNo() : ReviewAnswer(false) {}
 };
 

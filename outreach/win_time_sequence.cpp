@@ -6,7 +6,7 @@
 namespace kv {
 
 void startWinTimeSequence(Game& game) {
-    if (auto* pub = game.first<obj_control_pub>()) pub->startTimer(obj_control_pub::kWinTime, 1);
+    if (auto* pub = game.first<AdvertisingControl>()) pub->startTimer(AdvertisingControl::kWinTime, 1);
 }
 
 }  // namespace kv

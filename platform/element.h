@@ -98,6 +98,6 @@ private:
 
 // Declares the game's name of an element kind.
 #define KV_KIND(name) \
-    const char* kind() const override { return #name; }
+    const char* kind() const override { return name; }
 
 }  // namespace kv

@@ -40,7 +40,7 @@ const std::vector<std::string>& fillerLetters(int language) {
     return sets[static_cast<std::size_t>(std::clamp(language, 0, kLanguages - 1))];
 }
 
-void hud_input_bck_MAMA::create() {
+void AnswerBoard::create() {
     GameState& g = G();
     txt = upperCase(DB_query(game(), g.Gtgcat, g.levelCounter()));
     std::vector<std::string> letters = characters(txt);
@@ -57,7 +57,7 @@ void hud_input_bck_MAMA::create() {
     game().audio().playMusic("sound_background");
 }
 
-void hud_input_bck_MAMA::buildSlots(const std::vector<std::string>& letters, bool winForm) {
+void AnswerBoard::buildSlots(const std::vector<std::string>& letters, bool winForm) {
     GameState& g = G();
     const SpriteInfo* slot = game().sprites().find("spBTN_input_done");
     const double s = slot ? slot->width : 70;
@@ -70,7 +70,7 @@ void hud_input_bck_MAMA::buildSlots(const std::vector<std::string>& letters, boo
     if (n * sw < W) x0 += (W - n * sw) / 2;
     for (int i = 0; i < n; ++i) {
         const int d = winForm ? layer::kWinLetters : depth - 1;
-        auto* b = game().createAt<btn_input_done>(x0 + sw * i, y, d);
+        auto* b = game().createAt<AnswerSlot>(x0 + sw * i, y, d);
         b->c = letters[static_cast<std::size_t>(i)];
         b->bdone = winForm ? 1 : g.Ghat[static_cast<std::size_t>(g.category())][static_cast<std::size_t>(i)];
         if (b->bdone == 1) b->csel = b->c;
@@ -82,15 +82,15 @@ void hud_input_bck_MAMA::buildSlots(const std::vector<std::string>& letters, boo
     for (int i = n; i < kSlots; ++i) g.Gmat[static_cast<std::size_t>(i)] = 0;
 }
 
-void hud_input_bck_MAMA::buildTiles(const std::vector<std::string>& letters) {
+void AnswerBoard::buildTiles(const std::vector<std::string>& letters) {
     GameState& g = G();
     const SpriteInfo* tile = game().sprites().find("spBTN_input");
     const double tw = tile ? tile->width : 84, th = tile ? tile->height : 84;
     const double p = tw + 6, q = th + 12;
     const double x0 = (kCanvasWidth - kTileColumns * p) / 2 + p / 72;
-    std::vector<btn_input*> tiles;
+    std::vector<LetterTile*> tiles;
     for (int i = 0; i < kTileCount; ++i) {
-        auto* t = game().create<btn_input>(x0 + p * (i % kTileColumns), kTileRowY + q * (i / kTileColumns));
+        auto* t = game().create<LetterTile>(x0 + p * (i % kTileColumns), kTileRowY + q * (i / kTileColumns));
         const auto& fill = fillerLetters(g.idioma);
         t->c = i < l ? letters[static_cast<std::size_t>(i)]
                      : fill[static_cast<std::size_t>(game().random().below(static_cast<int>(fill.size())))];
@@ -104,9 +104,9 @@ void hud_input_bck_MAMA::buildTiles(const std::vector<std::string>& letters) {
     }
     // Letters already revealed by hints leave the grid, one tile per slot.
     for (int i = 0; i < std::min(l, kSlots); ++i) {
-        auto* slot = game().resolve<btn_input_done>(g.Gmat[static_cast<std::size_t>(i)]);
+        auto* slot = game().resolve<AnswerSlot>(g.Gmat[static_cast<std::size_t>(i)]);
         if (!slot || slot->bdone != 1) continue;
-        for (btn_input* t : tiles)
+        for (LetterTile* t : tiles)
             if (t->alive() && t->c == slot->c) {
                 t->destroy();
                 break;
@@ -114,26 +114,26 @@ void hud_input_bck_MAMA::buildTiles(const std::vector<std::string>& letters) {
     }
 }
 
-void hud_input_bck_MAMA::timer(int n) {
+void AnswerBoard::timer(int n) {
     if (n != kWinRipple) return;
     if (ripple_ >= kSlots) return;
-    auto* slot = game().resolve<btn_input_done>(G().Gmat[static_cast<std::size_t>(ripple_)]);
+    auto* slot = game().resolve<AnswerSlot>(G().Gmat[static_cast<std::size_t>(ripple_)]);
     if (!slot) return;
     slot->inflate();
     ++ripple_;
     startTimer(kWinRipple, seconds(0.125));
 }
 
-void hud_input_bck_MAMA::describe(FieldWriter& out) const {
+void AnswerBoard::describe(FieldWriter& out) const {
     out.field("txt", txt);
     out.field("l", l);
 }
 
-PlaceOutcome hud_input_bck_MAMA::place(const std::string& letter, double tileX, double tileY) {
+PlaceOutcome AnswerBoard::place(const std::string& letter, double tileX, double tileY) {
     Game& game = this->game();
-    btn_input_done* target = nullptr;
+    AnswerSlot* target = nullptr;
     for (std::uint64_t serial : G().Gmat)
-        if (auto* s = game.resolve<btn_input_done>(serial); s && s->csel.empty()) {
+        if (auto* s = game.resolve<AnswerSlot>(serial); s && s->csel.empty()) {
             target = s;
             break;
         }
@@ -156,54 +156,54 @@ PlaceOutcome hud_input_bck_MAMA::place(const std::string& letter, double tileX, 
     return PlaceOutcome::RowFull;
 }
 
-void hud_input_bck_MAMA::shake() {
+void AnswerBoard::shake() {
     shake_ = kShakeFrames;
     game().playSound("sound_wrong");
 }
 
-void hud_input_bck_MAMA::step() {
+void AnswerBoard::step() {
     if (shake_ <= 0) return;
     --shake_;
     const double t = 1 - static_cast<double>(shake_) / kShakeFrames;
     const double dx = kShakeWidth * (1 - t) * std::sin(t * 3 * 2 * M_PI);
     for (std::uint64_t serial : G().Gmat)
-        if (auto* s = game().resolve<btn_input_done>(serial)) s->x = s->restX + (shake_ > 0 ? dx : 0);
+        if (auto* s = game().resolve<AnswerSlot>(serial)) s->x = s->restX + (shake_ > 0 ? dx : 0);
 }
 
-bool hud_input_bck_MAMA::takeBack(btn_input_done& slot) {
+bool AnswerBoard::takeBack(AnswerSlot& slot) {
     if (slot.bdone != 0 || slot.csel.empty()) return false;
-    auto* t = game().create<btn_input>(slot.btntx, slot.btnty);
+    auto* t = game().create<LetterTile>(slot.btntx, slot.btnty);
     t->c = slot.csel;
     slot.csel.clear();
     game().playSound("sound_button3");
     return true;
 }
 
-btn_input* hud_input_bck_MAMA::firstTileWith(const std::string& letter) {
+LetterTile* AnswerBoard::firstTileWith(const std::string& letter) {
     // Only tiles a tap could reach: hidden or inactive ones take no tap.
-    btn_input* best = nullptr;
-    game().each<btn_input>([&](btn_input& t) {
+    LetterTile* best = nullptr;
+    game().each<LetterTile>([&](LetterTile& t) {
         if (t.c != letter || !t.visible || !t.active) return;
         if (!best || t.y < best->y || (t.y == best->y && t.x < best->x)) best = &t;
     });
     return best;
 }
 
-void hud_input_bck_MAMA::textTyped(const std::string& text) {
+void AnswerBoard::textTyped(const std::string& text) {
     if (winForm_) return;
     // Typed in lower case or not, a letter matches its capital tile; what
     // no tile carries (a digit, a space, a letter of another language) does nothing.
     for (const std::string& letter : characters(upperCase(text))) {
         if (G().Gcanplay != 1) return;  // a solved row closes play mid-word
-        if (btn_input* tile = firstTileWith(letter)) tile->drop();
+        if (LetterTile* tile = firstTileWith(letter)) tile->drop();
     }
 }
 
-void hud_input_bck_MAMA::keyPressed(int key) {
+void AnswerBoard::keyPressed(int key) {
     if (key != kKeyDelete || winForm_ || G().Gcanplay != 1) return;
-    btn_input_done* last = nullptr;
+    AnswerSlot* last = nullptr;
     for (std::uint64_t serial : G().Gmat) {
-        auto* s = game().resolve<btn_input_done>(serial);
+        auto* s = game().resolve<AnswerSlot>(serial);
         if (!s || s->bdone != 0 || s->csel.empty() || !s->visible || !s->active) continue;
         if (!last || s->placedOrder > last->placedOrder) last = s;
     }
@@ -213,7 +213,7 @@ void hud_input_bck_MAMA::keyPressed(int key) {
 std::vector<std::string> placedLetters(const Game& game) {
     std::vector<std::string> placed;
     for (std::uint64_t serial : game.g.Gmat) {
-        const btn_input_done* s = game.resolve<btn_input_done>(serial);
+        const AnswerSlot* s = game.resolve<AnswerSlot>(serial);
         placed.push_back(s ? s->csel : "");
     }
     return placed;
@@ -227,12 +227,12 @@ bool spellsWord(const std::vector<std::string>& placed, const std::string& word)
     return right >= letters.size();
 }
 
-void btn_input_done::press() {
+void AnswerSlot::press() {
     if (G().Gcanplay != 1) return;
-    if (auto* board = game().first<hud_input_bck_MAMA>()) board->takeBack(*this);
+    if (auto* board = game().first<AnswerBoard>()) board->takeBack(*this);
 }
 
-void btn_input_done::draw(Canvas& canvas) {
+void AnswerSlot::draw(Canvas& canvas) {
     // A revealed or solved letter sits in a green slot with a check, so it reads
     // without telling colours apart.
     frame = bdone == 1 ? kRevealedFrame : 0;
@@ -253,29 +253,29 @@ void btn_input_done::draw(Canvas& canvas) {
     }
 }
 
-void btn_input_done::describe(FieldWriter& out) const {
+void AnswerSlot::describe(FieldWriter& out) const {
     out.field("c", c);
     out.field("csel", csel);
     out.field("bdone", bdone);
     out.field("scale", scale);
 }
 
-void btn_input::press() {
+void LetterTile::press() {
     if (G().Gcanplay == 1) frame = kPressedFrame;
 }
 
-void btn_input::release() {
+void LetterTile::release() {
     frame = 0;
     drop();
 }
 
-void btn_input::drop() {
+void LetterTile::drop() {
     if (G().Gcanplay != 1) return;
-    auto* board = game().first<hud_input_bck_MAMA>();
+    auto* board = game().first<AnswerBoard>();
     if (board && board->place(c, x, y) != PlaceOutcome::NoEmptySlot) destroy();
 }
 
-void btn_input::draw(Canvas& canvas) {
+void LetterTile::draw(Canvas& canvas) {
     drawSelf(canvas);
     TextStyle st = engine().textDefaults();
     st.font = "fen_01";
@@ -288,6 +288,6 @@ void btn_input::draw(Canvas& canvas) {
     canvas.text((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2 + pushed, c, st);
 }
 
-void btn_input::describe(FieldWriter& out) const { out.field("c", c); }
+void LetterTile::describe(FieldWriter& out) const { out.field("c", c); }
 
 }  // namespace kv

@@ -12,10 +12,10 @@ namespace kv {
 
 // One answer slot. Built on the settling dancer so an inflation always
 // returns to the slot's fit scale.
-class btn_input_done : public btn_dancer_cross {
+class AnswerSlot : public SettlingDancer {
 public:
-    KV_KIND(btn_input_done)
-    btn_input_done() { sprite = "spBTN_input_done"; }
+    KV_KIND("btn_input_done")
+    AnswerSlot() { sprite = "spBTN_input_done"; }
     void press() override;
     void draw(Canvas& canvas) override;
     void describe(FieldWriter& out) const override;
@@ -32,10 +32,10 @@ public:
 
 // One letter tile; its position is its top-left corner. A release asks the
 // board to place its letter.
-class btn_input : public Obj {
+class LetterTile : public Obj {
 public:
-    KV_KIND(btn_input)
-    btn_input() { sprite = "spBTN_input"; }
+    KV_KIND("btn_input")
+    LetterTile() { sprite = "spBTN_input"; }
     void press() override;
     void release() override;
     void leave() override { frame = 0; }
@@ -60,9 +60,9 @@ enum class PlaceOutcome {
 
 // The answer board: builds the slots and tiles, places letters in slots and
 // takes them back. Its win form shows the solved word on the win panel.
-class hud_input_bck_MAMA : public Obj {
+class AnswerBoard : public Obj {
 public:
-    KV_KIND(hud_input_bck_MAMA)
+    KV_KIND("hud_input_bck_MAMA")
     void create() override;
     void step() override;
     void timer(int n) override;
@@ -77,7 +77,7 @@ public:
     PlaceOutcome place(const std::string& letter, double tileX, double tileY);
     // Takes a placed letter back: a tile with it comes back where its tile
     // stood. False when the slot is empty or revealed.
-    bool takeBack(btn_input_done& slot);
+    bool takeBack(AnswerSlot& slot);
 
     std::string txt;  // the answer, upper-cased
     int l = 0;        // its length in characters
@@ -90,15 +90,13 @@ private:
     void buildSlots(const std::vector<std::string>& letters, bool winForm);
     void buildTiles(const std::vector<std::string>& letters);
     // The tile a tap could reach first with this letter: row by row, left to right.
-    btn_input* firstTileWith(const std::string& letter);
+    LetterTile* firstTileWith(const std::string& letter);
     void shake();
     int ripple_ = 0;  // win form: the next slot to pulse
     int shake_ = 0;   // frames left of the wrong row's shake
     bool winForm_ = false;
     int placements_ = 0;
 };
-
-using AnswerBoard = hud_input_bck_MAMA;
 
 // The letters in the answer slots, in word order ("" for an empty slot).
 std::vector<std::string> placedLetters(const Game& game);

@@ -145,23 +145,23 @@ void CategoryButton::draw(Canvas& canvas) {
     }
 }
 
-void img_category_resp::press() {
+void CategoryPanel::press() {
     if (engine().pointerX() < 262 && engine().pointerY() < 391) scaleCategoryPictures(game(), 0, kRespPressedScale);
 }
 
-void img_category_resp::releaseAnywhere() { scaleCategoryPictures(game(), 0, kThumbScale); }
+void CategoryPanel::releaseAnywhere() { scaleCategoryPictures(game(), 0, kThumbScale); }
 
-void img_category_resp::timer(int n) {
+void CategoryPanel::timer(int n) {
     if (n == kStart && bdone == 0) startCategory(game(), catno);
 }
 
-void img_category_resp::describe(FieldWriter& out) const {
+void CategoryPanel::describe(FieldWriter& out) const {
     out.field("catno", catno);
     out.field("bdone", bdone);
 }
 
 void createCategoryPanel(Game& game) {
-    game.createAt<img_category_resp>(kCentreX, 400, 10);
+    game.createAt<CategoryPanel>(kCentreX, 400, 10);
     game.create<obj_boton1>(162, 266);
     game.create<obj_boton2>(415, 266);
     game.create<obj_boton3>(162, 521);

@@ -3,7 +3,7 @@
 // level or "completed". Picking a category that is not complete starts the
 // puzzle in it.
 #pragma once
-#include "screens/standard_button.h"
+#include "widgets/standard_button.h"
 
 namespace kv {
 
@@ -44,31 +44,31 @@ private:
 
 class obj_boton1 : public CategoryButton {
 public:
-    KV_KIND(obj_boton1)
+    KV_KIND("obj_boton1")
     obj_boton1() : CategoryButton(0) {}
 };
 class obj_boton2 : public CategoryButton {
 public:
-    KV_KIND(obj_boton2)
+    KV_KIND("obj_boton2")
     obj_boton2() : CategoryButton(1) {}
 };
 class obj_boton3 : public CategoryButton {
 public:
-    KV_KIND(obj_boton3)
+    KV_KIND("obj_boton3")
     obj_boton3() : CategoryButton(2) {}
 };
 class obj_boton4 : public CategoryButton {
 public:
-    KV_KIND(obj_boton4)
+    KV_KIND("obj_boton4")
     obj_boton4() : CategoryButton(3) {}
 };
 
 // The panel's image: a press over category 0's quarter shrinks its pictures,
 // and its start timer starts the category it holds.
-class img_category_resp : public Obj {
+class CategoryPanel : public Obj {
 public:
-    KV_KIND(img_category_resp)
-    img_category_resp() { sprite = "img_category_resp"; }
+    KV_KIND("img_category_resp")
+    CategoryPanel() { sprite = "img_category_resp"; }
     void press() override;
     void releaseAnywhere() override;
     void timer(int n) override;

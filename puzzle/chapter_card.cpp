@@ -7,8 +7,8 @@
 #include "core/layers.h"
 #include "puzzle/level_pictures.h"
 #include "puzzle/win_panel.h"
-#include "screens/button_captions.h"
-#include "screens/effects.h"
+#include "widgets/button_captions.h"
+#include "widgets/effects.h"
 
 namespace kv {
 
@@ -44,7 +44,7 @@ void growStep(Element& e, bool& growing) {
 int chapterOf(int L) { return L / 10 + 1; }
 int levelInChapter(int L) { return L + 11 - (L / 10 + 1) * 10; }
 
-void oHudFondoCuadrado::create() {
+void ChapterCard::create() {
     scale = 1;
     if (game().onScreen(Screen::lvl0)) {
         // A larger plate that stays behind the four pictures once the card lifts.
@@ -56,16 +56,16 @@ void oHudFondoCuadrado::create() {
     }
 }
 
-void oHudFondoCuadrado::timer(int n) {
+void ChapterCard::timer(int n) {
     if (n == kGrow) growing_ = true;
     if (n != kSettle) return;
     sliding_ = false;
-    game().each<oHudFondoCuadradoWin>([](oHudFondoCuadradoWin& w) { w.stop(); });
+    game().each<FinishedChapterCard>([](FinishedChapterCard& w) { w.stop(); });
     x = kCentreX;
-    game().each<btn_next>([](btn_next& b) { b.visible = true; });
+    game().each<NextButton>([](NextButton& b) { b.visible = true; });
 }
 
-void oHudFondoCuadrado::step() {
+void ChapterCard::step() {
     growStep(*this, growing_);
     if (sliding_) x = approach(x, slideX_, kSlideSpeed);
     if (shrinking_ && scale > 0.8 + kEpsilon) {
@@ -74,12 +74,12 @@ void oHudFondoCuadrado::step() {
     }
 }
 
-void oHudFondoCuadrado::describe(FieldWriter& out) const {
+void ChapterCard::describe(FieldWriter& out) const {
     out.field("scale", scale);
     out.field("frame", frame);
 }
 
-void oDrawCap::create() {
+void ChapterCardText::create() {
     if (!game().onScreen(Screen::lvl0)) return;
     opening_ = true;
     G().Gcanplay = 0;
@@ -87,28 +87,28 @@ void oDrawCap::create() {
     startTimer(0, kOpeningHold);
 }
 
-void oDrawCap::timer(int) {
+void ChapterCardText::timer(int) {
     if (opening_) endOpening(false);
 }
 
-void oDrawCap::releaseAnywhere() {
+void ChapterCardText::releaseAnywhere() {
     if (opening_) endOpening(true);
 }
 
-void oDrawCap::endOpening(bool early) {
+void ChapterCardText::endOpening(bool early) {
     setLevelPicturesVisible(game(), true);
-    game().each<oHudFondoCuadrado>([&](oHudFondoCuadrado& bg) {
+    game().each<ChapterCard>([&](ChapterCard& bg) {
         bg.depth = 0;  // behind the pictures
         if (early) bg.scale = 1;
     });
-    if (early) game().destroyAll<obj_trans>();
+    if (early) game().destroyAll<FadeInCover>();
     G().Gcanplay = 1;
     opening_ = false;
     destroy();
 }
 
-void oDrawCap::draw(Canvas& canvas) {
-    const oHudFondoCuadrado* bg = game().first<oHudFondoCuadrado>();
+void ChapterCardText::draw(Canvas& canvas) {
+    const ChapterCard* bg = game().first<ChapterCard>();
     if (!bg) return;
     const Game& game = this->game();
     const int L = cardLevelCounter(game);
@@ -126,7 +126,7 @@ void oDrawCap::draw(Canvas& canvas) {
     }
 }
 
-void oHudFondoCuadradoWin::create() {
+void FinishedChapterCard::create() {
     scale = 1;
     if (game().onScreen(Screen::lvl0)) {
         scale = 0.8;
@@ -136,25 +136,25 @@ void oHudFondoCuadradoWin::create() {
     }
 }
 
-void oHudFondoCuadradoWin::timer(int n) {
+void FinishedChapterCard::timer(int n) {
     if (n == 0) growing_ = true;
     if (n != 1) return;
     sliding_ = true;
-    game().each<oHudFondoCuadrado>([](oHudFondoCuadrado& bg) { bg.slideTo(kCentreX); });
+    game().each<ChapterCard>([](ChapterCard& bg) { bg.slideTo(kCentreX); });
 }
 
-void oHudFondoCuadradoWin::step() {
+void FinishedChapterCard::step() {
     growStep(*this, growing_);
     if (sliding_) x = approach(x, -500, kSlideSpeed);
 }
 
-void oHudFondoCuadradoWin::draw(Canvas& canvas) {
+void FinishedChapterCard::draw(Canvas& canvas) {
     drawSelf(canvas);
     drawCardText(canvas, game(), x, y, -30, interfaceText(game(), "text36"), scale);
     drawCardText(canvas, game(), x, y, 30, std::to_string(cardLevelCounter(game()) / 10), scale);
 }
 
-void hud_catagory::draw(Canvas& canvas) {
+void PlayButton::draw(Canvas& canvas) {
     drawSelf(canvas);
     const char* key = game().onScreen(Screen::lvlWin)      ? "text16"
                       : cardLevelCounter(game()) < kLevels ? "text38"
@@ -170,19 +170,17 @@ void hud_catagory::draw(Canvas& canvas) {
     }
 }
 
-void hud_catagory::onReleased() { leaveThroughCard(game()); }
+void PlayButton::onReleased() { leaveThroughCard(game()); }
 
-void hud_catagory::action() {
-    game().gotoScreen(cardLevelCounter(game()) < kLevels ? Screen::lvl0 : Screen::rMoreGames);
-}
+void PlayButton::action() { game().gotoScreen(cardLevelCounter(game()) < kLevels ? Screen::lvl0 : Screen::rMoreGames); }
 
 void leaveThroughCard(Game& game) {
     fadeOutScreen(game);
-    game.each<oHudFondoCuadrado>([](oHudFondoCuadrado& bg) {
+    game.each<ChapterCard>([](ChapterCard& bg) {
         bg.depth = layer::kLeavingCard;
         bg.shrink();
     });
-    game.each<oDrawCap>([](oDrawCap& cap) { cap.depth = layer::kLeavingCardText; });
+    game.each<ChapterCardText>([](ChapterCardText& cap) { cap.depth = layer::kLeavingCardText; });
 }
 
 }  // namespace kv

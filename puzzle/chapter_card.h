@@ -5,7 +5,7 @@
 #pragma once
 #include "core/game.h"
 #include "core/layers.h"
-#include "screens/standard_button.h"
+#include "widgets/standard_button.h"
 
 namespace kv {
 
@@ -14,10 +14,10 @@ int chapterOf(int L);
 int levelInChapter(int L);
 
 // The card's background; its position is the card's position.
-class oHudFondoCuadrado : public Obj {
+class ChapterCard : public Obj {
 public:
-    KV_KIND(oHudFondoCuadrado)
-    oHudFondoCuadrado() { sprite = "oHudFondoCuadrado"; }
+    KV_KIND("oHudFondoCuadrado")
+    ChapterCard() { sprite = "oHudFondoCuadrado"; }
     void create() override;
     void step() override;
     void timer(int n) override;
@@ -39,10 +39,10 @@ private:
 
 // The card's text, drawn over the background; on the puzzle screen also the
 // opening hold of 45 frames.
-class oDrawCap : public Obj {
+class ChapterCardText : public Obj {
 public:
-    KV_KIND(oDrawCap)
-    oDrawCap() { depth = layer::kCardText; }
+    KV_KIND("oDrawCap")
+    ChapterCardText() { depth = layer::kCardText; }
     void create() override;
     void timer(int n) override;
     void releaseAnywhere() override;
@@ -54,10 +54,10 @@ private:
 };
 
 // The finished chapter's card on the chapter screen.
-class oHudFondoCuadradoWin : public Obj {
+class FinishedChapterCard : public Obj {
 public:
-    KV_KIND(oHudFondoCuadradoWin)
-    oHudFondoCuadradoWin() { sprite = "oHudFondoCuadrado"; }
+    KV_KIND("oHudFondoCuadradoWin")
+    FinishedChapterCard() { sprite = "oHudFondoCuadrado"; }
     void create() override;
     void step() override;
     void timer(int n) override;
@@ -69,10 +69,10 @@ private:
 };
 
 // The home screen's Play button, "More Games" once every level is solved.
-class hud_catagory : public StandardButton {
+class PlayButton : public StandardButton {
 public:
-    KV_KIND(hud_catagory)
-    hud_catagory() {
+    KV_KIND("hud_catagory")
+    PlayButton() {
         sprite = "spr_hud_catagory";
         timerCount = 20;
     }

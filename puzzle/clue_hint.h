@@ -3,14 +3,14 @@
 #pragma once
 #include <string>
 
-#include "screens/standard_button.h"
+#include "widgets/standard_button.h"
 
 namespace kv {
 
-class btn_call : public StandardButton {
+class ClueButton : public StandardButton {
 public:
-    KV_KIND(btn_call)
-    btn_call() {
+    KV_KIND("btn_call")
+    ClueButton() {
         sprite = "btn_call";
         gated = gatedLeave = true;
         timerCount = 3;
@@ -30,10 +30,10 @@ protected:
 };
 
 // The popup with the clue, upper-cased.
-class obj_pista : public Obj {
+class CluePopup : public Obj {
 public:
-    KV_KIND(obj_pista)
-    obj_pista() { sprite = "obj_pista"; }
+    KV_KIND("obj_pista")
+    CluePopup() { sprite = "obj_pista"; }
     void create() override;
     void draw(Canvas& canvas) override;
     void describe(FieldWriter& out) const override { out.field("txt", txt); }
@@ -42,10 +42,10 @@ public:
 };
 
 // Closes the popup.
-class obj_ok : public StandardButton {
+class ClueCloseButton : public StandardButton {
 public:
-    KV_KIND(obj_ok)
-    obj_ok() {
+    KV_KIND("obj_ok")
+    ClueCloseButton() {
         sprite = "obj_ok";
         frame = 1;
         timerCount = 2;

@@ -5,8 +5,8 @@
 
 #include "content/interface_texts.h"
 #include "core/layers.h"
-#include "screens/button_captions.h"
-#include "screens/effects.h"
+#include "widgets/button_captions.h"
+#include "widgets/effects.h"
 
 namespace kv {
 
@@ -14,11 +14,11 @@ namespace {
 constexpr double kTextHeight = 72;
 }  // namespace
 
-void obj_watch_cartel::create() {
+void CreditsDialogPanel::create() {
     text20_ = interfaceText(game(), "text20a") + std::to_string(G().credits) + interfaceText(game(), "text20b");
 }
 
-const std::string& obj_watch_cartel::question() const {
+const std::string& CreditsDialogPanel::question() const {
     switch (G().pregunta) {
         case 1:
             return text20_;
@@ -29,7 +29,7 @@ const std::string& obj_watch_cartel::question() const {
     }
 }
 
-void obj_watch_cartel::draw(Canvas& canvas) {
+void CreditsDialogPanel::draw(Canvas& canvas) {
     drawSelf(canvas);
     TextStyle st = engine().textDefaults();
     st.font = "fntDescription";
@@ -48,26 +48,26 @@ void obj_watch_cartel::draw(Canvas& canvas) {
 }
 
 // No video can be offered, so Yes answers with the message that none is available.
-void obj_watch_yes::action() { G().pregunta = 3; }
+void CreditsYesButton::action() { G().pregunta = 3; }
 
-void obj_watch_no::action() { closeCreditsDialog(game()); }
+void CreditsNoButton::action() { closeCreditsDialog(game()); }
 
 void openCreditsDialog(Game& game, int question) {
     GameState& g = game.g;
     g.pregunta = question;
-    game.createAt<obj_watch_cartel>(kCentreX, 388, layer::kDialog);
-    game.createAt<obj_watch_yes>(374, 455, layer::kDialogControls);
-    game.createAt<obj_watch_no>(206, 455, layer::kDialogControls);
-    game.create<obj_watch_fondo>(0, 0);
+    game.createAt<CreditsDialogPanel>(kCentreX, 388, layer::kDialog);
+    game.createAt<CreditsYesButton>(374, 455, layer::kDialogControls);
+    game.createAt<CreditsNoButton>(206, 455, layer::kDialogControls);
+    game.create<Backdrop>(0, 0);
     g.back = 4;
     if (question == 2) g.Gcanplay = 0;
 }
 
 void closeCreditsDialog(Game& game) {
-    game.destroyAll<obj_watch_yes>();
-    game.destroyAll<obj_watch_no>();
-    game.destroyAll<obj_watch_cartel>();
-    game.destroyAll<obj_watch_fondo>();
+    game.destroyAll<CreditsYesButton>();
+    game.destroyAll<CreditsNoButton>();
+    game.destroyAll<CreditsDialogPanel>();
+    game.destroyAll<Backdrop>();
     game.g.back = 1;
     game.g.Gcanplay = 1;
 }

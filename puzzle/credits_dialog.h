@@ -4,15 +4,15 @@
 #pragma once
 #include <string>
 
-#include "screens/standard_button.h"
+#include "widgets/standard_button.h"
 
 namespace kv {
 
 // The dialog's panel with the question `pregunta` selects.
-class obj_watch_cartel : public Obj {
+class CreditsDialogPanel : public Obj {
 public:
-    KV_KIND(obj_watch_cartel)
-    obj_watch_cartel() { sprite = "obj_watch_cartel"; }
+    KV_KIND("obj_watch_cartel")
+    CreditsDialogPanel() { sprite = "obj_watch_cartel"; }
     void create() override;
     void draw(Canvas& canvas) override;
     const std::string& question() const;
@@ -34,19 +34,19 @@ protected:
     }
 };
 
-class obj_watch_yes : public CreditsAnswer {
+class CreditsYesButton : public CreditsAnswer {
 public:
-    KV_KIND(obj_watch_yes)
-    obj_watch_yes() : CreditsAnswer(1) { timerCount = 0; }
+    KV_KIND("obj_watch_yes")
+    CreditsYesButton() : CreditsAnswer(1) { timerCount = 0; }
 
 protected:
     void action() override;
 };
 
-class obj_watch_no : public CreditsAnswer {
+class CreditsNoButton : public CreditsAnswer {
 public:
-    KV_KIND(obj_watch_no)
-    obj_watch_no() : CreditsAnswer(0) {}
+    KV_KIND("obj_watch_no")
+    CreditsNoButton() : CreditsAnswer(0) {}
 
 protected:
     void action() override;

@@ -9,7 +9,7 @@ bool above(double a, double b) { return a > b + kEpsilon; }
 bool below(double a, double b) { return a < b - kEpsilon; }
 }  // namespace
 
-void btn_dancer_PAPA::dancerStep() {
+void Dancer::dancerStep() {
     if (bdance == 1) {
         if (above(scale, scmax))
             dsc = 1 - epsi;
@@ -37,6 +37,6 @@ void btn_dancer_PAPA::dancerStep() {
     }
 }
 
-void btn_dancer_PAPA::describe(FieldWriter& out) const { out.field("scale", scale); }
+void Dancer::describe(FieldWriter& out) const { out.field("scale", scale); }
 
 }  // namespace kv

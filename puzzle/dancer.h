@@ -5,9 +5,9 @@
 
 namespace kv {
 
-class btn_dancer_PAPA : public Obj {
+class Dancer : public Obj {
 public:
-    KV_KIND(btn_dancer_PAPA)
+    KV_KIND("btn_dancer_PAPA")
     void step() override { dancerStep(); }
     void describe(FieldWriter& out) const override;
     // Starts an inflation from the current scale.
@@ -28,10 +28,10 @@ public:
 };
 
 // The same animation without the pulse, settling quickly: what answer slots use.
-class btn_dancer_cross : public btn_dancer_PAPA {
+class SettlingDancer : public Dancer {
 public:
-    KV_KIND(btn_dancer_cross)
-    btn_dancer_cross() {
+    KV_KIND("btn_dancer_cross")
+    SettlingDancer() {
         bdance = 0;
         scmax = 1.02;
         scmin = 1;

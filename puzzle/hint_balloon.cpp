@@ -11,35 +11,35 @@ constexpr int kClose = 0;
 constexpr double kTextRoom = 170;
 }  // namespace
 
-hud_baloon_call::hud_baloon_call() {
+HintBalloon::HintBalloon() {
     sprite = "hud_baloon_call";
     frame = kTextFrame;
 }
 
-void hud_baloon_call::create() {
-    hud_baloon_smith_win::create();
+void HintBalloon::create() {
+    WinBalloon::create();
     msg = interfaceText(game(), "hintBalloon");
     startTimer(kClose, seconds(9));
 }
 
-void hud_baloon_call::step() {
+void HintBalloon::step() {
     if (G().Gcanplay != 1) close();
-    hud_baloon_smith_win::step();
+    WinBalloon::step();
 }
 
-void hud_baloon_call::timer(int n) {
+void HintBalloon::timer(int n) {
     if (n == kClose) close();
 }
 
-void hud_baloon_call::release() { close(); }
+void HintBalloon::release() { close(); }
 
-void hud_baloon_call::close() {
+void HintBalloon::close() {
     if (bend == 1) return;
     bend = 1;
     inflate();
 }
 
-void hud_baloon_call::draw(Canvas& canvas) {
+void HintBalloon::draw(Canvas& canvas) {
     drawSelf(canvas);
     if (frame != kTextFrame) return;
     TextStyle st = engine().textDefaults();

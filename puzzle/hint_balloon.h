@@ -6,10 +6,10 @@
 
 namespace kv {
 
-class hud_baloon_call : public hud_baloon_smith_win {
+class HintBalloon : public WinBalloon {
 public:
-    KV_KIND(hud_baloon_call)
-    hud_baloon_call();
+    KV_KIND("hud_baloon_call")
+    HintBalloon();
     void create() override;
     void step() override;
     void timer(int n) override;

@@ -49,8 +49,8 @@ void Countdown::describe(FieldWriter& out) const {
     out.field("verlo", verlo);
 }
 
-const Element* obj_timer2::button() const { return game().first<btn_call2>(); }
+const Element* FreeHintCountdown::button() const { return game().first<FreeHintButton>(); }
 
-const Element* obj_timer::button() const { return game().first<btn_call>(); }
+const Element* ClueCountdown::button() const { return game().first<ClueButton>(); }
 
 }  // namespace kv

@@ -29,20 +29,20 @@ private:
 };
 
 // The free letter hint's countdown.
-class obj_timer2 : public Countdown {
+class FreeHintCountdown : public Countdown {
 public:
-    KV_KIND(obj_timer2)
-    explicit obj_timer2(int frames = seconds(10)) : Countdown(frames) {}
+    KV_KIND("obj_timer2")
+    explicit FreeHintCountdown(int frames = seconds(10)) : Countdown(frames) {}
 
 protected:
     const Element* button() const override;
 };
 
 // The clue button's countdown, also used by the older hint variants.
-class obj_timer : public Countdown {
+class ClueCountdown : public Countdown {
 public:
-    KV_KIND(obj_timer)
-    explicit obj_timer(int frames = seconds(30)) : Countdown(frames) {}
+    KV_KIND("obj_timer")
+    explicit ClueCountdown(int frames = seconds(30)) : Countdown(frames) {}
 
 protected:
     const Element* button() const override;

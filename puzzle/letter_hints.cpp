@@ -31,16 +31,16 @@ std::optional<std::string> GAME_hint(Game& game) {
     if (g.Gcanplay != 1) return std::nullopt;
     std::vector<std::size_t> candidates;
     for (std::size_t i = 0; i < g.Gmat.size(); ++i)
-        if (auto* s = game.resolve<btn_input_done>(g.Gmat[i]); s && s->bdone == 0 && s->csel != s->c)
+        if (auto* s = game.resolve<AnswerSlot>(g.Gmat[i]); s && s->bdone == 0 && s->csel != s->c)
             candidates.push_back(i);
     if (candidates.empty()) return std::nullopt;
     const std::size_t pick =
         candidates[static_cast<std::size_t>(game.random().below(static_cast<int>(candidates.size())))];
-    btn_input_done& target = *game.resolve<btn_input_done>(g.Gmat[pick]);
+    AnswerSlot& target = *game.resolve<AnswerSlot>(g.Gmat[pick]);
     const std::string letter = target.c;
 
-    btn_input* tile = nullptr;
-    game.each<btn_input>([&](btn_input& t) {
+    LetterTile* tile = nullptr;
+    game.each<LetterTile>([&](LetterTile& t) {
         if (!tile && t.c == letter) tile = &t;
     });
     if (tile) {
@@ -48,11 +48,10 @@ std::optional<std::string> GAME_hint(Game& game) {
     } else {
         // The letter is on no tile: it sits wrongly in other slots, and they all give it up.
         for (std::uint64_t serial : g.Gmat)
-            if (auto* s = game.resolve<btn_input_done>(serial); s && s->csel == letter && s->c != letter)
-                s->csel.clear();
+            if (auto* s = game.resolve<AnswerSlot>(serial); s && s->csel == letter && s->c != letter) s->csel.clear();
     }
     if (!target.csel.empty()) {
-        auto* back = game.create<btn_input>(target.btntx, target.btnty);
+        auto* back = game.create<LetterTile>(target.btntx, target.btnty);
         back->c = target.csel;
         target.csel.clear();
     }
@@ -71,7 +70,7 @@ void HintButton::create() {
     if (family_.paid)
         startTimer(kPulse, seconds(10));
     else if (family_.countdown == HintFamily::Countdown::Own)
-        game().create<obj_timer2>(0, 0, helpt);
+        game().create<FreeHintCountdown>(0, 0, helpt);
 }
 
 void HintButton::lock(int frames) {
@@ -135,9 +134,9 @@ void HintButton::press() {
 void HintButton::use() {
     lock(helpt + family_.cooldownGrowth);
     if (family_.countdown == HintFamily::Countdown::Own) {
-        game().create<obj_timer2>(0, 0, helpt);
+        game().create<FreeHintCountdown>(0, 0, helpt);
     } else if (family_.countdown == HintFamily::Countdown::Clue) {
-        if (const btn_call* clue = game().first<btn_call>()) game().create<obj_timer>(0, 0, clue->helpt);
+        if (const ClueButton* clue = game().first<ClueButton>()) game().create<ClueCountdown>(0, 0, clue->helpt);
     }
     GAME_hint(game());
     game().playSound("sound_correct2");
@@ -146,8 +145,8 @@ void HintButton::use() {
 
 void HintButton::flipCountdown() {
     Countdown* c = nullptr;
-    if (family_.countdown == HintFamily::Countdown::Own) c = game().first<obj_timer2>();
-    if (family_.countdown == HintFamily::Countdown::Clue) c = game().first<obj_timer>();
+    if (family_.countdown == HintFamily::Countdown::Own) c = game().first<FreeHintCountdown>();
+    if (family_.countdown == HintFamily::Countdown::Clue) c = game().first<ClueCountdown>();
     if (c) c->flipSoon();
 }
 
@@ -173,9 +172,9 @@ void HintButton::describe(FieldWriter& out) const {
     out.field("scale", scale);
 }
 
-btn_call2::btn_call2() : HintButton(kFreeHint) { sprite = "btn_call2"; }
+FreeHintButton::FreeHintButton() : HintButton(kFreeHint) { sprite = "btn_call2"; }
 
-void btn_call2::timer(int n) {
+void FreeHintButton::timer(int n) {
     HintButton::timer(n);
     if (n != kUnlock || balloonChecked_) return;
     // The first unlock of a visit points a new player at the free letter,
@@ -183,14 +182,14 @@ void btn_call2::timer(int n) {
     balloonChecked_ = true;
     const GameState& g = G();
     const auto& marks = g.Ghat[static_cast<std::size_t>(g.category())];
-    if (g.Gcanplay != 1 || !hud_baloon_call::shownAtLevel(g.levelCounter())) return;
+    if (g.Gcanplay != 1 || !HintBalloon::shownAtLevel(g.levelCounter())) return;
     if (std::find(marks.begin(), marks.end(), 1) != marks.end()) return;
-    game().create<hud_baloon_call>(x + 184, y - 65);
+    game().create<HintBalloon>(x + 184, y - 65);
 }
 
-btn_callv4vc::btn_callv4vc() : HintButton(kPaidHint) { sprite = "btn_callv4vc"; }
+PaidHintButton::PaidHintButton() : HintButton(kPaidHint) { sprite = "btn_callv4vc"; }
 
-void btn_callv4vc::press() {
+void PaidHintButton::press() {
     GameState& g = G();
     if (g.Gcanplay != 1) return;
     if (calling == 0 && g.credits >= 1) {
@@ -207,7 +206,7 @@ void btn_callv4vc::press() {
     openCreditsDialog(game(), 2);
 }
 
-void btn_callv4vc::draw(Canvas& canvas) { drawCredits(canvas, "fntTitle", kBlack); }
+void PaidHintButton::draw(Canvas& canvas) { drawCredits(canvas, "fntTitle", kBlack); }
 
 call_resp2::call_resp2() : HintButton(kOldFreeHint) { sprite = "btn_call2"; }
 

@@ -29,11 +29,11 @@ struct HintFamily {
         None,
         Own,
         Clue
-    } countdown;  // obj_timer2 with the own cool-down, or obj_timer with the clue's
+    } countdown;  // FreeHintCountdown with the own cool-down, or ClueCountdown with the clue's
     bool paid;    // pulses first 10 s after set-up, not at its unlocks
 };
 
-class HintButton : public btn_dancer_cross {
+class HintButton : public SettlingDancer {
 public:
     void create() override;
     void timer(int n) override;
@@ -61,10 +61,10 @@ private:
 };
 
 // The free letter hint: 10 s locked, then 20 s, 30 s... within one visit.
-class btn_call2 : public HintButton {
+class FreeHintButton : public HintButton {
 public:
-    KV_KIND(btn_call2)
-    btn_call2();
+    KV_KIND("btn_call2")
+    FreeHintButton();
     void timer(int n) override;
 
 private:
@@ -73,10 +73,10 @@ private:
 
 // The paid letter hint: one credit a letter, the prize's deduction refunded;
 // without a credit it opens the credits dialog.
-class btn_callv4vc : public HintButton {
+class PaidHintButton : public HintButton {
 public:
-    KV_KIND(btn_callv4vc)
-    btn_callv4vc();
+    KV_KIND("btn_callv4vc")
+    PaidHintButton();
     void press() override;
     void draw(Canvas& canvas) override;
 };
@@ -84,13 +84,13 @@ public:
 // Two older variants of the free hint, on screens that also hold the clue button.
 class call_resp2 : public HintButton {
 public:
-    KV_KIND(call_resp2)
+    KV_KIND("call_resp2")
     call_resp2();
 };
 
 class btn_call2sss : public HintButton {
 public:
-    KV_KIND(btn_call2sss)
+    KV_KIND("btn_call2sss")
     btn_call2sss();
     void draw(Canvas& canvas) override;
 };

@@ -60,7 +60,7 @@ void LevelPicture::timer(int n) {
     GameState& g = G();
     if (n == kOpen) {
         g.image = k_;
-        game().create<obj_imgmedio>(kViewX, kViewY);
+        game().create<EnlargedPicture>(kViewX, kViewY);
         g.back = 2;
         g.click = 2;
         return;
@@ -88,7 +88,7 @@ void LevelPicture::describe(FieldWriter& out) const {
     out.field("scale", scale);
 }
 
-void obj_imgmedio::create() {
+void EnlargedPicture::create() {
     frame = levelPictureFrame(G().levelCounter(), G().image, frameCount());
     alpha = 0;
     scale = 2;
@@ -96,34 +96,34 @@ void obj_imgmedio::create() {
     setLevelPicturesVisible(game(), false);
 }
 
-void obj_imgmedio::step() {
+void EnlargedPicture::step() {
     if (alpha < 1 - kEpsilon) alpha = alpha + 0.1 >= 1 - kEpsilon ? 1 : alpha + 0.1;
 }
 
-void obj_imgmedio::releaseAnywhere() {
+void EnlargedPicture::releaseAnywhere() {
     if (!inKeepOpenRegion(engine().pointerX(), engine().pointerY())) close();
 }
 
-void obj_imgmedio::close() { closeEnlargedView(game()); }
+void EnlargedPicture::close() { closeEnlargedView(game()); }
 
 void closeEnlargedView(Game& game) {
     setLevelPicturesVisible(game, true);
     game.g.click = 1;
     game.g.back = 1;
-    game.destroyAll<obj_imgmedio>();
+    game.destroyAll<EnlargedPicture>();
 }
 
-void obj_imgmedio::describe(FieldWriter& out) const {
+void EnlargedPicture::describe(FieldWriter& out) const {
     out.field("frame", frame);
     out.field("alpha", alpha);
 }
 
-void obj_info::create() {
+void PictureInfoButton::create() {
     StandardButton::create();
     level_ = G().levelCounter();
 }
 
-void obj_info::action() {
+void PictureInfoButton::action() {
     const std::string text = attributionText(game(), G().Gtgcat, G().image, level_);
     if (!text.empty()) game().messageBox(text);
 }
@@ -144,25 +144,25 @@ std::string attributionText(const Game& game, int category, int picture, int lev
     return text;
 }
 
-void img_lvl_RESP::create() {
+void SinglePicture::create() {
     const GameState& g = G();
     sprite = g.Gcatimg[static_cast<std::size_t>(g.category())];
     frame = wrapFrame(4LL * g.levelCounter() - 100, frameCount());
     StandardButton::create();
 }
 
-void img_lvl_RESP::onPressed() {
+void SinglePicture::onPressed() {
     if (auto* f = game().first<img_recuadro1>()) f->scale = 0.9;
     G().click = 2;
 }
 
-void img_lvl_RESP::onRestored() {
+void SinglePicture::onRestored() {
     if (auto* f = game().first<img_recuadro1>()) f->scale = 1;
 }
 
-void img_lvl_RESP::action() {
+void SinglePicture::action() {
     G().image = 0;
-    game().create<obj_imgmedio>(kViewX, kVariantViewY);
+    game().create<EnlargedPicture>(kViewX, kVariantViewY);
     G().back = 2;
 }
 

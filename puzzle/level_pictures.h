@@ -6,7 +6,7 @@
 
 #include "core/game.h"
 #include "core/layers.h"
-#include "screens/standard_button.h"
+#include "widgets/standard_button.h"
 
 namespace kv {
 
@@ -29,19 +29,19 @@ public:
 };
 class img_recuadro1 : public PictureFrame {
 public:
-    KV_KIND(img_recuadro1)
+    KV_KIND("img_recuadro1")
 };
 class img_recuadro2 : public PictureFrame {
 public:
-    KV_KIND(img_recuadro2)
+    KV_KIND("img_recuadro2")
 };
 class img_recuadro3 : public PictureFrame {
 public:
-    KV_KIND(img_recuadro3)
+    KV_KIND("img_recuadro3")
 };
 class img_recuadro4 : public PictureFrame {
 public:
-    KV_KIND(img_recuadro4)
+    KV_KIND("img_recuadro4")
 };
 
 // One of the four pictures: a release on it plays a short pulse and then
@@ -70,30 +70,30 @@ private:
 
 class img_lvl : public LevelPicture {
 public:
-    KV_KIND(img_lvl)
+    KV_KIND("img_lvl")
     img_lvl() : LevelPicture(0) {}
 };
 class img_lvl_2 : public LevelPicture {
 public:
-    KV_KIND(img_lvl_2)
+    KV_KIND("img_lvl_2")
     img_lvl_2() : LevelPicture(1) {}
 };
 class img_lvl_3 : public LevelPicture {
 public:
-    KV_KIND(img_lvl_3)
+    KV_KIND("img_lvl_3")
     img_lvl_3() : LevelPicture(2) {}
 };
 class img_lvl_4 : public LevelPicture {
 public:
-    KV_KIND(img_lvl_4)
+    KV_KIND("img_lvl_4")
     img_lvl_4() : LevelPicture(3) {}
 };
 
 // The enlarged view of picture `image`, fading in at twice the size.
-class obj_imgmedio : public Obj {
+class EnlargedPicture : public Obj {
 public:
-    KV_KIND(obj_imgmedio)
-    obj_imgmedio() {
+    KV_KIND("obj_imgmedio")
+    EnlargedPicture() {
         sprite = kLevelStrip;
         depth = layer::kEnlargedPicture;
     }
@@ -110,10 +110,10 @@ public:
 
 // Shows the credit of the picture last enlarged. A release inside keeps it
 // pressed, so each later release shows the credit again until the pointer leaves.
-class obj_info : public StandardButton {
+class PictureInfoButton : public StandardButton {
 public:
-    KV_KIND(obj_info)
-    obj_info() {
+    KV_KIND("obj_info")
+    PictureInfoButton() {
         sprite = "sp_info";
         hitImage = "sp_info";
         keepsPressed = true;
@@ -129,10 +129,10 @@ private:
 };
 
 // A single picture that opens the same enlarged view; no screen places it.
-class img_lvl_RESP : public StandardButton {
+class SinglePicture : public StandardButton {
 public:
-    KV_KIND(img_lvl_RESP)
-    img_lvl_RESP() { hitImage = "sp_img_cata_0"; }
+    KV_KIND("img_lvl_RESP")
+    SinglePicture() { hitImage = "sp_img_cata_0"; }
     void create() override;
 
 protected:

@@ -4,9 +4,9 @@
 #include "content/interface_texts.h"
 #include "core/layers.h"
 #include "puzzle/win_panel.h"
-#include "screens/dialog_back_button.h"
-#include "screens/effects.h"
-#include "screens/win_panel_buttons.h"
+#include "widgets/dialog_back_button.h"
+#include "widgets/effects.h"
+#include "widgets/win_panel_buttons.h"
 
 namespace kv {
 
@@ -14,38 +14,38 @@ namespace {
 constexpr int kBackStateOpen = 6;
 
 void removeDialog(Game& game) {
-    game.destroyAll<btn_back2>();
-    game.destroyAll<obj_report>();
+    game.destroyAll<DialogBackButton>();
+    game.destroyAll<ReportDialogPanel>();
     game.destroyAll<ReportReason>();
-    game.destroyAll<obj_watch_fondo>();  // the win's own dim too: the panel stands clear afterwards
+    game.destroyAll<Backdrop>();  // the win's own dim too: the panel stands clear afterwards
 }
 }  // namespace
 
-void btn_report::action() { openReportDialog(game()); }
+void ReportButton::action() { openReportDialog(game()); }
 
 void openReportDialog(Game& game) {
-    game.destroyAll<btn_next>();
-    game.destroyAll<obj_repeat>();
-    game.createAt<obj_report>(kCentreX, 480, layer::kWinDialog);
+    game.destroyAll<NextButton>();
+    game.destroyAll<ReplayButton>();
+    game.createAt<ReportDialogPanel>(kCentreX, 480, layer::kWinDialog);
     // After the plate, at its order, so they draw over it.
     game.createAt<btn_report1>(kCentreX, 360, layer::kWinDialog);
     game.createAt<btn_report2>(kCentreX, 480, layer::kWinDialog);
     game.createAt<btn_report3>(kCentreX, 600, layer::kWinDialog);
-    game.create<obj_watch_fondo>(0, 0);
-    game.createAt<btn_back2>(kCentreX, 708, layer::kWinDialogBack);
+    game.create<Backdrop>(0, 0);
+    game.createAt<DialogBackButton>(kCentreX, 708, layer::kWinDialogBack);
     game.g.back = kBackStateOpen;
     setBackdropDepth(game, layer::kWinDialogDim);
-    game.destroyAll<btn_report>();
+    game.destroyAll<ReportButton>();
 }
 
 void closeReportDialog(Game& game, bool byBackKey) {
-    if (byBackKey) game.destroyAll<obj_repeat>();
+    if (byBackKey) game.destroyAll<ReplayButton>();
     removeDialog(game);
     rebuildWinPanelButtons(game);
     game.g.back = 1;
 }
 
-void obj_report::draw(Canvas& canvas) {
+void ReportDialogPanel::draw(Canvas& canvas) {
     drawSelf(canvas);
     TextStyle st = game().textDefaults();
     st.font = "fntTitle";

@@ -3,14 +3,14 @@
 // says a connection is needed) and brings the panel's buttons back. Nothing
 // is sent and nothing is saved.
 #pragma once
-#include "screens/button_captions.h"
+#include "widgets/button_captions.h"
 
 namespace kv {
 
-class btn_report : public CaptionedButton {
+class ReportButton : public CaptionedButton {
 public:
-    KV_KIND(btn_report)
-    btn_report() {
+    KV_KIND("btn_report")
+    ReportButton() {
         sprite = "spBTN_report";
         captionKey = "text17";
     }
@@ -20,10 +20,10 @@ protected:
 };
 
 // The dialog's plate and its title.
-class obj_report : public Obj {
+class ReportDialogPanel : public Obj {
 public:
-    KV_KIND(obj_report)
-    obj_report() { sprite = "obj_report"; }
+    KV_KIND("obj_report")
+    ReportDialogPanel() { sprite = "obj_report"; }
     void draw(Canvas& canvas) override;
 };
 
@@ -39,17 +39,17 @@ protected:
 
 class btn_report1 : public ReportReason {
 public:
-    KV_KIND(btn_report1)
+    KV_KIND("btn_report1")
     btn_report1() : ReportReason("text24") {}
 };
 class btn_report2 : public ReportReason {
 public:
-    KV_KIND(btn_report2)
+    KV_KIND("btn_report2")
     btn_report2() : ReportReason("text25") {}
 };
 class btn_report3 : public ReportReason {
 public:
-    KV_KIND(btn_report3)
+    KV_KIND("btn_report3")
     btn_report3() : ReportReason("text26") {}
 };
 

@@ -7,18 +7,18 @@
 
 namespace kv {
 
-hud_baloon_smith_win::hud_baloon_smith_win() {
+WinBalloon::WinBalloon() {
     sprite = "hud_baloon_smith_win";
     bdance = 0;
     depth = layer::kWinBalloon;
 }
 
-void hud_baloon_smith_win::create() {
+void WinBalloon::create() {
     alpha = 0.1;
     inflate();
 }
 
-void hud_baloon_smith_win::step() {
+void WinBalloon::step() {
     dancerStep();
     if (bend == 1) {
         alpha *= 0.6;
@@ -29,7 +29,7 @@ void hud_baloon_smith_win::step() {
     }
 }
 
-void hud_baloon_smith_win::describe(FieldWriter& out) const {
+void WinBalloon::describe(FieldWriter& out) const {
     out.field("scale", scale);
     out.field("alpha", alpha);
     out.field("bend", bend);

@@ -5,10 +5,10 @@
 
 namespace kv {
 
-class hud_baloon_smith_win : public btn_dancer_PAPA {
+class WinBalloon : public Dancer {
 public:
-    KV_KIND(hud_baloon_smith_win)
-    hud_baloon_smith_win();
+    KV_KIND("hud_baloon_smith_win")
+    WinBalloon();
     void create() override;
     void step() override;
     void describe(FieldWriter& out) const override;

@@ -3,15 +3,15 @@
 #include "core/layers.h"
 #include "puzzle/answer_board.h"
 #include "puzzle/win_balloon.h"
-#include "screens/effects.h"
+#include "widgets/effects.h"
 
 namespace kv {
 
 void GAME_win_check(Game& game) {
-    const hud_input_bck_MAMA* board = game.first<hud_input_bck_MAMA>();
+    const AnswerBoard* board = game.first<AnswerBoard>();
     if (!spellsWord(placedLetters(game), board ? board->txt : "")) return;
-    game.create<hud_baloon_smith_win>(kCentreX, 162);
-    game.create<obj_watch_fondo>(0, 0);
+    game.create<WinBalloon>(kCentreX, 162);
+    game.create<Backdrop>(0, 0);
     game.hooks.rowSolved();
     game.audio().stopMusic();
     game.playSound("sound_victory");

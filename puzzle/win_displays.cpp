@@ -22,31 +22,29 @@ void drawCoinPlate(Canvas& canvas, const Element& plate, double coinOffset, doub
     canvas.text(plate.x + textOffset, plate.y, text, st);
 }
 
-void hud_coin_red::draw(Canvas& canvas) {
-    drawCoinPlate(canvas, *this, 100, 5, score_, "fen_01", Color{128, 0, 0, 255});
-}
+void ScoreBadge::draw(Canvas& canvas) { drawCoinPlate(canvas, *this, 100, 5, score_, "fen_01", Color{128, 0, 0, 255}); }
 
-void hud_lvlno::create() { number_ = std::to_string(G().levelCounter() + 1); }
+void LevelNumber::create() { number_ = std::to_string(G().levelCounter() + 1); }
 
-void hud_lvlno::release() {
+void LevelNumber::release() {
     game().save().remove();
     game().restartGame();
 }
 
-void hud_lvlno::draw(Canvas& canvas) {
+void LevelNumber::draw(Canvas& canvas) {
     drawSelf(canvas);
     TextStyle st = engine().textDefaults();
     st.font = "fen_01";
     canvas.text(x, y, number_, st);
 }
 
-void smith_win::create() {
+void WinBanner::create() {
     targetX_ = x;
     targetY_ = y;
     x = -spriteWidth();
 }
 
-void smith_win::step() {
+void WinBanner::step() {
     const double dx = targetX_ - x, dy = targetY_ - y;
     const double d = std::hypot(dx, dy);
     if (d <= 31) return;  // stops where it is, short of the target

@@ -13,10 +13,10 @@ void drawCoinPlate(Canvas& canvas, const Element& plate, double coinOffset, doub
                    const std::string& font, Color color);
 
 // The score as it was when the badge was set up.
-class hud_coin_red : public Obj {
+class ScoreBadge : public Obj {
 public:
-    KV_KIND(hud_coin_red)
-    hud_coin_red() { sprite = "hud_coin_red"; }
+    KV_KIND("hud_coin_red")
+    ScoreBadge() { sprite = "hud_coin_red"; }
     void create() override { score_ = std::to_string(G().Gscore); }
     void draw(Canvas& canvas) override;
 
@@ -26,10 +26,10 @@ private:
 
 // The 1-based level number; a release on it wipes the save file and
 // starts the game afresh.
-class hud_lvlno : public Obj {
+class LevelNumber : public Obj {
 public:
-    KV_KIND(hud_lvlno)
-    hud_lvlno() { sprite = "hud_lvlno"; }
+    KV_KIND("hud_lvlno")
+    LevelNumber() { sprite = "hud_lvlno"; }
     void create() override;
     void release() override;
     void draw(Canvas& canvas) override;
@@ -39,10 +39,10 @@ private:
 };
 
 // Slides in from the left edge towards where it was placed.
-class smith_win : public Obj {
+class WinBanner : public Obj {
 public:
-    KV_KIND(smith_win)
-    smith_win() { sprite = "smith_win"; }
+    KV_KIND("smith_win")
+    WinBanner() { sprite = "smith_win"; }
     void create() override;
     void step() override;
 
@@ -51,10 +51,10 @@ private:
 };
 
 // Fades in to about 0.8.
-class hud_bck_win : public Obj {
+class WinBackdrop : public Obj {
 public:
-    KV_KIND(hud_bck_win)
-    hud_bck_win() { sprite = "hud_bck_win"; }
+    KV_KIND("hud_bck_win")
+    WinBackdrop() { sprite = "hud_bck_win"; }
     void create() override { alpha = 0.1; }
     void step() override {
         if (alpha < 0.8) alpha *= 1.3;

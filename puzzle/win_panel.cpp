@@ -10,15 +10,15 @@
 #include "puzzle/chapter_card.h"
 #include "puzzle/report_dialog.h"
 #include "puzzle/win_displays.h"
-#include "screens/win_panel_buttons.h"
+#include "widgets/win_panel_buttons.h"
 
 namespace kv {
 
 namespace {
 void createWinPanelButtons(Game& game) {
-    game.createAt<obj_repeat>(kCentreX, 666, layer::kWinPanel);
-    game.createAt<btn_report>(kCentreX, 776, layer::kWinPanel);
-    game.createAt<btn_next>(kCentreX, 886, layer::kWinPanel);
+    game.createAt<ReplayButton>(kCentreX, 666, layer::kWinPanel);
+    game.createAt<ReportButton>(kCentreX, 776, layer::kWinPanel);
+    game.createAt<NextButton>(kCentreX, 886, layer::kWinPanel);
 }
 }  // namespace
 
@@ -34,8 +34,8 @@ void GAME_win_do(Game& game) {
     g.Gwin = 1;
     g.Gprize = prizeFor(g);
     g.Gscore += g.Gprize + g.hinter;
-    game.createAt<hud_input_bck_MAMA>(0, 430, layer::kWinWord);  // its win form: the solved word
-    game.createAt<hud_coin_blue>(kCentreX, 556, layer::kWinPanel);
+    game.createAt<AnswerBoard>(0, 430, layer::kWinWord);  // its win form: the solved word
+    game.createAt<PrizeCounter>(kCentreX, 556, layer::kWinPanel);
     createWinPanelButtons(game);
     g.winr = 1;
     g.Gwin = 0;
@@ -62,36 +62,36 @@ void GAME_next_do(Game& game) {
 }
 
 void rebuildWinPanelButtons(Game& game) {
-    game.destroyAll<obj_repeat>();
+    game.destroyAll<ReplayButton>();
     createWinPanelButtons(game);
 }
 
 void removeWinPanelButtons(Game& game) {
-    game.destroyAll<btn_report>();
-    game.destroyAll<btn_next>();
-    game.destroyAll<obj_repeat>();
+    game.destroyAll<ReportButton>();
+    game.destroyAll<NextButton>();
+    game.destroyAll<ReplayButton>();
 }
 
-void hud_coin_blue::step() {
+void PrizeCounter::step() {
     const int award = G().Gprize + G().hinter;
     if (!visible || cp >= award) return;
     c += 5;
     if (c % 2 == 0) cp = std::min(award, cp + 5);
 }
 
-void hud_coin_blue::draw(Canvas& canvas) {
+void PrizeCounter::draw(Canvas& canvas) {
     // The prize counter uses whatever font is current.
     drawCoinPlate(canvas, *this, 80, 10, "+" + std::to_string(cp), engine().textDefaults().font, kWhite);
 }
 
-btn_next::btn_next() {
+NextButton::NextButton() {
     sprite = "spBTN_next";
     frame = 1;
     hitImage = "spBTN_next";
     captionKey = "text16";
 }
 
-void btn_next::create() {
+void NextButton::create() {
     StandardButton::create();
     onChapterScreen_ = game().onScreen(Screen::lvlWin);
     timerCount = onChapterScreen_ ? 20 : 5;
@@ -99,20 +99,20 @@ void btn_next::create() {
 
 // Enter is pressed and released as a finger would be; hidden until the
 // chapter card settles, NEXT takes no Enter before a tap could reach it.
-void btn_next::keyPressed(int key) {
+void NextButton::keyPressed(int key) {
     if (key == kKeyEnter) pressByKey();
 }
 
-void btn_next::keyReleased(int key) {
+void NextButton::keyReleased(int key) {
     if (key == kKeyEnter) releaseByKey();
 }
 
-void btn_next::onReleased() {
+void NextButton::onReleased() {
     if (!onChapterScreen_) return;
     leaveThroughCard(game());
 }
 
-void btn_next::action() {
+void NextButton::action() {
     GameState& g = G();
     if (onChapterScreen_) {
         game().gotoScreen(g.Gcatlvl[0] < kLevels ? Screen::lvl0 : Screen::lvlMap);
@@ -121,11 +121,11 @@ void btn_next::action() {
     // Back to the player's own language before moving on.
     g.idioma = g.lastidioma;
     g.winr = 0;
-    if (auto* words = game().first<obj_idioma2>()) words->startTimer(LevelTextTable::kApplyLanguage, 1);
+    if (auto* words = game().first<WordTable>()) words->startTimer(LevelTextTable::kApplyLanguage, 1);
     startTimer(kMoveOn, 2);
 }
 
-void btn_next::timer(int n) {
+void NextButton::timer(int n) {
     StandardButton::timer(n);
     if (n != kMoveOn) return;
     GameState& g = G();

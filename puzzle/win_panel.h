@@ -4,7 +4,7 @@
 #include <string>
 
 #include "core/game.h"
-#include "screens/button_captions.h"
+#include "widgets/button_captions.h"
 
 namespace kv {
 
@@ -29,10 +29,10 @@ void rebuildWinPanelButtons(Game& game);
 void removeWinPanelButtons(Game& game);
 
 // The prize counter: climbs by 5 every second frame to the award.
-class hud_coin_blue : public Obj {
+class PrizeCounter : public Obj {
 public:
-    KV_KIND(hud_coin_blue)
-    hud_coin_blue() { sprite = "hud_coin_blue"; }
+    KV_KIND("hud_coin_blue")
+    PrizeCounter() { sprite = "hud_coin_blue"; }
     void step() override;
     void draw(Canvas& canvas) override;
     void describe(FieldWriter& out) const override { out.field("cp", cp); }
@@ -42,10 +42,10 @@ public:
 };
 
 // NEXT, on the win panel and on the chapter screen. Enter presses it too.
-class btn_next : public CaptionedButton {
+class NextButton : public CaptionedButton {
 public:
-    KV_KIND(btn_next)
-    btn_next();
+    KV_KIND("btn_next")
+    NextButton();
     void create() override;
     void timer(int n) override;
     void keyPressed(int key) override;

@@ -42,7 +42,7 @@ TEST(WordTables, FirstFillLandsTwoFramesAfterStartUp) {
 TEST(WordTables, RefillUsesTheLanguageCurrentWhenTimerSevenFires) {
     test::Harness h;
     h.frames(3);
-    auto* words = h.find<obj_idioma2>();
+    auto* words = h.find<WordTable>();
     h.g().idioma = kFrench;
     words->startTimer(LevelTextTable::kApplyLanguage, 1);
     h.g().idioma = kDutch;  // changed again before it fires
@@ -58,7 +58,7 @@ TEST(WordTables, LanguageOutsideTheTableKeepsTheEntries) {
     test::Harness h;
     h.frames(3);
     h.g().idioma = 9;
-    h.find<obj_idioma2>()->startTimer(LevelTextTable::kApplyLanguage, 1);
+    h.find<WordTable>()->startTimer(LevelTextTable::kApplyLanguage, 1);
     h.frames(3);
     EXPECT_EQ(DB_query(h.game(), 0, 0), h.content.words[kEnglish][0]);
 }

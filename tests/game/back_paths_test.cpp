@@ -6,7 +6,7 @@
 
 #include <functional>
 
-#include "content/replay/language_buttons.h"
+#include "options/options_panel.h"
 #include "outreach/review_prompt.h"
 #include "puzzle/clue_hint.h"
 #include "puzzle/credits_dialog.h"
@@ -14,12 +14,12 @@
 #include "puzzle/level_pictures.h"
 #include "puzzle/report_dialog.h"
 #include "puzzle/win_panel.h"
-#include "screens/back_button.h"
-#include "screens/dialog_back_button.h"
-#include "screens/effects.h"
-#include "screens/options/options_panel.h"
-#include "screens/win_panel_buttons.h"
+#include "replay/language_buttons.h"
 #include "support/harness.h"
+#include "widgets/back_button.h"
+#include "widgets/dialog_back_button.h"
+#include "widgets/effects.h"
+#include "widgets/win_panel_buttons.h"
 
 namespace kv {
 namespace {
@@ -54,7 +54,7 @@ TEST(BackPaths, EachStateAnswersOnlyThePathsItsTableGives) {
              h.tapAt(*h.find<img_lvl>());
              h.frames(5);
          },
-         [](test::Harness& h) { return h.find<obj_imgmedio>() != nullptr; }, kBackKey,
+         [](test::Harness& h) { return h.find<EnlargedPicture>() != nullptr; }, kBackKey,
          [](test::Harness& h, Path) {
              EXPECT_TRUE(h.find<img_lvl>()->visible);
              EXPECT_EQ(h.g().click, 1);
@@ -62,10 +62,10 @@ TEST(BackPaths, EachStateAnswersOnlyThePathsItsTableGives) {
         {3,
          [](test::Harness& h) {
              h.toPuzzle();
-             h.tapAt(*h.find<obj_options>());
+             h.tapAt(*h.find<OptionsGear>());
              h.frames(2);
          },
-         [](test::Harness& h) { return h.find<obj_optionsc>() != nullptr; }, kBackKey,
+         [](test::Harness& h) { return h.find<OptionsPanelPlate>() != nullptr; }, kBackKey,
          [](test::Harness& h, Path) {
              EXPECT_EQ(h.g().Gcanplay, 1);
              EXPECT_EQ(h.g().back, 1);
@@ -73,39 +73,39 @@ TEST(BackPaths, EachStateAnswersOnlyThePathsItsTableGives) {
         {4,
          [](test::Harness& h) {
              h.toPuzzle();
-             h.tapAt(*h.find<btn_callv4vc>());
+             h.tapAt(*h.find<PaidHintButton>());
          },
-         [](test::Harness& h) { return h.find<obj_watch_cartel>() != nullptr; }, kBackKey},
+         [](test::Harness& h) { return h.find<CreditsDialogPanel>() != nullptr; }, kBackKey},
         {5,
          [](test::Harness& h) {
              h.toPuzzle();
              h.frames(seconds(30));
-             h.tapAt(*h.find<btn_call>());
+             h.tapAt(*h.find<ClueButton>());
              h.frames(3);
          },
-         [](test::Harness& h) { return h.find<obj_pista>() != nullptr; }, kBackKey},
+         [](test::Harness& h) { return h.find<CluePopup>() != nullptr; }, kBackKey},
         {7,
          [](test::Harness& h) {
              h.toPuzzle();
              win(h);
-             h.tapAt(*h.find<obj_repeat>());
+             h.tapAt(*h.find<ReplayButton>());
              h.frames(5);
          },
          [](test::Harness& h) { return h.find<LanguageButton>() != nullptr; }, kBackKey | kDialogBack,
          [](test::Harness& h, Path p) {
-             EXPECT_EQ(h.find<obj_watch_fondo>()->depth, p == kBackKey ? -13 : -10);
-             EXPECT_EQ(h.find<btn_next>()->y, 886);
-             EXPECT_NE(h.find<obj_repeat>(), nullptr);
-             EXPECT_EQ(h.find<btn_back2>(), nullptr);
+             EXPECT_EQ(h.find<Backdrop>()->depth, p == kBackKey ? -13 : -10);
+             EXPECT_EQ(h.find<NextButton>()->y, 886);
+             EXPECT_NE(h.find<ReplayButton>(), nullptr);
+             EXPECT_EQ(h.find<DialogBackButton>(), nullptr);
              EXPECT_EQ(h.g().back, 1);
          }},
         {8,
          [](test::Harness& h) {
              h.frames(3);
-             h.tapAt(*h.find<obj_options>());
+             h.tapAt(*h.find<OptionsGear>());
              h.frames(2);
          },
-         [](test::Harness& h) { return h.find<obj_optionsc>() != nullptr; }, kBackKey,
+         [](test::Harness& h) { return h.find<OptionsPanelPlate>() != nullptr; }, kBackKey,
          [](test::Harness& h, Path) { EXPECT_EQ(h.g().back, 0); }},
         {9,
          [](test::Harness& h) {
@@ -113,14 +113,14 @@ TEST(BackPaths, EachStateAnswersOnlyThePathsItsTableGives) {
              h.g().review = 10;
              win(h);
          },
-         [](test::Harness& h) { return h.find<oQuestionR>() != nullptr; }, kBackKey,
+         [](test::Harness& h) { return h.find<ReviewPrompt>() != nullptr; }, kBackKey,
          [](test::Harness& h, Path) {
              EXPECT_EQ(h.g().review, 1);
              EXPECT_NE(h.saveFile().find("review=1"), std::string::npos);
              EXPECT_EQ(h.find<RatingStar>(), nullptr);
              EXPECT_EQ(h.g().back, 0);
              h.frames(15 - 5);
-             EXPECT_NE(h.find<btn_next>(), nullptr);
+             EXPECT_NE(h.find<NextButton>(), nullptr);
          }},
     };
     for (const Case& c : cases)
@@ -136,11 +136,11 @@ TEST(BackPaths, EachStateAnswersOnlyThePathsItsTableGives) {
                 // The buttons read the state when their timer fires; a tap
                 // would also be a release or a hold outside what is open.
                 case kScreenBack:
-                    h.find<btn_back>()->startTimer(StandardButton::kActionTimer, 1);
+                    h.find<BackButton>()->startTimer(StandardButton::kActionTimer, 1);
                     break;
                 case kDialogBack:
-                    if (!h.find<btn_back2>()) h.game().create<btn_back2>(290, 1000);
-                    h.find<btn_back2>()->startTimer(StandardButton::kActionTimer, 1);
+                    if (!h.find<DialogBackButton>()) h.game().create<DialogBackButton>(290, 1000);
+                    h.find<DialogBackButton>()->startTimer(StandardButton::kActionTimer, 1);
                     break;
             }
             h.frames(5);

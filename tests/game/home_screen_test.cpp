@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "outreach/home_links.h"
-#include "screens/back_button.h"
 #include "support/harness.h"
+#include "widgets/back_button.h"
 
 namespace kv {
 namespace {
@@ -11,8 +11,8 @@ namespace {
 TEST(HomeScreen, LinkButtonsOpenTheirAddressesAndTheGameStays) {
     test::Harness h(test::HarnessOptions().lang("it"));
     h.frames(3);
-    EXPECT_EQ(h.find<oPrivPolicy>()->frame, kItalian);
-    h.tapAt(*h.find<oPrivPolicy>());
+    EXPECT_EQ(h.find<PrivacyPolicyButton>()->frame, kItalian);
+    h.tapAt(*h.find<PrivacyPolicyButton>());
     h.frames(1);
     h.tapAt(*h.find<oRedF>());
     h.frames(2);
@@ -27,12 +27,12 @@ TEST(HomeScreen, BackButtonShowsItsSecondImageAndLeavesThePuzzleForHome) {
     test::Harness h;
     h.frames(3);
     EXPECT_EQ(h.g().back, 0);
-    EXPECT_EQ(h.find<btn_back>()->frame, 1);
-    h.tapAt(*h.find<btn_back>());
+    EXPECT_EQ(h.find<BackButton>()->frame, 1);
+    h.tapAt(*h.find<BackButton>());
     h.frames(5);
     EXPECT_EQ(h.game().screen(), "lvlMap");  // state 0: nothing
     h.toPuzzle();
-    h.tapAt(*h.find<btn_back>());
+    h.tapAt(*h.find<BackButton>());
     h.frames(3);
     EXPECT_EQ(h.game().screen(), "lvlMap");
     EXPECT_EQ(h.audio.music, "");
@@ -42,7 +42,7 @@ TEST(HomeScreen, BackButtonShowsItsSecondImageAndLeavesThePuzzleForHome) {
 TEST(HomeScreen, BackButtonDoesNothingWhilePlayIsClosed) {
     test::Harness h;
     h.toPuzzle();
-    btn_back& back = *h.find<btn_back>();
+    BackButton& back = *h.find<BackButton>();
     h.g().Gcanplay = 0;  // as under a dialog
     h.tapAt(back);
     h.frames(5);

@@ -19,7 +19,7 @@ namespace {
 // Counts what reaches it, and asks for the boxes it is given when its timer 0 fires.
 class Probe : public Element {
 public:
-    KV_KIND(Probe)
+    KV_KIND("Probe")
     void step() override { ++steps; }
     void timer(int) override {
         ++timers;
@@ -36,7 +36,7 @@ public:
 std::string row(test::Harness& h) {
     std::string out;
     for (auto serial : h.g().Gmat)
-        if (auto* s = h.game().resolve<btn_input_done>(serial)) out += s->csel.empty() ? "_" : s->csel;
+        if (auto* s = h.game().resolve<AnswerSlot>(serial)) out += s->csel.empty() ? "_" : s->csel;
     return out;
 }
 
@@ -47,18 +47,18 @@ struct BoxOnPuzzle {
     std::string word;
     BoxOnPuzzle() {
         h.toPuzzle();
-        word = h.find<hud_input_bck_MAMA>()->txt;
+        word = h.find<AnswerBoard>()->txt;
         probe = h.game().create<Probe>(0, 0);
         // The credit is of the picture last opened.
         h.tapAt(*h.find<img_lvl_2>());
         h.frames(5);
         h.tap(300, 700);
-        h.tapAt(*h.find<obj_info>());
+        h.tapAt(*h.find<PictureInfoButton>());
         h.frames(5);
     }
     // The tile with the answer's first letter, where a tap would place it.
-    btn_input* firstTile() {
-        for (btn_input* t : h.all<btn_input>())
+    LetterTile* firstTile() {
+        for (LetterTile* t : h.all<LetterTile>())
             if (t->c == word.substr(0, 1)) return t;
         return nullptr;
     }

@@ -68,8 +68,8 @@ TEST(StartUp, DeviceLanguageChoosesTheStartingLanguage) {
         h.frames(3);
         EXPECT_EQ(h.g().idioma, c.idioma) << c.code;
         EXPECT_EQ(h.g().lastidioma, c.idioma) << c.code;
-        EXPECT_EQ(h.find<obj_idioma2>()->language(), c.idioma) << c.code;
-        EXPECT_EQ(h.find<obj_idioma3>()->language(), c.idioma) << c.code;
+        EXPECT_EQ(h.find<WordTable>()->language(), c.idioma) << c.code;
+        EXPECT_EQ(h.find<ClueTable>()->language(), c.idioma) << c.code;
     }
 }
 
@@ -88,7 +88,7 @@ TEST(StartUp, EnteringTheStartScreenAgainResetsMemoryAndRereadsTheFile) {
     EXPECT_EQ(h.g().Ghat[2][4], 0);
     EXPECT_EQ(h.g().Gcatlvl[0], 3);
     EXPECT_EQ(h.g().idioma, kItalian);  // the language stays until the game restarts
-    EXPECT_EQ(h.game().count<obj_idioma2>(), 1);
+    EXPECT_EQ(h.game().count<WordTable>(), 1);
 }
 
 TEST(StartUp, GameRestartChoosesTheLanguageAgain) {
@@ -98,8 +98,8 @@ TEST(StartUp, GameRestartChoosesTheLanguageAgain) {
     h.game().restartGame();
     h.frames(3);
     EXPECT_EQ(h.g().idioma, kPortuguese);
-    EXPECT_EQ(h.game().count<obj_idioma2>(), 1);
-    EXPECT_EQ(h.game().count<obj_idioma3>(), 1);
+    EXPECT_EQ(h.game().count<WordTable>(), 1);
+    EXPECT_EQ(h.game().count<ClueTable>(), 1);
 }
 
 TEST(StartUp, ScreenControllersSetTheirStateAndTheDevice) {

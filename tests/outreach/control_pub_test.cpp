@@ -7,8 +7,8 @@
 #include "outreach/review_prompt.h"
 #include "platform/desktop_ads.h"
 #include "puzzle/win_panel.h"
-#include "screens/effects.h"
 #include "support/harness.h"
+#include "widgets/effects.h"
 
 namespace kv {
 namespace {
@@ -27,7 +27,7 @@ TEST(ControlPub, StartsTheServiceOnAndroidAndWindowsOnly) {
         h.frames(3);
         const bool served = std::string(system) == "Android" || std::string(system) == "Windows";
         EXPECT_EQ(h.ads.calls, served ? expected : Calls{}) << system;
-        auto* pub = h.find<obj_control_pub>();
+        auto* pub = h.find<AdvertisingControl>();
         ASSERT_NE(pub, nullptr);
         EXPECT_EQ(pub->privurl.empty(), !served) << system;
         EXPECT_EQ(pub->gurl, h.game().settings.gurl);
@@ -84,7 +84,7 @@ TEST(ControlPub, ReviewCounterClimbsEachMinuteOnlyWhenItStartedAboveZero) {
     test::Harness zero;
     zero.frames(seconds(60) + 5);
     EXPECT_EQ(zero.g().review, 0);
-    EXPECT_FALSE(zero.find<obj_control_pub>()->timerRunning(obj_control_pub::kReviewMinute));
+    EXPECT_FALSE(zero.find<AdvertisingControl>()->timerRunning(AdvertisingControl::kReviewMinute));
     zero.g().review = 1;  // set later in the run: stays stopped
     zero.frames(seconds(60));
     EXPECT_EQ(zero.g().review, 1);
@@ -111,13 +111,13 @@ TEST(ControlPub, WinTimeLeadsToThePromptOnlyWhenDueAndOnline) {
         h.toPuzzle();
         ASSERT_TRUE(h.solve());
         h.frames(seconds(1.5));
-        EXPECT_EQ(h.game().count<oQuestionR>() + h.game().count<btn_next>(), 0);
+        EXPECT_EQ(h.game().count<ReviewPrompt>() + h.game().count<NextButton>(), 0);
         h.frames(1);
-        EXPECT_EQ(h.game().count<oQuestionR>(), c.prompt ? 1 : 0) << c.review << c.online;
-        EXPECT_EQ(h.game().count<btn_next>(), c.prompt ? 0 : 1);
+        EXPECT_EQ(h.game().count<ReviewPrompt>(), c.prompt ? 1 : 0) << c.review << c.online;
+        EXPECT_EQ(h.game().count<NextButton>(), c.prompt ? 0 : 1);
         if (c.prompt) {
-            EXPECT_EQ(h.find<oQuestionR>()->depth, -999002);
-            EXPECT_EQ(h.game().count<obj_watch_fondo>(), 2);
+            EXPECT_EQ(h.find<ReviewPrompt>()->depth, -999002);
+            EXPECT_EQ(h.game().count<Backdrop>(), 2);
             EXPECT_EQ(h.g().back, 9);
         }
     }

@@ -94,9 +94,9 @@ TEST(MoreGames, TenGamesWithThisOneShowNineRowsThatScrollFromZeroTo840) {
     // Nothing is shown until the last game's picture is in; the spinner turns meanwhile.
     p.answerPictures({0, 1, 2, 3, 4, 5, 6, 7, 8});
     EXPECT_TRUE(p.namesDrawn().empty());
-    EXPECT_NE(p.h.find<obj_loading>(), nullptr);
+    EXPECT_NE(p.h.find<LoadingSpinner>(), nullptr);
     p.answerPictures({9});
-    EXPECT_EQ(p.h.find<obj_loading>(), nullptr);
+    EXPECT_EQ(p.h.find<LoadingSpinner>(), nullptr);
     EXPECT_EQ(p.namesDrawn(), (std::vector<std::string>{"G0", "G1", "G2", "G4", "G5", "G6", "G7", "G8", "G9"}));
     // Row 3 is G4 now, at the fourth row's place.
     for (const auto& c : p.h.draw().calls()) {
@@ -105,7 +105,7 @@ TEST(MoreGames, TenGamesWithThisOneShowNineRowsThatScrollFromZeroTo840) {
         }
     }
 
-    auto* view = p.h.find<obj_view>();
+    auto* view = p.h.find<MoreGamesScroller>();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->bound(), 840);
     p.h.press(290, 900);
@@ -137,7 +137,7 @@ TEST(MoreGames, FiveGamesDoNotScroll) {
     p.toMoreGames();
     p.answerFeed(feedOf({"A", "B", "C", "D", "E"}));
     p.answerPictures(p.all(5));
-    auto* view = p.h.find<obj_view>();
+    auto* view = p.h.find<MoreGamesScroller>();
     ASSERT_NE(view, nullptr);
     p.h.press(290, 900);
     p.h.move(290, 100);
@@ -149,7 +149,7 @@ TEST(MoreGames, AReleaseCloserThanTheIconsWidthOpensItsGameADragsEndToo) {
     p.toMoreGames();
     p.answerFeed(feedOf({"A", "B", "C", "D", "E", "F", "G", "H"}));
     p.answerPictures(p.all(8));
-    auto* page = p.h.find<oMoreGames>();
+    auto* page = p.h.find<MoreGamesPage>();
     const int w = p.h.game().sprites().find("sPlay")->width;
     const double cx = page->iconCentreX(), cy = page->iconCentreY(1);
     p.h.tap(cx - w, cy);  // exactly w away
@@ -161,7 +161,7 @@ TEST(MoreGames, AReleaseCloserThanTheIconsWidthOpensItsGameADragsEndToo) {
     p.h.press(100, 700);
     p.h.move(100, 524);
     p.h.release(cx, cy);
-    EXPECT_EQ(p.h.find<obj_view>()->top, 176);
+    EXPECT_EQ(p.h.find<MoreGamesScroller>()->top, 176);
     EXPECT_EQ(p.h.device.opened, (std::vector<std::string>{"https://store.test/C"}));
 }
 
@@ -172,7 +172,7 @@ TEST(MoreGames, AnAddressTheDeviceMayNotOpenIsRefused) {
         "<moreGames><game><gameName>X</gameName><gameImage>i</gameImage>"
         "<gameURL>file:///etc/passwd</gameURL></game></moreGames>");
     p.answerPictures({0});
-    auto* page = p.h.find<oMoreGames>();
+    auto* page = p.h.find<MoreGamesPage>();
     p.h.tap(page->iconCentreX(), page->iconCentreY(0));
     EXPECT_TRUE(p.h.device.opened.empty());
     EXPECT_EQ(p.h.device.refused, (std::vector<std::string>{"file:///etc/passwd"}));
@@ -255,7 +255,7 @@ TEST(DailyGame, ShowsTheGameAndItsBadgeOpensItWithStrictBounds) {
     }
     EXPECT_TRUE(badge);
     EXPECT_TRUE(picture);
-    EXPECT_EQ(p.h.find<obj_loading>(), nullptr);
+    EXPECT_EQ(p.h.find<LoadingSpinner>(), nullptr);
     for (auto [x, y] : {std::pair{145.0, 760.0}, {290.0, 714.0}, {435.0, 760.0}, {290.0, 806.0}}) p.h.tap(x, y);
     EXPECT_TRUE(p.h.device.opened.empty());
     EXPECT_EQ(p.h.game().screen(), "room_pub");

@@ -5,8 +5,8 @@
 
 #include "outreach/control_pub.h"
 #include "puzzle/win_panel.h"
-#include "screens/effects.h"
 #include "support/harness.h"
+#include "widgets/effects.h"
 
 namespace kv {
 namespace {
@@ -16,7 +16,7 @@ void toPrompt(test::Harness& h) {
     h.toPuzzle();
     ASSERT_TRUE(h.solve());
     h.frames(1 + seconds(1.5));
-    ASSERT_NE(h.find<oQuestionR>(), nullptr);
+    ASSERT_NE(h.find<ReviewPrompt>(), nullptr);
 }
 
 template <class T>
@@ -40,7 +40,7 @@ TEST(ReviewPrompt, StarsLeadToTheirFollowUpAndTheAnswerDecidesTheCounterAndTheLi
     for (const auto& c : cases) {
         test::Harness h(test::HarnessOptions().saved("[GLOBALES]\nreview=10\n"));
         toPrompt(h);
-        auto* prompt = h.find<oQuestionR>();
+        auto* prompt = h.find<ReviewPrompt>();
         EXPECT_EQ(h.game().count<RatingStar>(), 5);
         EXPECT_EQ(h.find<oStar3>()->x, 290);
         EXPECT_EQ(h.find<oStar5>()->x, 440);
@@ -72,19 +72,19 @@ TEST(ReviewPrompt, StarsLeadToTheirFollowUpAndTheAnswerDecidesTheCounterAndTheLi
             tapButton<oYes>(h);
         else
             tapButton<oNo>(h);
-        EXPECT_EQ(h.game().count<oQuestionR>() + h.game().count<ReviewAnswer>(), 0);
+        EXPECT_EQ(h.game().count<ReviewPrompt>() + h.game().count<ReviewAnswer>(), 0);
         EXPECT_EQ(h.g().review, c.review);
         EXPECT_NE(h.saveFile().find("review=" + std::to_string(c.review)), std::string::npos);
         EXPECT_EQ(h.g().back, 0);
-        for (auto* b : h.all<obj_watch_fondo>()) EXPECT_EQ(b->depth, -2001);
+        for (auto* b : h.all<Backdrop>()) EXPECT_EQ(b->depth, -2001);
         std::vector<std::string> opened;
         if (c.mail) opened.push_back(h.game().settings.mailurl);
         if (c.store) opened.push_back(h.game().settings.gurl);
         EXPECT_EQ(h.device.opened, opened) << c.stars;
         // The win panel comes 10 frames after the answer.
-        EXPECT_EQ(h.game().count<btn_next>(), 0);
+        EXPECT_EQ(h.game().count<NextButton>(), 0);
         h.frames(10);
-        EXPECT_EQ(h.game().count<btn_next>(), 1);
+        EXPECT_EQ(h.game().count<NextButton>(), 1);
         EXPECT_EQ(h.g().Gcatlvl[0], 1);
     }
 }

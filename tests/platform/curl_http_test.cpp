@@ -212,7 +212,7 @@ struct LivePage {
 TEST(CurlHttp, TheMoreGamesPageShowsWhatALocalServerServes) {
     Server server;
     LivePage p(server.base());
-    auto* page = p.h.find<oMoreGames>();
+    auto* page = p.h.find<MoreGamesPage>();
     ASSERT_NE(page, nullptr);
     ASSERT_TRUE(p.runUntil([&] {
         for (const FeedEntry& e : page->feed().entries)
@@ -236,11 +236,11 @@ TEST(CurlHttp, AFailedFeedShowsNothingAndTheSpinnerStillReturnsHome) {
     for (const char* path : {"/500/", "/stall/", "/endless/", "/truncated/"}) {
         // The page asks for moregames.html under the server address it is given.
         LivePage p(server.base() + path);
-        auto* page = p.h.find<oMoreGames>();
+        auto* page = p.h.find<MoreGamesPage>();
         ASSERT_NE(page, nullptr);
         ASSERT_TRUE(p.runUntil([&] { return page->answered(); })) << path;
         EXPECT_FALSE(page->loaded()) << path;
-        EXPECT_NE(p.h.find<obj_loading>(), nullptr) << path;
+        EXPECT_NE(p.h.find<LoadingSpinner>(), nullptr) << path;
         p.h.frames(seconds(10));
         EXPECT_EQ(p.h.game().screen(), "lvlMap") << path;
     }

@@ -16,7 +16,7 @@ std::vector<std::string> journal;
 
 class Probe : public Element {
 public:
-    KV_KIND(Probe)
+    KV_KIND("Probe")
     explicit Probe(std::string n = "p") : name(std::move(n)) { sprite = "box"; }
     void timer(int n) override { journal.push_back(name + ".timer" + std::to_string(n)); }
     void press() override { journal.push_back(name + ".press"); }
@@ -35,14 +35,14 @@ public:
 
 class SubProbe : public Probe {
 public:
-    KV_KIND(SubProbe)
+    KV_KIND("SubProbe")
     SubProbe() : Probe("sub") {}
 };
 
 // Starts another probe's timer with 1 from inside the timer phase.
 class Starter : public Element {
 public:
-    KV_KIND(Starter)
+    KV_KIND("Starter")
     void timer(int) override { target->startTimer(0, 1); }
     Element* target = nullptr;
 };

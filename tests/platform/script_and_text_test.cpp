@@ -29,7 +29,7 @@ TEST(Script, ParsesCommandsAndRejectsBadOnes) {
 // Records the keys and text an element receives, in order.
 class KeyProbe : public Element {
 public:
-    KV_KIND(key_probe)
+    KV_KIND("key_probe")
     void keyPressed(int key) override { seen.push_back("down " + std::to_string(key)); }
     void keyReleased(int key) override { seen.push_back("up " + std::to_string(key)); }
     void textTyped(const std::string& text) override { seen.push_back("text " + text); }

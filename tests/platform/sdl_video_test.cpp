@@ -428,7 +428,7 @@ TEST(SdlVideo, MeasuredTextFollowsLengthWrappingBreaksAndScale) {
 // Records the input an element receives.
 class InputProbe : public Element {
 public:
-    KV_KIND(input_probe)
+    KV_KIND("input_probe")
     void keyPressed(int key) override { keys.push_back(key); }
     void keyReleased(int key) override { keys.push_back(-key); }
     void textTyped(const std::string& t) override { text += t; }

@@ -10,8 +10,8 @@
 #include "content/text_case.h"
 #include "content/word_tables.h"
 #include "puzzle/win_balloon.h"
-#include "screens/effects.h"
 #include "support/harness.h"
+#include "widgets/effects.h"
 
 namespace kv {
 namespace {
@@ -26,7 +26,7 @@ test::HarnessOptions withWord(const std::string& word, const std::string& lang =
 
 std::multiset<std::string> tileLetters(test::Harness& h) {
     std::multiset<std::string> out;
-    for (auto* t : h.all<btn_input>()) out.insert(t->c);
+    for (auto* t : h.all<LetterTile>()) out.insert(t->c);
     return out;
 }
 
@@ -49,7 +49,7 @@ TEST(AnswerBoard, SlotRowIsCentredAndShrinksToFitTheWidth) {
         h.toPuzzle();
         auto s = h.slots();
         ASSERT_EQ(s.size(), c.word.size());
-        EXPECT_EQ(h.find<hud_input_bck_MAMA>()->l, static_cast<int>(c.word.size()));
+        EXPECT_EQ(h.find<AnswerBoard>()->l, static_cast<int>(c.word.size()));
         for (std::size_t k = 0; k < s.size(); ++k) {
             EXPECT_NEAR(s[k]->x, c.first + c.pitch * k, 1e-9) << c.word << " slot " << k;
             EXPECT_NEAR(s[k]->sc, c.scale, 1e-9);
@@ -63,7 +63,7 @@ TEST(AnswerBoard, SlotRowIsCentredAndShrinksToFitTheWidth) {
 TEST(AnswerBoard, TwelveTilesInTwoRowsHoldTheWordAndFillersOfTheLanguage) {
     test::Harness h(withWord("Straße", "de", kGerman));
     h.toPuzzle();
-    auto tiles = h.all<btn_input>();
+    auto tiles = h.all<LetterTile>();
     ASSERT_EQ(tiles.size(), 12u);
     const double p = 90, q = 96, x0 = (580 - 6 * p) / 2 + p / 72;
     std::set<std::pair<double, double>> places;
@@ -86,7 +86,7 @@ TEST(AnswerBoard, ATwelveLetterWordFillsEveryTileAndTheShuffleDependsOnTheSeed) 
         test::Harness h(o);
         h.toPuzzle();
         std::vector<std::string> order;
-        for (auto* t : h.all<btn_input>()) order.push_back(t->c);
+        for (auto* t : h.all<LetterTile>()) order.push_back(t->c);
         EXPECT_EQ(std::multiset<std::string>(order.begin(), order.end()),
                   (std::multiset<std::string>{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"}));
         orders.insert(order);
@@ -109,15 +109,15 @@ TEST(AnswerBoard, ReleasedTileFillsTheFirstEmptySlotAndAPressedSlotGivesItBack) 
     h.toPuzzle();
     h.g().sonido = 1;  // start-up read it from the (empty) save file
     auto* tile = [&] {
-        for (auto* t : h.all<btn_input>())
+        for (auto* t : h.all<LetterTile>())
             if (t->c == "O") return t;
-        return static_cast<btn_input*>(nullptr);
+        return static_cast<LetterTile*>(nullptr);
     }();
     ASSERT_NE(tile, nullptr);
     const double tx = tile->x, ty = tile->y;
     ASSERT_TRUE(h.tapTile("O"));  // duplicate letters go to the first empty slot, whatever it is
     EXPECT_EQ(h.row(), "O___");
-    EXPECT_EQ(h.game().count<btn_input>(), 11);
+    EXPECT_EQ(h.game().count<LetterTile>(), 11);
     EXPECT_EQ(h.slots()[0]->binflate, 1);
     EXPECT_EQ(h.slots()[0]->btntx, tx);
     EXPECT_EQ(h.audio.played.back(), "sound_button2");
@@ -127,11 +127,11 @@ TEST(AnswerBoard, ReleasedTileFillsTheFirstEmptySlotAndAPressedSlotGivesItBack) 
     tapSlot(h, 0);
     EXPECT_EQ(h.row(), "_N__");
     EXPECT_EQ(h.audio.played.back(), "sound_button3");
-    auto tiles = h.all<btn_input>();
-    EXPECT_TRUE(
-        std::any_of(tiles.begin(), tiles.end(), [&](btn_input* t) { return t->c == "O" && t->x == tx && t->y == ty; }));
+    auto tiles = h.all<LetterTile>();
+    EXPECT_TRUE(std::any_of(tiles.begin(), tiles.end(),
+                            [&](LetterTile* t) { return t->c == "O" && t->x == tx && t->y == ty; }));
     tapSlot(h, 0);  // empty: nothing happens
-    EXPECT_EQ(h.game().count<btn_input>(), 11);
+    EXPECT_EQ(h.game().count<LetterTile>(), 11);
 }
 
 TEST(AnswerBoard, AFullRowWithAWrongLetterGivesNoSignalAndPlayGoesOn) {
@@ -140,11 +140,11 @@ TEST(AnswerBoard, AFullRowWithAWrongLetterGivesNoSignalAndPlayGoesOn) {
     ASSERT_TRUE(h.tapTile("B"));
     ASSERT_TRUE(h.tapTile("A"));
     EXPECT_EQ(h.row(), "BA");
-    EXPECT_EQ(h.game().count<hud_baloon_smith_win>(), 0);
+    EXPECT_EQ(h.game().count<WinBalloon>(), 0);
     EXPECT_EQ(h.g().Gcanplay, 1);
-    const int before = h.game().count<btn_input>();
-    h.tapTile(h.all<btn_input>()[0]->c);  // no empty slot: the tile stays
-    EXPECT_EQ(h.game().count<btn_input>(), before);
+    const int before = h.game().count<LetterTile>();
+    h.tapTile(h.all<LetterTile>()[0]->c);  // no empty slot: the tile stays
+    EXPECT_EQ(h.game().count<LetterTile>(), before);
     tapSlot(h, 0);
     tapSlot(h, 1);
     EXPECT_EQ(h.row(), "__");
@@ -160,19 +160,19 @@ TEST(AnswerBoard, TheRightRowEndsPlayWithBalloonBackdropAndVictory) {
     h.g().sonido = 1;
     for (const char* ch : {"S", "O", "L"}) ASSERT_TRUE(h.tapTile(ch));
     EXPECT_EQ(h.g().Gcanplay, 0);
-    auto* balloon = h.find<hud_baloon_smith_win>();
+    auto* balloon = h.find<WinBalloon>();
     ASSERT_NE(balloon, nullptr);
     EXPECT_EQ(balloon->x, 290);
     EXPECT_EQ(balloon->y, 162);
-    ASSERT_NE(h.find<obj_watch_fondo>(), nullptr);
-    EXPECT_EQ(h.find<obj_watch_fondo>()->x, 0);
+    ASSERT_NE(h.find<Backdrop>(), nullptr);
+    EXPECT_EQ(h.find<Backdrop>()->x, 0);
     EXPECT_EQ(h.audio.music, "");
     EXPECT_EQ(h.audio.played.back(), "sound_victory");
     // Play is closed: tiles and slots do nothing now.
-    const int tiles = h.game().count<btn_input>();
-    h.tapTile(h.all<btn_input>()[0]->c);
+    const int tiles = h.game().count<LetterTile>();
+    h.tapTile(h.all<LetterTile>()[0]->c);
     tapSlot(h, 0);
-    EXPECT_EQ(h.game().count<btn_input>(), tiles);
+    EXPECT_EQ(h.game().count<LetterTile>(), tiles);
     EXPECT_EQ(h.row(), "SOL");
     // The balloon fades in over 7 frames.
     h.frames(10);
@@ -199,7 +199,7 @@ TEST(AnswerBoard, RevealedLettersShowInGreenAndTheirTilesLeaveTheGrid) {
     EXPECT_EQ(s[1]->bdone, 1);
     EXPECT_EQ(s[1]->csel, "A");
     EXPECT_EQ(s[0]->bdone, 0);
-    EXPECT_EQ(h.game().count<btn_input>(), 10);
+    EXPECT_EQ(h.game().count<LetterTile>(), 10);
     EXPECT_EQ(tileLetters(h).count("A"), 4u);
     tapSlot(h, 1);  // a revealed slot cannot be emptied
     EXPECT_EQ(s[1]->csel, "A");
@@ -211,7 +211,7 @@ TEST(AnswerBoard, RevealedLettersShowInGreenAndTheirTilesLeaveTheGrid) {
     // Not by colour alone: revealed slots show their own frame, with a check.
     auto marked = std::count_if(calls.begin(), calls.end(), [](const DrawCall& c) {
         return c.type == DrawCall::Image && c.image.sprite == "spBTN_input_done" &&
-               c.image.frame == btn_input_done::kRevealedFrame;
+               c.image.frame == AnswerSlot::kRevealedFrame;
     });
     EXPECT_EQ(marked, 2);
     for (const char* ch : {"B", "N", "N", "A", "B", "A", "N", "A", "N", "A"}) ASSERT_TRUE(h.tapTile(ch));
@@ -224,20 +224,20 @@ TEST(AnswerBoard, AnEmptyWordWinsAtTheFirstReleaseAndTheTileStays) {
     h.g().Gtgcat = 1;  // categories 1 to 3 ship no words
     h.game().gotoScreen(Screen::lvl0);
     h.frames(1 + 45);  // past the opening card
-    EXPECT_EQ(h.find<hud_input_bck_MAMA>()->l, 0);
-    EXPECT_EQ(h.game().count<btn_input_done>(), 0);
-    auto tiles = h.all<btn_input>();
+    EXPECT_EQ(h.find<AnswerBoard>()->l, 0);
+    EXPECT_EQ(h.game().count<AnswerSlot>(), 0);
+    auto tiles = h.all<LetterTile>();
     ASSERT_EQ(tiles.size(), 12u);
     h.tapTile(tiles[0]->c);
     EXPECT_EQ(h.g().Gcanplay, 0);
-    EXPECT_EQ(h.game().count<btn_input>(), 12);
+    EXPECT_EQ(h.game().count<LetterTile>(), 12);
 }
 
 TEST(AnswerBoard, AHyphenIsASlotAndATile) {
     test::Harness h(withWord("zee-egel", "nl", kDutch));
     h.frames(3);
     h.g().idioma = kDutch;  // Dutch is reached through the language buttons
-    h.find<obj_idioma2>()->startTimer(LevelTextTable::kApplyLanguage, 1);
+    h.find<WordTable>()->startTimer(LevelTextTable::kApplyLanguage, 1);
     h.frames(2);
     h.game().gotoScreen(Screen::lvl0);
     h.frames(1 + 45);  // past the opening card
@@ -249,8 +249,8 @@ TEST(AnswerBoard, WinFormShowsTheWordInGreenAndRipplesLeftToRight) {
     test::Harness h(withWord("cat"));
     h.toPuzzle();
     h.g().Gwin = 1;
-    const int tiles = h.game().count<btn_input>();
-    h.game().create<hud_input_bck_MAMA>(0, 430);
+    const int tiles = h.game().count<LetterTile>();
+    h.game().create<AnswerBoard>(0, 430);
     h.g().Gwin = 0;
     auto s = h.slots();
     ASSERT_EQ(s.size(), 3u);
@@ -260,7 +260,7 @@ TEST(AnswerBoard, WinFormShowsTheWordInGreenAndRipplesLeftToRight) {
         EXPECT_EQ(slot->depth, -999002);
         EXPECT_EQ(slot->y, 430);
     }
-    EXPECT_EQ(h.game().count<btn_input>(), tiles);  // no tiles in the win form
+    EXPECT_EQ(h.game().count<LetterTile>(), tiles);  // no tiles in the win form
     h.frames(11);
     EXPECT_EQ(s[0]->binflate, 0);
     h.frames(1);  // a fifth of a second after the build
@@ -281,7 +281,7 @@ TEST(AnswerBoard, AWrongFullRowShakesAndBuzzesButKeepsItsLetters) {
         ASSERT_TRUE(h.tapTile("A"));
         EXPECT_EQ(h.row(), "BA");
         EXPECT_EQ(std::count(h.audio.played.begin(), h.audio.played.end(), "sound_wrong"), sound ? 1 : 0);
-        std::vector<btn_input_done*> s = h.slots();
+        std::vector<AnswerSlot*> s = h.slots();
         bool moved = false;
         for (int i = 0; i < 17; ++i) {
             h.frames(1);
@@ -299,10 +299,10 @@ TEST(AnswerBoard, AWrongFullRowShakesAndBuzzesButKeepsItsLetters) {
 TEST(AnswerBoard, ATileShowsItIsPressedUntilTheFingerLeavesOrLifts) {
     test::Harness h;
     h.toPuzzle();
-    btn_input& tile = *h.all<btn_input>()[0];
+    LetterTile& tile = *h.all<LetterTile>()[0];
     const Rect r = tile.bounds();
     h.press((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2);
-    EXPECT_EQ(tile.frame, btn_input::kPressedFrame);
+    EXPECT_EQ(tile.frame, LetterTile::kPressedFrame);
     h.move(r.x2 + 100, r.y2 + 100);
     EXPECT_EQ(tile.frame, 0);
     h.release(r.x2 + 100, r.y2 + 100);

@@ -6,8 +6,8 @@
 #include "puzzle/answer_board.h"
 #include "puzzle/level_pictures.h"
 #include "puzzle/win_panel.h"
-#include "screens/effects.h"
 #include "support/harness.h"
+#include "widgets/effects.h"
 
 namespace kv {
 namespace {
@@ -56,16 +56,16 @@ TEST(ChapterCard, AllSolvedShowsTheCompletedGameAndPlayLeadsToMoreGames) {
 TEST(ChapterCard, PlayShrinksTheCardBehindAFadeAndOpensThePuzzle) {
     test::Harness h;
     h.frames(3);
-    auto* card = h.find<oHudFondoCuadrado>();
+    auto* card = h.find<ChapterCard>();
     h.press(290, 640);
     h.move(10, 10);  // slid off: nothing
     h.release(10, 10);
     h.frames(25);
     EXPECT_EQ(h.game().screen(), "lvlMap");
     h.tap(290, 640);
-    EXPECT_EQ(h.find<obj_trans2>()->depth, -2001);
+    EXPECT_EQ(h.find<FadeOutCover>()->depth, -2001);
     EXPECT_EQ(card->depth, -2002);
-    EXPECT_EQ(h.find<oDrawCap>()->depth, -2003);
+    EXPECT_EQ(h.find<ChapterCardText>()->depth, -2003);
     h.frames(18);  // the shrink began in the frame of the release
     EXPECT_NEAR(card->scale, 0.81, 1e-9);
     h.frames(1);
@@ -79,7 +79,7 @@ TEST(ChapterCard, OpeningCardHoldsPlayFor45FramesWithThePicturesHidden) {
     h.frames(3);
     h.game().gotoScreen(Screen::lvl0);
     h.frames(1);
-    auto* card = h.find<oHudFondoCuadrado>();
+    auto* card = h.find<ChapterCard>();
     EXPECT_EQ(h.g().Gcanplay, 0);
     EXPECT_NEAR(card->scale, 0.8, 1e-9);
     for (auto* p : h.all<LevelPicture>()) EXPECT_FALSE(p->visible);
@@ -87,7 +87,7 @@ TEST(ChapterCard, OpeningCardHoldsPlayFor45FramesWithThePicturesHidden) {
     h.frames(30 + 29);  // half a second, then 29 steps of 0.007
     EXPECT_EQ(card->scale, 1);
     EXPECT_EQ(h.g().Gcanplay, 1);  // the hold ended at 45 frames
-    EXPECT_EQ(h.game().count<oDrawCap>(), 0);
+    EXPECT_EQ(h.game().count<ChapterCardText>(), 0);
     EXPECT_EQ(card->depth, 0);
     for (auto* p : h.all<LevelPicture>()) EXPECT_TRUE(p->visible);
 }
@@ -99,27 +99,27 @@ TEST(ChapterCard, ATapEndsTheOpeningCardWithoutPlacingTheTileUnderIt) {
     h.frames(5);
     h.backKey();  // the back key does nothing while the card is up
     EXPECT_EQ(h.game().screen(), "lvl0");
-    const int tiles = h.game().count<btn_input>();
-    ASSERT_TRUE(h.tapTile(h.all<btn_input>()[0]->c));
-    EXPECT_EQ(h.game().count<btn_input>(), tiles);
+    const int tiles = h.game().count<LetterTile>();
+    ASSERT_TRUE(h.tapTile(h.all<LetterTile>()[0]->c));
+    EXPECT_EQ(h.game().count<LetterTile>(), tiles);
     EXPECT_EQ(h.g().Gcanplay, 1);
-    EXPECT_EQ(h.game().count<oDrawCap>(), 0);
-    EXPECT_EQ(h.game().count<obj_trans>(), 0);
-    EXPECT_EQ(h.find<oHudFondoCuadrado>()->scale, 1);
-    ASSERT_TRUE(h.tapTile(h.all<btn_input>()[0]->c));
-    EXPECT_EQ(h.game().count<btn_input>(), tiles - 1);
+    EXPECT_EQ(h.game().count<ChapterCardText>(), 0);
+    EXPECT_EQ(h.game().count<FadeInCover>(), 0);
+    EXPECT_EQ(h.find<ChapterCard>()->scale, 1);
+    ASSERT_TRUE(h.tapTile(h.all<LetterTile>()[0]->c));
+    EXPECT_EQ(h.game().count<LetterTile>(), tiles - 1);
 }
 
 TEST(ChapterCard, ChapterScreenSlidesTheCardsAndOffersNextAt70Frames) {
     test::Harness h(atCounter(9));
     h.toPuzzle();
     GAME_win_do(h.game());
-    h.tapAt(*h.find<btn_next>());
+    h.tapAt(*h.find<NextButton>());
     h.frames(7);
     ASSERT_EQ(h.game().screen(), "lvlWin");
-    auto* next = h.find<btn_next>();
-    auto* in = h.find<oHudFondoCuadrado>();
-    auto* out = h.find<oHudFondoCuadradoWin>();
+    auto* next = h.find<NextButton>();
+    auto* in = h.find<ChapterCard>();
+    auto* out = h.find<FinishedChapterCard>();
     EXPECT_FALSE(next->visible);
     EXPECT_TRUE(drawn(h, "1"));  // the finished chapter
     EXPECT_TRUE(drawn(h, "2"));  // the next one
@@ -146,13 +146,13 @@ TEST(ChapterCard, AfterTheLastLevelTheChapterScreenShowsTheCompletedGame) {
     test::Harness h(atCounter(399));
     h.toPuzzle();
     GAME_win_do(h.game());
-    h.tapAt(*h.find<btn_next>());
+    h.tapAt(*h.find<NextButton>());
     h.frames(7);
     ASSERT_EQ(h.game().screen(), "lvlWin");
     EXPECT_TRUE(drawn(h, "Game\nCompleted"));
     EXPECT_TRUE(drawn(h, "40"));  // the outgoing card
     h.frames(70);
-    h.tapAt(*h.find<btn_next>());
+    h.tapAt(*h.find<NextButton>());
     h.frames(20);
     EXPECT_EQ(h.game().screen(), "lvlMap");
 }

@@ -7,8 +7,8 @@
 #include "content/text_case.h"
 #include "puzzle/answer_board.h"
 #include "puzzle/hint_countdown.h"
-#include "screens/effects.h"
 #include "support/harness.h"
+#include "widgets/effects.h"
 
 namespace kv {
 namespace {
@@ -16,40 +16,40 @@ namespace {
 TEST(Clue, LockedForThirtySecondsThenEveryReleaseOpensThePopup) {
     test::Harness h(test::HarnessOptions().lang("de"));
     h.toPuzzle();
-    btn_call& clue = *h.find<btn_call>();
-    const obj_timer& countdown = *h.find<obj_timer>();
+    ClueButton& clue = *h.find<ClueButton>();
+    const ClueCountdown& countdown = *h.find<ClueCountdown>();
     h.tapAt(clue);
     h.frames(5);
     EXPECT_EQ(countdown.verlo, 1);
     h.tapAt(clue);
     h.frames(5);
     EXPECT_EQ(countdown.verlo, 0);
-    EXPECT_EQ(h.find<obj_pista>(), nullptr);
+    EXPECT_EQ(h.find<CluePopup>(), nullptr);
 
     h.frames(seconds(30));
     ASSERT_EQ(clue.calling, 0);
     for (int use = 0; use < 2; ++use) {
         h.tapAt(clue);
         h.frames(3);
-        obj_pista* popup = h.find<obj_pista>();
+        CluePopup* popup = h.find<CluePopup>();
         ASSERT_NE(popup, nullptr) << use;
         EXPECT_EQ(popup->txt, upperCase(h.content.clues[kGerman][0]));
         EXPECT_EQ(h.g().back, 5);
         EXPECT_EQ(h.g().Gcanplay, 0);
-        EXPECT_LT(popup->depth, h.find<obj_watch_fondo>()->depth);
+        EXPECT_LT(popup->depth, h.find<Backdrop>()->depth);
         // Tiles do nothing while it is open.
-        const auto before = h.all<btn_input>().size();
-        h.tapAt(*h.all<btn_input>()[0]);
-        EXPECT_EQ(h.all<btn_input>().size(), before);
+        const auto before = h.all<LetterTile>().size();
+        h.tapAt(*h.all<LetterTile>()[0]);
+        EXPECT_EQ(h.all<LetterTile>().size(), before);
         if (use == 0) {
-            h.tapAt(*h.find<obj_ok>());
+            h.tapAt(*h.find<ClueCloseButton>());
             h.frames(2);
         } else {
             h.backKey();
         }
-        EXPECT_EQ(h.find<obj_pista>(), nullptr);
-        EXPECT_EQ(h.find<obj_ok>(), nullptr);
-        EXPECT_EQ(h.find<obj_watch_fondo>(), nullptr);
+        EXPECT_EQ(h.find<CluePopup>(), nullptr);
+        EXPECT_EQ(h.find<ClueCloseButton>(), nullptr);
+        EXPECT_EQ(h.find<Backdrop>(), nullptr);
         EXPECT_EQ(h.g().Gcanplay, 1);
         EXPECT_EQ(h.g().back, 1);
     }
@@ -60,13 +60,13 @@ TEST(Clue, APressSlidOffBeforeTheReleaseOpensNothing) {
     test::Harness h;
     h.toPuzzle();
     h.frames(seconds(30));
-    btn_call& clue = *h.find<btn_call>();
+    ClueButton& clue = *h.find<ClueButton>();
     h.press(clue.x, clue.y);
     EXPECT_EQ(clue.go, 1);
     h.move(clue.x + 100, clue.y);
     h.release(clue.x + 100, clue.y);
     h.frames(5);
-    EXPECT_EQ(h.find<obj_pista>(), nullptr);
+    EXPECT_EQ(h.find<CluePopup>(), nullptr);
     EXPECT_EQ(clue.go, 0);
 }
 

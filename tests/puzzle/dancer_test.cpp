@@ -8,7 +8,7 @@
 namespace kv {
 namespace {
 
-std::vector<double> run(btn_dancer_PAPA& d, int frames) {
+std::vector<double> run(Dancer& d, int frames) {
     std::vector<double> out;
     for (int i = 0; i < frames; ++i) {
         d.dancerStep();
@@ -23,13 +23,13 @@ void expectNear(const std::vector<double>& got, const std::vector<double>& want)
 }
 
 TEST(Dancer, SettlingValuesInflateAndReturnExactlyToTheRestScale) {
-    btn_dancer_cross one;
+    SettlingDancer one;
     one.inflate();
     auto s = run(one, 8);
     expectNear(s, {1.05, 1.1025, 1.1576, 1.0882, 1.0229, 0.9615, 1, 1});
     EXPECT_EQ(s[6], 1.0);
 
-    btn_dancer_cross slot;  // an answer slot of a long word rests at 0.8
+    SettlingDancer slot;  // an answer slot of a long word rests at 0.8
     slot.sc = slot.scale = 0.8;
     slot.inflate();
     s = run(slot, 8);
@@ -39,7 +39,7 @@ TEST(Dancer, SettlingValuesInflateAndReturnExactlyToTheRestScale) {
 }
 
 TEST(Dancer, PulsingValuesSwingWithAHalfPeriodOf34Frames) {
-    btn_dancer_PAPA d;
+    Dancer d;
     auto s = run(d, 120);
     expectNear(s, {1.05, 1.1025});
     EXPECT_NEAR(s[51], 0.9487, 5e-5);  // frame 52: first below 0.95
@@ -51,7 +51,7 @@ TEST(Dancer, PulsingValuesSwingWithAHalfPeriodOf34Frames) {
 }
 
 TEST(Dancer, PulseOffInflationFallsSlowlyThenSnapsBack) {
-    btn_dancer_PAPA d;
+    Dancer d;
     d.bdance = 0;
     d.inflate();
     auto s = run(d, 38);
@@ -62,7 +62,7 @@ TEST(Dancer, PulseOffInflationFallsSlowlyThenSnapsBack) {
 }
 
 TEST(Dancer, InflationOnAPulsingElementNeverSettles) {
-    btn_dancer_PAPA d;
+    Dancer d;
     d.inflate();
     run(d, 300);
     EXPECT_EQ(d.binflate, 1);

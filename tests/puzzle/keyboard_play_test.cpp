@@ -35,15 +35,15 @@ std::vector<std::pair<double, double>> origins(test::Harness& h) {
 // Every tile as letter and place, so two games can be compared.
 std::vector<std::tuple<std::string, double, double>> grid(test::Harness& h) {
     std::vector<std::tuple<std::string, double, double>> out;
-    for (auto* t : h.all<btn_input>()) out.emplace_back(t->c, t->y, t->x);
+    for (auto* t : h.all<LetterTile>()) out.emplace_back(t->c, t->y, t->x);
     std::sort(out.begin(), out.end());
     return out;
 }
 
 // Taps the tile a reader of the grid meets first: top row first, left to right.
 bool tapFirstInGrid(test::Harness& h, const std::string& letter) {
-    btn_input* best = nullptr;
-    for (auto* t : h.all<btn_input>())
+    LetterTile* best = nullptr;
+    for (auto* t : h.all<LetterTile>())
         if (t->c == letter && (!best || std::tie(t->y, t->x) < std::tie(best->y, best->x))) best = t;
     if (!best) return false;
     h.tapAt(*best);  // a tile's position is its top-left corner, inside it
@@ -88,7 +88,7 @@ TEST(KeyboardPlay, TypingPlaysExactlyAsTappingTheFirstTileOfEachLetterInTheGrid)
         EXPECT_EQ(typed.g().Gcanplay, tapped.g().Gcanplay);
         tapped.frames(seconds(2));
         typed.frames(seconds(2));
-        EXPECT_EQ(typed.game().count<btn_next>(), tapped.game().count<btn_next>());
+        EXPECT_EQ(typed.game().count<NextButton>(), tapped.game().count<NextButton>());
         EXPECT_EQ(typed.g().Gscore, tapped.g().Gscore);
         EXPECT_EQ(typed.saveFile(), tapped.saveFile());
     }
@@ -168,7 +168,7 @@ TEST(KeyboardPlay, NothingActsWhilePlayIsClosed) {
     ASSERT_EQ(h.g().Gcanplay, 0);
     h.type("sun");
     EXPECT_EQ(h.row(), "___");
-    EXPECT_EQ(h.game().count<btn_input>(), 12);
+    EXPECT_EQ(h.game().count<LetterTile>(), 12);
 
     h.frames(60);
     h.type("sun");
@@ -177,7 +177,7 @@ TEST(KeyboardPlay, NothingActsWhilePlayIsClosed) {
     h.type("sun");
     h.key(kKeyDelete);
     EXPECT_EQ(grid(h), after);
-    for (auto* s : h.all<btn_input_done>()) EXPECT_EQ(s->csel, s->c);
+    for (auto* s : h.all<AnswerSlot>()) EXPECT_EQ(s->csel, s->c);
 }
 
 TEST(KeyboardPlay, EnterPressesNextOnTheWinPanel) {
@@ -187,11 +187,11 @@ TEST(KeyboardPlay, EnterPressesNextOnTheWinPanel) {
     h.type("sun");
     h.key(kKeyEnter);  // nor yet while the win balloon shows
     h.frames(seconds(1.5));
-    ASSERT_EQ(h.game().count<btn_next>(), 1);
+    ASSERT_EQ(h.game().count<NextButton>(), 1);
     EXPECT_EQ(h.game().screen(), "lvl0");
     EXPECT_EQ(h.g().Gcatlvl[0], 1);
     h.audio.played.clear();
-    auto* next = h.find<btn_next>();
+    auto* next = h.find<NextButton>();
     h.game().keyPress(kKeyEnter);
     h.frames(10);  // held down: NEXT shows pressed and waits, as under a finger
     EXPECT_EQ(next->scale, 0.9);
@@ -203,8 +203,8 @@ TEST(KeyboardPlay, EnterPressesNextOnTheWinPanel) {
     EXPECT_EQ(h.audio.played, std::vector<std::string>{"sound_button"});
     h.frames(10);
     EXPECT_EQ(h.game().screen(), "lvl0");
-    EXPECT_EQ(h.game().count<btn_next>(), 0);  // the next level's puzzle
-    EXPECT_EQ(h.find<hud_input_bck_MAMA>()->txt, upperCase(h.content.words[kEnglish][1]));
+    EXPECT_EQ(h.game().count<NextButton>(), 0);  // the next level's puzzle
+    EXPECT_EQ(h.find<AnswerBoard>()->txt, upperCase(h.content.words[kEnglish][1]));
 }
 
 TEST(KeyboardPlay, EnterOnTheChapterScreenWaitsForNextToShow) {
@@ -215,14 +215,14 @@ TEST(KeyboardPlay, EnterOnTheChapterScreenWaitsForNextToShow) {
     h.key(kKeyEnter);
     h.frames(7);
     ASSERT_EQ(h.game().screen(), "lvlWin");
-    auto* next = h.find<btn_next>();
+    auto* next = h.find<NextButton>();
     h.key(kKeyEnter);  // NEXT is hidden while the cards slide
     h.frames(69);
     ASSERT_TRUE(next->visible);
     EXPECT_EQ(h.game().screen(), "lvlWin");
     EXPECT_FALSE(next->timerRunning(StandardButton::kActionTimer));
     h.key(kKeyEnter);
-    EXPECT_EQ(h.find<oHudFondoCuadrado>()->depth, -2002);  // the card leaves as after a tap
+    EXPECT_EQ(h.find<ChapterCard>()->depth, -2002);  // the card leaves as after a tap
     h.frames(20);
     EXPECT_EQ(h.game().screen(), "lvl0");
     EXPECT_EQ(h.g().Gcatlvl[0], 10);

@@ -12,9 +12,9 @@
 #include "puzzle/hint_balloon.h"
 #include "puzzle/hint_countdown.h"
 #include "puzzle/win_panel.h"
-#include "screens/back_button.h"
-#include "screens/effects.h"
 #include "support/harness.h"
+#include "widgets/back_button.h"
+#include "widgets/effects.h"
 
 namespace kv {
 namespace {
@@ -25,7 +25,7 @@ test::HarnessOptions withWord(const std::string& word, std::string saved = "") {
 
 int tilesWith(test::Harness& h, const std::string& letter) {
     int n = 0;
-    for (btn_input* t : h.all<btn_input>()) n += t->c == letter;
+    for (LetterTile* t : h.all<LetterTile>()) n += t->c == letter;
     return n;
 }
 
@@ -34,8 +34,8 @@ TEST(LetterHint, AWrongLetterInTheChosenSlotGoesBackWhereItsTileStood) {
     h.toPuzzle();
     ASSERT_TRUE(h.tapTile("S"));
     ASSERT_TRUE(h.tapTile("U"));
-    btn_input* wrong = nullptr;
-    for (btn_input* t : h.all<btn_input>())
+    LetterTile* wrong = nullptr;
+    for (LetterTile* t : h.all<LetterTile>())
         if (t->c != "N") wrong = t;
     const std::string wrongLetter = wrong->c;
     const double wx = wrong->x, wy = wrong->y;
@@ -44,14 +44,14 @@ TEST(LetterHint, AWrongLetterInTheChosenSlotGoesBackWhereItsTileStood) {
 
     // The only slot left to reveal is the third.
     EXPECT_EQ(GAME_hint(h.game()), std::optional<std::string>("N"));
-    btn_input_done& third = *h.slots()[2];
+    AnswerSlot& third = *h.slots()[2];
     EXPECT_EQ(third.csel, "N");
     EXPECT_EQ(third.bdone, 1);
     EXPECT_EQ(h.g().Ghat[0][2], 1);
     EXPECT_EQ(tilesWith(h, "N"), nTiles - 1);
     EXPECT_EQ(tilesWith(h, wrongLetter), wrongTiles + 1);
     bool back = false;
-    for (btn_input* t : h.all<btn_input>()) back |= t->c == wrongLetter && t->x == wx && t->y == wy;
+    for (LetterTile* t : h.all<LetterTile>()) back |= t->c == wrongLetter && t->x == wx && t->y == wy;
     EXPECT_TRUE(back);
     EXPECT_EQ(h.g().Gcanplay, 0);  // the hint completed the row
     EXPECT_EQ(GAME_hint(h.game()), std::nullopt);
@@ -66,7 +66,7 @@ TEST(LetterHint, ALetterOnNoTileIsTakenFromEverySlotHoldingItWrongly) {
     const std::string revealed = *GAME_hint(h.game());
     const std::string other = revealed == "Ñ" ? "Ü" : "Ñ";
     int revealedSlots = 0, emptied = 0, wrongLeft = 0;
-    for (btn_input_done* s : h.slots()) {
+    for (AnswerSlot* s : h.slots()) {
         revealedSlots += s->bdone;
         emptied += s->csel.empty();
         wrongLeft += !s->bdone && s->csel == revealed;
@@ -81,7 +81,7 @@ TEST(LetterHint, ALetterOnNoTileIsTakenFromEverySlotHoldingItWrongly) {
 TEST(FreeHint, CoolDownGrowsByTenSecondsAUseAndItsCountdownShowsSecondsWithinTheMinute) {
     test::Harness h(withWord("ABCDEFGHIJKL"));
     h.toPuzzle();
-    btn_call2& free = *h.find<btn_call2>();
+    FreeHintButton& free = *h.find<FreeHintButton>();
     for (int use = 1; use <= 6; ++use) {
         h.frames(free.helpt);
         ASSERT_EQ(free.calling, 0) << use;
@@ -89,12 +89,12 @@ TEST(FreeHint, CoolDownGrowsByTenSecondsAUseAndItsCountdownShowsSecondsWithinThe
         EXPECT_EQ(free.helpt, seconds(10 + 10 * use)) << use;
         EXPECT_EQ(free.calling, 1);
     }
-    const Countdown& countdown = *h.find<obj_timer2>();
+    const Countdown& countdown = *h.find<FreeHintCountdown>();
     EXPECT_EQ(countdown.digits(), "09");  // 70 s: the minute is not shown
     h.frames(seconds(10));
     EXPECT_EQ(countdown.digits(), "59");
     int revealed = 0;
-    for (btn_input_done* s : h.slots()) revealed += s->bdone;
+    for (AnswerSlot* s : h.slots()) revealed += s->bdone;
     EXPECT_EQ(revealed, 6);
 }
 
@@ -107,12 +107,12 @@ TEST(FreeHint, ATapWhileLockedShowsOrHidesTheCountdownWhichHidesWhilePlayIsClose
         return false;
     };
     EXPECT_FALSE(drawsTimer());
-    h.tapAt(*h.find<btn_call2>());
+    h.tapAt(*h.find<FreeHintButton>());
     EXPECT_TRUE(drawsTimer());
     h.g().Gcanplay = 0;
     EXPECT_FALSE(drawsTimer());
     h.g().Gcanplay = 1;
-    h.tapAt(*h.find<btn_call2>());
+    h.tapAt(*h.find<FreeHintButton>());
     EXPECT_FALSE(drawsTimer());
     EXPECT_EQ(h.slots()[0]->bdone + h.slots()[1]->bdone + h.slots()[2]->bdone, 0);  // locked: no letter
 }
@@ -120,7 +120,7 @@ TEST(FreeHint, ATapWhileLockedShowsOrHidesTheCountdownWhichHidesWhilePlayIsClose
 TEST(FreeHint, TwoRevealedLettersCostThirtyTwoOfThePrize) {
     test::Harness h(withWord("SUN", "[SAVE]\nscore=100\n"));
     h.toPuzzle();
-    btn_call2& free = *h.find<btn_call2>();
+    FreeHintButton& free = *h.find<FreeHintButton>();
     for (int use = 0; use < 2; ++use) {
         h.frames(free.helpt);
         h.tapAt(free);
@@ -128,7 +128,7 @@ TEST(FreeHint, TwoRevealedLettersCostThirtyTwoOfThePrize) {
     ASSERT_TRUE(h.solve());
     h.frames(seconds(1.5) + 2 + 2 * (168 / 5 + 1));
     EXPECT_EQ(h.g().Gprize, 168);
-    EXPECT_EQ(h.find<hud_coin_blue>()->cp, 168);
+    EXPECT_EQ(h.find<PrizeCounter>()->cp, 168);
     EXPECT_EQ(h.g().Gscore, 268);
 }
 
@@ -146,14 +146,14 @@ TEST(OlderHintVariants, UnlockAfterThirtySecondsAndGrowByTheirOwnStep) {
         EXPECT_EQ(b.calling, 1) << b.kind();
         h.frames(1);
         ASSERT_EQ(b.calling, 0) << b.kind();
-        h.game().destroyAll<obj_timer>();  // the clue's own countdown has run out by now
+        h.game().destroyAll<ClueCountdown>();  // the clue's own countdown has run out by now
         h.tapAt(b);
         EXPECT_EQ(b.helpt, seconds(30) + c.growth) << b.kind();
         // The new countdown takes the clue button's wait and is drawn on it.
-        ASSERT_NE(h.find<obj_timer>(), nullptr) << b.kind();
-        EXPECT_EQ(h.find<obj_timer>()->timeLeft, seconds(30) - 2);  // made at the press, two frames ago
+        ASSERT_NE(h.find<ClueCountdown>(), nullptr) << b.kind();
+        EXPECT_EQ(h.find<ClueCountdown>()->timeLeft, seconds(30) - 2);  // made at the press, two frames ago
         int revealed = 0;
-        for (btn_input_done* s : h.slots()) revealed += s->bdone;
+        for (AnswerSlot* s : h.slots()) revealed += s->bdone;
         EXPECT_EQ(revealed, 1) << b.kind();
     }
 }
@@ -161,40 +161,40 @@ TEST(OlderHintVariants, UnlockAfterThirtySecondsAndGrowByTheirOwnStep) {
 TEST(PaidHint, TheLastCreditIsSpentAndSavedThenTheCreditsDialogOpens) {
     test::Harness h(test::HarnessOptions().saved("[GLOBALES]\ncredits=1\n"));
     h.toPuzzle();
-    btn_callv4vc& paid = *h.find<btn_callv4vc>();
+    PaidHintButton& paid = *h.find<PaidHintButton>();
     h.tapAt(paid);
     EXPECT_EQ(h.g().credits, 0);
     EXPECT_EQ(h.g().hinter, 16);
     EXPECT_NE(h.saveFile().find("credits=0"), std::string::npos);
     EXPECT_EQ(h.g().Ghat[0][0] + h.g().Ghat[0][1] + h.g().Ghat[0][2], 1);
-    EXPECT_EQ(h.find<obj_watch_cartel>(), nullptr);
+    EXPECT_EQ(h.find<CreditsDialogPanel>(), nullptr);
 
     h.tapAt(paid);
-    ASSERT_NE(h.find<obj_watch_cartel>(), nullptr);
+    ASSERT_NE(h.find<CreditsDialogPanel>(), nullptr);
     EXPECT_EQ(h.g().pregunta, 2);
     EXPECT_EQ(h.g().back, 4);
     EXPECT_EQ(h.g().Gcanplay, 0);
     EXPECT_EQ(h.g().credits, 0);
 
     // Yes can offer no video: it says so, and the dialog stays.
-    h.tapAt(*h.find<obj_watch_yes>());
+    h.tapAt(*h.find<CreditsYesButton>());
     h.frames(12);
     EXPECT_EQ(h.g().pregunta, 3);
-    ASSERT_NE(h.find<obj_watch_cartel>(), nullptr);
-    h.tapAt(*h.find<obj_watch_no>());
+    ASSERT_NE(h.find<CreditsDialogPanel>(), nullptr);
+    h.tapAt(*h.find<CreditsNoButton>());
     h.frames(9);
-    EXPECT_NE(h.find<obj_watch_cartel>(), nullptr);  // No closes 10 frames after its release
+    EXPECT_NE(h.find<CreditsDialogPanel>(), nullptr);  // No closes 10 frames after its release
     h.frames(1);
-    EXPECT_EQ(h.find<obj_watch_cartel>(), nullptr);
-    EXPECT_EQ(h.find<obj_watch_fondo>(), nullptr);
+    EXPECT_EQ(h.find<CreditsDialogPanel>(), nullptr);
+    EXPECT_EQ(h.find<Backdrop>(), nullptr);
     EXPECT_EQ(h.g().back, 1);
     EXPECT_EQ(h.g().Gcanplay, 1);
 
     // The back key closes it too.
     h.tapAt(paid);
-    ASSERT_NE(h.find<obj_watch_cartel>(), nullptr);
+    ASSERT_NE(h.find<CreditsDialogPanel>(), nullptr);
     h.backKey();
-    EXPECT_EQ(h.find<obj_watch_cartel>(), nullptr);
+    EXPECT_EQ(h.find<CreditsDialogPanel>(), nullptr);
     EXPECT_EQ(h.g().Gcanplay, 1);
     EXPECT_EQ(h.g().back, 1);
 }
@@ -202,20 +202,20 @@ TEST(PaidHint, TheLastCreditIsSpentAndSavedThenTheCreditsDialogOpens) {
 TEST(PaidHint, BoughtLettersStayAfterLeavingButTheRefundDoesNot) {
     test::Harness h(withWord("ABCDEFGHIJKL", "[GLOBALES]\ncredits=2\n"));
     h.toPuzzle();
-    h.tapAt(*h.find<btn_callv4vc>());
+    h.tapAt(*h.find<PaidHintButton>());
     h.frames(1);
-    h.tapAt(*h.find<btn_callv4vc>());
+    h.tapAt(*h.find<PaidHintButton>());
     EXPECT_EQ(h.g().hinter, 32);
-    h.tapAt(*h.find<btn_back>());
+    h.tapAt(*h.find<BackButton>());
     h.frames(4);
     ASSERT_EQ(h.game().screen(), "lvlMap");
     h.tap(290, 640);
     h.frames(20 + 45);
     ASSERT_EQ(h.game().screen(), "lvl0");
     int revealed = 0;
-    for (btn_input_done* s : h.slots()) revealed += s->bdone;
+    for (AnswerSlot* s : h.slots()) revealed += s->bdone;
     EXPECT_EQ(revealed, 2);
-    EXPECT_EQ(h.all<btn_input>().size(), 10u);
+    EXPECT_EQ(h.all<LetterTile>().size(), 10u);
     EXPECT_EQ(h.g().hinter, 0);
     EXPECT_EQ(prizeFor(h.g()), 168);
 }
@@ -223,7 +223,7 @@ TEST(PaidHint, BoughtLettersStayAfterLeavingButTheRefundDoesNot) {
 TEST(AttentionPulse, ADoubleBeatTakesEightFramesAndComesBackTenSecondsAfterTheLastPress) {
     test::Harness h;
     h.toPuzzle();
-    btn_callv4vc& paid = *h.find<btn_callv4vc>();
+    PaidHintButton& paid = *h.find<PaidHintButton>();
     // Wait for the first beat, 10 s after set-up.
     int waited = 0;
     while (paid.scale == 1 && waited++ < seconds(10)) h.frames(1);
@@ -248,27 +248,27 @@ TEST(HintBalloon, PointsAtTheFreeHintInTheFirstChapterOnlyAndGoesAtATap) {
         test::Harness h;
         h.toPuzzle();
         h.frames(seconds(10));
-        hud_baloon_call* balloon = h.find<hud_baloon_call>();
+        HintBalloon* balloon = h.find<HintBalloon>();
         ASSERT_NE(balloon, nullptr);
         EXPECT_EQ(balloon->msg, "Stuck?#Free letter!");
         const Rect r = balloon->bounds();
         h.tap((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2);
         h.frames(30);
-        EXPECT_EQ(h.find<hud_baloon_call>(), nullptr);
+        EXPECT_EQ(h.find<HintBalloon>(), nullptr);
     }
     {
         test::Harness h;  // a dialog closes play, and the balloon goes
         h.toPuzzle();
         h.frames(seconds(10));
-        ASSERT_NE(h.find<hud_baloon_call>(), nullptr);
-        h.tapAt(*h.find<btn_callv4vc>());
+        ASSERT_NE(h.find<HintBalloon>(), nullptr);
+        h.tapAt(*h.find<PaidHintButton>());
         h.frames(10);
-        EXPECT_EQ(h.find<hud_baloon_call>(), nullptr);
+        EXPECT_EQ(h.find<HintBalloon>(), nullptr);
     }
     test::Harness later(test::HarnessOptions().saved("[SAVE]\nCAT1=10\n"));
     later.toPuzzle();
     later.frames(seconds(10));
-    EXPECT_EQ(later.find<hud_baloon_call>(), nullptr);
+    EXPECT_EQ(later.find<HintBalloon>(), nullptr);
 }
 
 }  // namespace

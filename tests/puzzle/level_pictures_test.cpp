@@ -39,9 +39,9 @@ TEST(LevelPictures, APulseThenTheEnlargedViewFadesInAndCloseRegionKeepsItOpen) {
     h.frames(1);
     EXPECT_EQ(pic->scale, 1);
     EXPECT_EQ(h.audio.played.back(), "sound_button");
-    EXPECT_EQ(h.game().count<obj_imgmedio>(), 0);
+    EXPECT_EQ(h.game().count<EnlargedPicture>(), 0);
     h.frames(1);
-    auto* view = h.find<obj_imgmedio>();
+    auto* view = h.find<EnlargedPicture>();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->x, 288);
     EXPECT_EQ(view->y, 355);
@@ -57,10 +57,10 @@ TEST(LevelPictures, APulseThenTheEnlargedViewFadesInAndCloseRegionKeepsItOpen) {
     // Inside the region x <= 113, 260 <= y <= 366 (edges included) the view stays.
     for (auto [x, y] : {std::pair{113.0, 260.0}, {0.0, 366.0}, {56.0, 313.0}}) {
         h.tap(x, y);
-        EXPECT_EQ(h.game().count<obj_imgmedio>(), 1) << x << "," << y;
+        EXPECT_EQ(h.game().count<EnlargedPicture>(), 1) << x << "," << y;
     }
     h.tap(113.5, 300);
-    EXPECT_EQ(h.game().count<obj_imgmedio>(), 0);
+    EXPECT_EQ(h.game().count<EnlargedPicture>(), 0);
     EXPECT_EQ(h.g().click, 1);
     EXPECT_EQ(h.g().back, 1);
     EXPECT_EQ(h.g().image, 2);  // closing leaves it
@@ -71,7 +71,7 @@ TEST(LevelPictures, APulseThenTheEnlargedViewFadesInAndCloseRegionKeepsItOpen) {
     h.tap(pic->x, pic->y);
     h.frames(4);
     EXPECT_EQ(pic->scale, 1);
-    EXPECT_EQ(h.game().count<obj_imgmedio>(), 0);
+    EXPECT_EQ(h.game().count<EnlargedPicture>(), 0);
 }
 
 TEST(LevelPictures, InfoButtonShowsTheCreditOfThePictureLastOpenedAndStaysPressed) {
@@ -84,7 +84,7 @@ TEST(LevelPictures, InfoButtonShowsTheCreditOfThePictureLastOpenedAndStaysPresse
     const std::string name = h.content.pictures[2][1];
     const Credit& c = h.content.credits.at(name);
     const std::string expected = "Level: 3#Web: " + c.site + " #Author: " + c.author + "#Url: " + c.url;
-    auto* info = h.find<obj_info>();
+    auto* info = h.find<PictureInfoButton>();
     h.tapAt(*info);
     h.frames(5);
     EXPECT_EQ(h.messageBoxes(), std::vector<std::string>{expected});
@@ -115,7 +115,7 @@ TEST(LevelPictures, CreditKeysByCategory) {
 TEST(LevelPictures, SinglePictureVariantOpensTheViewFromPictureZero) {
     test::Harness h;
     h.toPuzzle();
-    auto* single = h.game().create<img_lvl_RESP>(300, 600);
+    auto* single = h.game().create<SinglePicture>(300, 600);
     single->sprite = "sp_info";  // the variant's own strip is not set by the game
     single->toto1 = single->toto2 = 30;
     h.press(300, 600);
@@ -124,7 +124,7 @@ TEST(LevelPictures, SinglePictureVariantOpensTheViewFromPictureZero) {
     h.release(300, 600);
     EXPECT_EQ(h.find<img_recuadro1>()->scale, 1);
     h.frames(5);
-    auto* view = h.find<obj_imgmedio>();
+    auto* view = h.find<EnlargedPicture>();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->y, 312);
     EXPECT_EQ(h.g().image, 0);

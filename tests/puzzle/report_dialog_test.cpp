@@ -4,10 +4,10 @@
 #include <gtest/gtest.h>
 
 #include "puzzle/win_panel.h"
-#include "screens/dialog_back_button.h"
-#include "screens/effects.h"
-#include "screens/win_panel_buttons.h"
 #include "support/harness.h"
+#include "widgets/dialog_back_button.h"
+#include "widgets/effects.h"
+#include "widgets/win_panel_buttons.h"
 
 namespace kv {
 namespace {
@@ -20,24 +20,24 @@ struct OnWinPanel {
         h.frames(seconds(1.5) + 2);
     }
     void openDialog() {
-        ASSERT_NE(h.find<btn_report>(), nullptr);
-        h.tapAt(*h.find<btn_report>());
+        ASSERT_NE(h.find<ReportButton>(), nullptr);
+        h.tapAt(*h.find<ReportButton>());
         h.frames(5);
     }
     // The panel's three buttons, each once, at the panel's places.
     void expectThreeButtons() {
-        EXPECT_EQ(h.game().count<obj_repeat>(), 1);
-        EXPECT_EQ(h.game().count<btn_report>(), 1);
-        EXPECT_EQ(h.game().count<btn_next>(), 1);
-        if (h.find<btn_next>()) {
-            EXPECT_EQ(h.find<btn_next>()->y, 886);
+        EXPECT_EQ(h.game().count<ReplayButton>(), 1);
+        EXPECT_EQ(h.game().count<ReportButton>(), 1);
+        EXPECT_EQ(h.game().count<NextButton>(), 1);
+        if (h.find<NextButton>()) {
+            EXPECT_EQ(h.find<NextButton>()->y, 886);
         }
         for (const char* kind : {"obj_report", "btn_report1", "btn_report2", "btn_report3", "btn_back2"}) {
             bool found = false;
             h.game().each<Element>([&](Element& e) { found |= std::string(e.kind()) == kind; });
             EXPECT_FALSE(found) << kind;
         }
-        EXPECT_EQ(h.game().count<obj_watch_fondo>(), 0);  // the finished puzzle is no longer dimmed
+        EXPECT_EQ(h.game().count<Backdrop>(), 0);  // the finished puzzle is no longer dimmed
         EXPECT_EQ(h.g().back, 1);
     }
 };
@@ -46,14 +46,14 @@ TEST(ReportDialog, OpensOverThePanelInPlaceOfItsButtons) {
     OnWinPanel w;
     w.openDialog();
     EXPECT_EQ(w.h.g().back, 6);
-    EXPECT_EQ(w.h.game().count<btn_next>(), 0);
-    EXPECT_EQ(w.h.game().count<obj_repeat>(), 0);
-    EXPECT_EQ(w.h.game().count<btn_report>(), 0);
-    EXPECT_EQ(w.h.game().count<obj_watch_fondo>(), 2);  // the win's and the dialog's
-    for (auto* b : w.h.all<obj_watch_fondo>()) EXPECT_EQ(b->depth, -999003);
-    ASSERT_NE(w.h.find<btn_back2>(), nullptr);
-    EXPECT_EQ(w.h.find<btn_back2>()->depth, -999005);
-    EXPECT_EQ(w.h.find<btn_back2>()->y, 708);
+    EXPECT_EQ(w.h.game().count<NextButton>(), 0);
+    EXPECT_EQ(w.h.game().count<ReplayButton>(), 0);
+    EXPECT_EQ(w.h.game().count<ReportButton>(), 0);
+    EXPECT_EQ(w.h.game().count<Backdrop>(), 2);  // the win's and the dialog's
+    for (auto* b : w.h.all<Backdrop>()) EXPECT_EQ(b->depth, -999003);
+    ASSERT_NE(w.h.find<DialogBackButton>(), nullptr);
+    EXPECT_EQ(w.h.find<DialogBackButton>()->depth, -999005);
+    EXPECT_EQ(w.h.find<DialogBackButton>()->y, 708);
     const auto texts = w.h.draw().texts();
     for (const char* t : {"Where is the error?", "On the word", "On the clue", "Other"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), t), texts.end()) << t;
@@ -94,7 +94,7 @@ TEST(ReportDialog, ClosesByTheBackKeysCloseOrItsOwnBackButtonAndOpensAgain) {
     EXPECT_TRUE(w.h.messageBoxes().empty());
 
     w.openDialog();
-    w.h.tapAt(*w.h.find<btn_back2>());
+    w.h.tapAt(*w.h.find<DialogBackButton>());
     w.h.frames(3);
     w.expectThreeButtons();
     EXPECT_TRUE(w.h.messageBoxes().empty());
@@ -104,10 +104,10 @@ TEST(ReportDialog, ItsBackButtonDoesNothingInAnotherBackState) {
     OnWinPanel w;
     w.openDialog();
     w.h.g().back = 1;
-    w.h.tapAt(*w.h.find<btn_back2>());
+    w.h.tapAt(*w.h.find<DialogBackButton>());
     w.h.frames(3);
-    EXPECT_NE(w.h.find<btn_back2>(), nullptr);
-    EXPECT_EQ(w.h.game().count<btn_next>(), 0);
+    EXPECT_NE(w.h.find<DialogBackButton>(), nullptr);
+    EXPECT_EQ(w.h.game().count<NextButton>(), 0);
 }
 
 }  // namespace

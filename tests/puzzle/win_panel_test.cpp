@@ -11,8 +11,8 @@
 #include "puzzle/answer_board.h"
 #include "puzzle/report_dialog.h"
 #include "puzzle/win_displays.h"
-#include "screens/win_panel_buttons.h"
 #include "support/harness.h"
+#include "widgets/win_panel_buttons.h"
 
 namespace kv {
 namespace {
@@ -22,17 +22,17 @@ TEST(WinPanel, ComesOneAndAHalfSecondsAfterTheWinWithEveryPartInPlace) {
     h.toPuzzle();
     ASSERT_TRUE(h.solve());
     h.frames(seconds(1.5));
-    EXPECT_EQ(h.game().count<btn_next>(), 0);
+    EXPECT_EQ(h.game().count<NextButton>(), 0);
     h.frames(1);
-    ASSERT_EQ(h.game().count<btn_next>(), 1);
+    ASSERT_EQ(h.game().count<NextButton>(), 1);
     struct Where {
         Element* e;
         double y;
         int depth;
-    } parts[] = {{h.find<hud_coin_blue>(), 556, -999000},
-                 {h.find<obj_repeat>(), 666, -999000},
-                 {h.find<btn_report>(), 776, -999000},
-                 {h.find<btn_next>(), 886, -999000}};
+    } parts[] = {{h.find<PrizeCounter>(), 556, -999000},
+                 {h.find<ReplayButton>(), 666, -999000},
+                 {h.find<ReportButton>(), 776, -999000},
+                 {h.find<NextButton>(), 886, -999000}};
     for (const auto& p : parts) {
         ASSERT_NE(p.e, nullptr);
         EXPECT_EQ(p.e->x, 290);
@@ -41,7 +41,7 @@ TEST(WinPanel, ComesOneAndAHalfSecondsAfterTheWinWithEveryPartInPlace) {
     }
     // The solved word in its win form, above the panel.
     int winSlots = 0;
-    h.game().each<btn_input_done>([&](btn_input_done& s) { winSlots += s.y == 430 && s.bdone == 1; });
+    h.game().each<AnswerSlot>([&](AnswerSlot& s) { winSlots += s.y == 430 && s.bdone == 1; });
     EXPECT_EQ(winSlots, static_cast<int>(h.content.words[kEnglish][0].size()));
     // Progress is saved the moment the panel is built.
     EXPECT_EQ(h.g().Gcatlvl[0], 1);
@@ -90,7 +90,7 @@ TEST(WinPanel, PrizeLosesSixteenPerRevealedLetterDownToFiveAndTheRefundComesOnTo
         EXPECT_EQ(h.g().Gprize, c.prize) << c.marks;
         EXPECT_EQ(h.g().Gscore, 1000 + c.award) << c.marks;
         EXPECT_EQ(h.g().Ghat[0][0], 0);  // marks are cleared at the win
-        auto* counter = h.find<hud_coin_blue>();
+        auto* counter = h.find<PrizeCounter>();
         const int frames = 2 * ((c.award + 4) / 5);  // +5 every second frame, capped at the award
         h.frames(frames - 1);
         EXPECT_LT(counter->cp, c.award);
@@ -115,7 +115,7 @@ TEST(WinPanel, NextLeadsOnByTheLevelCounter) {
         h.game().gotoScreen(Screen::lvl0);  // Play leads elsewhere once every level is solved
         h.frames(1 + 45);
         GAME_win_do(h.game());
-        h.tapAt(*h.find<btn_next>());
+        h.tapAt(*h.find<NextButton>());
         h.frames(5 + 3);
         EXPECT_EQ(h.game().screen(), c.screen) << c.counter;
         EXPECT_EQ(h.g().Gcatlvl[0], c.counter == 400 ? 401 : c.counter + 1);
@@ -129,7 +129,7 @@ TEST(WinPanel, NextRestoresThePlayersLanguageAndClearsTheFlags) {
     h.g().english = 1;
     GAME_win_do(h.game());
     EXPECT_EQ(h.g().aleman, 1);
-    h.tapAt(*h.find<btn_next>());
+    h.tapAt(*h.find<NextButton>());
     h.frames(5);
     EXPECT_EQ(h.g().idioma, kFrench);
     EXPECT_EQ(h.g().winr, 0);
@@ -138,17 +138,17 @@ TEST(WinPanel, NextRestoresThePlayersLanguageAndClearsTheFlags) {
     EXPECT_EQ(h.g().aleman + h.g().english, 0);
     h.frames(2);
     EXPECT_EQ(h.game().screen(), "lvl0");
-    EXPECT_EQ(h.find<hud_input_bck_MAMA>()->txt, upperCase(h.content.words[kFrench][1]));
+    EXPECT_EQ(h.find<AnswerBoard>()->txt, upperCase(h.content.words[kFrench][1]));
 }
 
 TEST(WinDisplays, BadgesFigureAndBackdrop) {
     test::Harness h(test::HarnessOptions().saved("[SAVE]\nCAT1=6\nscore=345\n"));
     h.frames(3);
-    auto* score = h.game().create<hud_coin_red>(290, 100);
+    auto* score = h.game().create<ScoreBadge>(290, 100);
     h.g().Gscore = 999;  // the badge keeps what it read
-    auto* figure = h.game().create<smith_win>(300, 500);
+    auto* figure = h.game().create<WinBanner>(300, 500);
     EXPECT_EQ(figure->x, -170);
-    auto* backdrop = h.game().create<hud_bck_win>(290, 500);
+    auto* backdrop = h.game().create<WinBackdrop>(290, 500);
     h.frames(8);
     EXPECT_NEAR(backdrop->alpha, 0.1 * std::pow(1.3, 8), 1e-9);
     h.frames(20);
@@ -159,7 +159,7 @@ TEST(WinDisplays, BadgesFigureAndBackdrop) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), "345"), texts.end());
     (void)score;
 
-    auto* level = h.game().create<hud_lvlno>(100, 100);
+    auto* level = h.game().create<LevelNumber>(100, 100);
     h.frames(1);
     texts = h.draw().texts();
     EXPECT_NE(std::find(texts.begin(), texts.end(), "7"), texts.end());

@@ -113,7 +113,7 @@ void Harness::toPuzzle() {
 }
 
 bool Harness::tapTile(const std::string& letter) {
-    for (btn_input* t : all<btn_input>())
+    for (LetterTile* t : all<LetterTile>())
         if (t->c == letter) {
             Rect r = t->bounds();
             tap((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2);
@@ -124,23 +124,23 @@ bool Harness::tapTile(const std::string& letter) {
 
 bool Harness::solve() {
     for (std::uint64_t serial : g().Gmat) {
-        auto* slot = game_->resolve<btn_input_done>(serial);
+        auto* slot = game_->resolve<AnswerSlot>(serial);
         if (!slot || slot->csel == slot->c) continue;
         if (!tapTile(slot->c)) return false;
     }
     return true;
 }
 
-std::vector<btn_input_done*> Harness::slots() {
-    std::vector<btn_input_done*> out;
+std::vector<AnswerSlot*> Harness::slots() {
+    std::vector<AnswerSlot*> out;
     for (std::uint64_t serial : g().Gmat)
-        if (auto* s = game_->resolve<btn_input_done>(serial)) out.push_back(s);
+        if (auto* s = game_->resolve<AnswerSlot>(serial)) out.push_back(s);
     return out;
 }
 
 std::string Harness::row() {
     std::string out;
-    for (btn_input_done* s : slots()) out += s->csel.empty() ? "_" : s->csel;
+    for (AnswerSlot* s : slots()) out += s->csel.empty() ? "_" : s->csel;
     return out;
 }
 

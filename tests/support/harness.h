@@ -15,7 +15,7 @@
 #include "platform/headless/silent_audio.h"
 
 namespace kv {
-class btn_input_done;
+class AnswerSlot;
 }
 
 namespace kv::test {
@@ -78,7 +78,7 @@ public:
     // Taps an element at its position.
     void tapAt(const Element& e) { tap(e.x, e.y); }
     // The answer slots in word order, and the row they spell ("_" for an empty slot).
-    std::vector<btn_input_done*> slots();
+    std::vector<AnswerSlot*> slots();
     std::string row();
 
     template <class T>

@@ -12,9 +12,9 @@
 
 #include "app/app_assets.h"
 #include "content/interface_texts.h"
-#include "content/replay/language_buttons.h"
 #include "content/word_tables.h"
 #include "core/layers.h"
+#include "options/options_panel.h"
 #include "outreach/loading.h"
 #include "platform/sdl/video.h"
 #include "puzzle/category_panel.h"
@@ -22,10 +22,10 @@
 #include "puzzle/letter_hints.h"
 #include "puzzle/level_pictures.h"
 #include "puzzle/report_dialog.h"
-#include "screens/background.h"
-#include "screens/options/options_panel.h"
-#include "screens/win_panel_buttons.h"
+#include "replay/language_buttons.h"
 #include "support/harness.h"
+#include "widgets/background.h"
+#include "widgets/win_panel_buttons.h"
 
 namespace {
 
@@ -35,9 +35,9 @@ const char* const kCodes[kv::kLanguages] = {"en", "es", "pt", "de", "fr", "it", 
 void startIn(kv::test::Harness& h, int lang) {
     h.frames(3);
     h.g().idioma = h.g().lastidioma = lang;
-    h.find<kv::obj_idioma>()->startTimer(kv::obj_idioma::kApplyLanguage, 1);
-    h.find<kv::obj_idioma2>()->startTimer(kv::LevelTextTable::kApplyLanguage, 1);
-    h.find<kv::obj_idioma3>()->startTimer(kv::LevelTextTable::kApplyLanguage, 1);
+    h.find<kv::InterfaceTextTable>()->startTimer(kv::InterfaceTextTable::kApplyLanguage, 1);
+    h.find<kv::WordTable>()->startTimer(kv::LevelTextTable::kApplyLanguage, 1);
+    h.find<kv::ClueTable>()->startTimer(kv::LevelTextTable::kApplyLanguage, 1);
     h.frames(3);
 }
 
@@ -56,7 +56,7 @@ void playToWin(kv::test::Harness& h, int lang) {
 }
 
 void openGrid(kv::test::Harness& h) {
-    h.tapAt(*h.find<kv::obj_repeat>());
+    h.tapAt(*h.find<kv::ReplayButton>());
     h.frames(10);
 }
 
@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
                                                      : kv::test::HarnessOptions());
             if (view == Options) {
                 startIn(h, lang);
-                h.tapAt(*h.find<kv::obj_options>());
+                h.tapAt(*h.find<kv::OptionsGear>());
                 h.frames(2);
             } else if (view == BoxCredit) {
                 toPuzzle(h, lang);
@@ -105,9 +105,9 @@ int main(int argc, char** argv) {
             } else if (view == Puzzle || view == Credits || view == Clue) {
                 toPuzzle(h, lang);
                 h.frames(kv::seconds(view == Clue ? 30 : 10));
-                if (view == Credits) h.tapAt(*h.find<kv::btn_callv4vc>());
+                if (view == Credits) h.tapAt(*h.find<kv::PaidHintButton>());
                 if (view == Clue) {
-                    h.tapAt(*h.find<kv::btn_call>());
+                    h.tapAt(*h.find<kv::ClueButton>());
                     h.frames(3);
                 }
                 h.frames(12);
@@ -137,7 +137,7 @@ int main(int argc, char** argv) {
                 h.game().each<kv::Element>([](kv::Element& e) {
                     if (!e.persistent) e.destroy();
                 });
-                h.game().create<kv::obj_background>(0, 0);
+                h.game().create<kv::Background>(0, 0);
                 kv::createCategoryPanel(h.game());
                 h.frames(1);
             } else if (view == Loading) {

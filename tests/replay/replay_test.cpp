@@ -1,21 +1,21 @@
 // Replaying a solved level in another language: the grid, the replay state
 // and the level counter through choices, wins, NEXT, back and options.
-#include "content/replay/replay.h"
+#include "replay/replay.h"
 
 #include <gtest/gtest.h>
 
 #include "content/interface_texts.h"
-#include "content/replay/language_buttons.h"
 #include "content/text_case.h"
 #include "content/word_tables.h"
+#include "options/options_panel.h"
 #include "puzzle/answer_board.h"
 #include "puzzle/report_dialog.h"
 #include "puzzle/win_panel.h"
-#include "screens/back_button.h"
-#include "screens/dialog_back_button.h"
-#include "screens/options/options_panel.h"
-#include "screens/win_panel_buttons.h"
+#include "replay/language_buttons.h"
 #include "support/harness.h"
+#include "widgets/back_button.h"
+#include "widgets/dialog_back_button.h"
+#include "widgets/win_panel_buttons.h"
 
 namespace kv {
 namespace {
@@ -24,11 +24,11 @@ namespace {
 void win(test::Harness& h) {
     ASSERT_TRUE(h.solve());
     h.frames(seconds(1.5) + 2);
-    ASSERT_NE(h.find<btn_next>(), nullptr);
+    ASSERT_NE(h.find<NextButton>(), nullptr);
 }
 
 void openGrid(test::Harness& h) {
-    h.tapAt(*h.find<obj_repeat>());
+    h.tapAt(*h.find<ReplayButton>());
     h.frames(5);
     ASSERT_NE(h.find<LanguageButton>(), nullptr);
 }
@@ -66,9 +66,9 @@ TEST(ReplayGrid, ShowsTheSixOtherLanguagesWithEnglishInPlaceOfThePlayersOwn) {
         EXPECT_EQ(grid(h), c.grid) << c.lang;
         EXPECT_EQ(h.all<LanguageButton>()[0]->x, 192);  // English stands where Spanish would
         EXPECT_EQ(h.g().back, 7);
-        EXPECT_EQ(h.find<btn_next>(), nullptr);
-        EXPECT_EQ(h.find<obj_repeat>(), nullptr);
-        EXPECT_EQ(h.find<btn_report>(), nullptr);
+        EXPECT_EQ(h.find<NextButton>(), nullptr);
+        EXPECT_EQ(h.find<ReplayButton>(), nullptr);
+        EXPECT_EQ(h.find<ReportButton>(), nullptr);
     }
 }
 
@@ -83,7 +83,7 @@ TEST(Replay, AGermanReplayWonPaysAgainAndMarksBothLanguages) {
     EXPECT_EQ(h.game().screen(), "lvl0");
     EXPECT_EQ(h.g().winr, 1);
     h.frames(1);  // the restart, four frames after the release
-    EXPECT_EQ(h.find<hud_input_bck_MAMA>()->txt, upperCase(h.content.words[kGerman][0]));
+    EXPECT_EQ(h.find<AnswerBoard>()->txt, upperCase(h.content.words[kGerman][0]));
     h.frames(1);
     EXPECT_EQ(h.g().winr, 2);
     EXPECT_EQ(h.g().levelCounter(), 0);                         // one lower in memory...
@@ -112,16 +112,16 @@ TEST(Replay, AGermanReplayWonPaysAgainAndMarksBothLanguages) {
     h.frames(1);
 
     // NEXT goes on in the player's language with every flag cleared.
-    h.tapAt(*h.find<btn_back2>());
+    h.tapAt(*h.find<DialogBackButton>());
     h.frames(4);
-    h.tapAt(*h.find<btn_next>());
+    h.tapAt(*h.find<NextButton>());
     h.frames(5 + 3);
     EXPECT_EQ(h.game().screen(), "lvl0");
     EXPECT_EQ(h.g().idioma, kEnglish);
     EXPECT_EQ(h.g().winr, 0);
     EXPECT_EQ(h.g().english + h.g().aleman + h.g().frances, 0);
     EXPECT_EQ(h.g().levelCounter(), 1);
-    EXPECT_EQ(h.find<hud_input_bck_MAMA>()->txt, upperCase(h.content.words[kEnglish][1]));
+    EXPECT_EQ(h.find<AnswerBoard>()->txt, upperCase(h.content.words[kEnglish][1]));
 }
 
 TEST(Replay, ASecondChoiceBeforeTheRestartIsIgnored) {
@@ -147,7 +147,7 @@ TEST(Replay, LeavingByBackEndsTheReplayAndTheLevelCounterIsTheSavedOneAgain) {
         if (key) {
             h.backKey();
         } else {
-            h.tapAt(*h.find<btn_back>());
+            h.tapAt(*h.find<BackButton>());
             h.frames(3);
         }
         h.frames(2);  // the word table refills
@@ -157,7 +157,7 @@ TEST(Replay, LeavingByBackEndsTheReplayAndTheLevelCounterIsTheSavedOneAgain) {
         EXPECT_EQ(g.idioma, kEnglish);
         EXPECT_EQ(g.winr, 0);
         EXPECT_EQ(g.english + g.frances, 0);
-        EXPECT_EQ(h.find<obj_idioma2>()->language(), kEnglish);
+        EXPECT_EQ(h.find<WordTable>()->language(), kEnglish);
         EXPECT_EQ(h.audio.music, "");
     }
 }
@@ -177,12 +177,12 @@ TEST(Replay, TheOptionsPanelDuringAReplayChangesOnlyTheReplayLanguage) {
     win(h);
     openGrid(h);
     choose(h, kGerman);
-    h.tapAt(*h.find<obj_options>());
+    h.tapAt(*h.find<OptionsGear>());
     h.frames(2);
-    h.tapAt(*h.find<obj_idiomas>());
+    h.tapAt(*h.find<LanguagesEntry>());
     h.frames(6);
     choose(h, kItalian);
-    EXPECT_EQ(h.find<hud_input_bck_MAMA>()->txt, upperCase(h.content.words[kItalian][0]));
+    EXPECT_EQ(h.find<AnswerBoard>()->txt, upperCase(h.content.words[kItalian][0]));
     EXPECT_EQ(h.g().idioma, kItalian);
     EXPECT_EQ(h.g().lastidioma, kEnglish);
     EXPECT_EQ(h.g().winr, 2);
@@ -193,21 +193,21 @@ TEST(Replay, TheOptionsPanelDuringAReplayChangesOnlyTheReplayLanguage) {
 TEST(Replay, ALastingChangeToDutchSwitchesTextsWordsAndCluesAndRestartsTheScreen) {
     test::Harness h;
     h.frames(3);
-    h.tapAt(*h.find<obj_options>());
+    h.tapAt(*h.find<OptionsGear>());
     h.frames(2);
-    h.tapAt(*h.find<obj_idiomas>());
+    h.tapAt(*h.find<LanguagesEntry>());
     h.frames(6);
     h.tapAt(*button(h, kDutch));
     h.frames(4);
     EXPECT_EQ(h.game().screen(), "lvlMap");
-    EXPECT_EQ(h.find<obj_idiomas>(), nullptr);  // the panel went with the screen
+    EXPECT_EQ(h.find<LanguagesEntry>(), nullptr);  // the panel went with the screen
     EXPECT_EQ(h.g().lastidioma, kDutch);
-    EXPECT_EQ(h.find<obj_idioma>()->language(), kDutch);
-    EXPECT_EQ(h.find<obj_idioma3>()->language(), kDutch);
+    EXPECT_EQ(h.find<InterfaceTextTable>()->language(), kDutch);
+    EXPECT_EQ(h.find<ClueTable>()->language(), kDutch);
     EXPECT_EQ(h.g().levelCounter(), 0);
     h.tap(290, 640);
     h.frames(20 + 45);
-    EXPECT_EQ(h.find<hud_input_bck_MAMA>()->txt, upperCase(h.content.words[kDutch][0]));
+    EXPECT_EQ(h.find<AnswerBoard>()->txt, upperCase(h.content.words[kDutch][0]));
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #pragma once
 #include <array>
 
-#include "screens/standard_button.h"
+#include "widgets/standard_button.h"
 
 namespace kv {
 
@@ -35,46 +35,46 @@ private:
 
 class obj_en : public LanguageButton {
 public:
-    KV_KIND(obj_en)
+    KV_KIND("obj_en")
     obj_en() : LanguageButton(kEnglish) {}
 };
 class obj_es : public LanguageButton {
 public:
-    KV_KIND(obj_es)
+    KV_KIND("obj_es")
     obj_es() : LanguageButton(kSpanish) {}
 };
 class obj_pt : public LanguageButton {
 public:
-    KV_KIND(obj_pt)
+    KV_KIND("obj_pt")
     obj_pt() : LanguageButton(kPortuguese) {}
 };
 class obj_de : public LanguageButton {
 public:
-    KV_KIND(obj_de)
+    KV_KIND("obj_de")
     obj_de() : LanguageButton(kGerman) {}
 };
 class obj_fr : public LanguageButton {
 public:
-    KV_KIND(obj_fr)
+    KV_KIND("obj_fr")
     obj_fr() : LanguageButton(kFrench) {}
 };
 class obj_it : public LanguageButton {
 public:
-    KV_KIND(obj_it)
+    KV_KIND("obj_it")
     obj_it() : LanguageButton(kItalian) {}
 };
 class obj_nh : public LanguageButton {
 public:
-    KV_KIND(obj_nh)
+    KV_KIND("obj_nh")
     obj_nh() : LanguageButton(kDutch) {}
 };
 
 // The mark over a completed language: it gives under a press like a button
 // and does nothing.
-class obj_complete : public StandardButton {
+class CompletedMark : public StandardButton {
 public:
-    KV_KIND(obj_complete)
-    obj_complete() {
+    KV_KIND("obj_complete")
+    CompletedMark() {
         sprite = "spr_lang";
         frame = 7;
         silent = true;

@@ -7,10 +7,10 @@ namespace kv {
 
 // The dim backdrop behind dialogs, panels and the win: covers the whole
 // screen from its top-left corner and takes no input of its own.
-class obj_watch_fondo : public Obj {
+class Backdrop : public Obj {
 public:
-    KV_KIND(obj_watch_fondo)
-    obj_watch_fondo() {
+    KV_KIND("obj_watch_fondo")
+    Backdrop() {
         sprite = "obj_watch_fondo";
         depth = layer::kDim;
     }
@@ -20,10 +20,10 @@ public:
 void setBackdropDepth(Game& game, int depth);
 
 // Fades a screen out: from transparent, 0.05 more opaque every frame.
-class obj_trans2 : public Obj {
+class FadeOutCover : public Obj {
 public:
-    KV_KIND(obj_trans2)
-    obj_trans2() { sprite = "obj_trans2"; }
+    KV_KIND("obj_trans2")
+    FadeOutCover() { sprite = "obj_trans2"; }
     void create() override { alpha = 0; }
     // Climbs without bound; canvases draw anything from 1 up as opaque.
     void step() override { alpha += 0.05; }
@@ -31,10 +31,10 @@ public:
 };
 
 // Fades a screen in: opaque for a second, then gone 20 frames later.
-class obj_trans : public Obj {
+class FadeInCover : public Obj {
 public:
-    KV_KIND(obj_trans)
-    obj_trans() { sprite = "obj_trans"; }
+    KV_KIND("obj_trans")
+    FadeInCover() { sprite = "obj_trans"; }
     void create() override;
     void timer(int n) override;
     void describe(FieldWriter& out) const override { out.field("alpha", alpha); }

@@ -1,13 +1,13 @@
 // The standard button pattern and the shared effects.
-#include "screens/standard_button.h"
+#include "widgets/standard_button.h"
 
 #include <gtest/gtest.h>
 
 #include "platform/headless/recording_canvas.h"
-#include "screens/button_captions.h"
-#include "screens/effects.h"
-#include "screens/next_screen_button.h"
 #include "support/harness.h"
+#include "widgets/button_captions.h"
+#include "widgets/effects.h"
+#include "widgets/next_screen_button.h"
 
 namespace kv {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 // A button on the 260 x 100 play image: its box is 234 x 90 around (290, 500).
 class CountingButton : public StandardButton {
 public:
-    KV_KIND(CountingButton)
+    KV_KIND("CountingButton")
     explicit CountingButton(bool gatedButton = false) {
         sprite = "spBTN_play";
         gated = gatedLeave = gatedButton;
@@ -140,7 +140,7 @@ TEST_F(ButtonTest, FixedBoxVariantTakesEveryPressInsideItsOwnBox) {
 TEST(Effects, FadeCoversAndBackdrops) {
     test::Harness h;
     h.frames(3);
-    auto* in = h.game().create<obj_trans>(0, 0);
+    auto* in = h.game().create<FadeInCover>(0, 0);
     h.frames(seconds(1) - 1);
     EXPECT_EQ(in->alpha, 1);
     h.frames(1);
@@ -148,27 +148,27 @@ TEST(Effects, FadeCoversAndBackdrops) {
     h.frames(18);
     EXPECT_NEAR(in->alpha, 0.05, 1e-9);
     h.frames(1);
-    EXPECT_EQ(h.game().count<obj_trans>(), 0);
+    EXPECT_EQ(h.game().count<FadeInCover>(), 0);
 
-    auto* out = h.game().create<obj_trans2>(0, 0);
+    auto* out = h.game().create<FadeOutCover>(0, 0);
     h.frames(20);
     EXPECT_NEAR(out->alpha, 1, 1e-9);
     h.frames(5);
     EXPECT_GT(out->alpha, 1);  // no upper bound
 
-    h.game().create<obj_watch_fondo>(0, 0);
-    h.game().create<obj_watch_fondo>(0, 0);
+    h.game().create<Backdrop>(0, 0);
+    h.game().create<Backdrop>(0, 0);
     setBackdropDepth(h.game(), -13);
-    for (auto* b : h.all<obj_watch_fondo>()) EXPECT_EQ(b->depth, -13);
-    h.game().destroyAll<obj_watch_fondo>();
+    for (auto* b : h.all<Backdrop>()) EXPECT_EQ(b->depth, -13);
+    h.game().destroyAll<Backdrop>();
     h.frames(1);
-    EXPECT_EQ(h.game().count<obj_watch_fondo>(), 0);
+    EXPECT_EQ(h.game().count<Backdrop>(), 0);
 }
 
 TEST(NextScreenButton, WakesAfterFourTenthsAndActsOnAReleaseWhileShrunk) {
     test::Harness h;
     h.frames(3);
-    auto* play = h.game().create<btn_play_PAPA>(290, 500);
+    auto* play = h.game().create<NextScreenButton>(290, 500);
     play->sprite = "spBTN_play";
     h.tap(play->x, play->y);  // too early
     h.frames(5);

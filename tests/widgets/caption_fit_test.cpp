@@ -13,6 +13,7 @@
 
 #include "content/interface_texts.h"
 #include "content/word_tables.h"
+#include "options/options_panel.h"
 #include "outreach/loading.h"
 #include "outreach/review_prompt.h"
 #include "platform/sdl/video.h"
@@ -25,11 +26,10 @@
 #include "puzzle/level_pictures.h"
 #include "puzzle/report_dialog.h"
 #include "puzzle/win_panel.h"
-#include "screens/background.h"
-#include "screens/options/options_panel.h"
-#include "screens/win_panel_buttons.h"
 #include "support/harness.h"
 #include "support/shipped_video.h"
+#include "widgets/background.h"
+#include "widgets/win_panel_buttons.h"
 
 namespace kv {
 namespace {
@@ -62,9 +62,9 @@ Rect drawnRect(Canvas& real, const DrawCall& c) {
 void startIn(test::Harness& h, int lang) {
     h.frames(3);
     h.g().idioma = h.g().lastidioma = lang;
-    h.find<obj_idioma>()->startTimer(obj_idioma::kApplyLanguage, 1);
-    h.find<obj_idioma2>()->startTimer(LevelTextTable::kApplyLanguage, 1);
-    h.find<obj_idioma3>()->startTimer(LevelTextTable::kApplyLanguage, 1);
+    h.find<InterfaceTextTable>()->startTimer(InterfaceTextTable::kApplyLanguage, 1);
+    h.find<WordTable>()->startTimer(LevelTextTable::kApplyLanguage, 1);
+    h.find<ClueTable>()->startTimer(LevelTextTable::kApplyLanguage, 1);
     h.frames(3);
 }
 
@@ -93,7 +93,7 @@ std::string longestCredit(Game& g) {
 void toReportAnswer(test::Harness& h, bool online) {
     toWinPanel(h);
     h.device.online = online;
-    h.tapAt(*h.find<btn_report>());
+    h.tapAt(*h.find<ReportButton>());
     h.frames(10);
     h.tap(kCentreX, 360);
     h.frames(5);
@@ -116,14 +116,14 @@ const std::vector<Scene>& scenes() {
          }},
         {"options", "",
          [](test::Harness& h) {
-             h.tapAt(*h.find<obj_options>());
+             h.tapAt(*h.find<OptionsGear>());
              h.frames(10);
          }},
         {"language grid", "",
          [](test::Harness& h) {
-             h.tapAt(*h.find<obj_options>());
+             h.tapAt(*h.find<OptionsGear>());
              h.frames(10);
-             h.tapAt(*h.find<obj_idiomas>());
+             h.tapAt(*h.find<LanguagesEntry>());
              h.frames(10);
          }},
         {"categories", "[SAVE]\nCAT1=399\nCAT2=49\nCAT3=50\nCAT4=50\n",
@@ -140,16 +140,16 @@ const std::vector<Scene>& scenes() {
          [](test::Harness& h) {
              toPuzzle(h);
              h.frames(seconds(10));
-             h.tapAt(*h.find<btn_callv4vc>());
+             h.tapAt(*h.find<PaidHintButton>());
              h.frames(12);
          }},
         {"credits, no video", "",
          [](test::Harness& h) {
              toPuzzle(h);
              h.frames(seconds(10));
-             h.tapAt(*h.find<btn_callv4vc>());
+             h.tapAt(*h.find<PaidHintButton>());
              h.frames(12);
-             h.tapAt(*h.find<obj_watch_yes>());
+             h.tapAt(*h.find<CreditsYesButton>());
              h.frames(12);
          }},
         {"credits, total", "[GLOBALES]\ncredits=10\n",
@@ -162,14 +162,14 @@ const std::vector<Scene>& scenes() {
          [](test::Harness& h) {
              toPuzzle(h);
              h.frames(seconds(30));
-             h.tapAt(*h.find<btn_call>());
+             h.tapAt(*h.find<ClueButton>());
              h.frames(15);
          }},
         {"win panel", "", toWinPanel},
         {"report dialog", "",
          [](test::Harness& h) {
              toWinPanel(h);
-             h.tapAt(*h.find<btn_report>());
+             h.tapAt(*h.find<ReportButton>());
              h.frames(10);
          }},
         {"review prompt", "[GLOBALES]\nreview=10\n", toWinPanel},
@@ -222,7 +222,7 @@ Find first() {
 }
 // The loading word stands on the bare page: the screen is its art.
 std::optional<Art> screenArt(Game& g) {
-    if (!g.first<obj_loading>()) return std::nullopt;
+    if (!g.first<LoadingSpinner>()) return std::nullopt;
     return Art{Rect{0, 0, kCanvasWidth, kCanvasHeight}, "the screen"};
 }
 
@@ -254,15 +254,15 @@ std::string levelLabel(Game& g, int counter) { return interfaceText(g, "text8") 
 
 const std::vector<Caption>& captions() {
     static const std::vector<Caption> all = {
-        {"home", "text38", first<hud_catagory>(), key("text38")},
-        {"home, all solved", "text1", first<hud_catagory>(), key("text1")},
-        {"chapter screen", "text16", first<btn_next>(), key("text16")},
-        {"options", "text5", first<obj_optionsc>(), key("text5")},
-        {"options", "text3", first<obj_sonido>(), key("text3"), first<obj_optionsoff1>()},
-        {"options", "text19", first<obj_musica>(), key("text19"), first<obj_optionsoff2>()},
-        {"options", "text4", first<obj_idiomas>(), key("text4")},
-        {"options", "text35", first<obj_share>(), key("text35")},
-        {"language grid", "text4", first<obj_optionsc>(), key("text4")},
+        {"home", "text38", first<PlayButton>(), key("text38")},
+        {"home, all solved", "text1", first<PlayButton>(), key("text1")},
+        {"chapter screen", "text16", first<NextButton>(), key("text16")},
+        {"options", "text5", first<OptionsPanelPlate>(), key("text5")},
+        {"options", "text3", first<SoundSwitch>(), key("text3"), first<obj_optionsoff1>()},
+        {"options", "text19", first<MusicSwitch>(), key("text19"), first<obj_optionsoff2>()},
+        {"options", "text4", first<LanguagesEntry>(), key("text4")},
+        {"options", "text35", first<ShareEntry>(), key("text35")},
+        {"language grid", "text4", first<OptionsPanelPlate>(), key("text4")},
         {"categories", "text7", first<obj_boton1>(), key("text7")},
         {"categories", "text10", first<obj_boton2>(), key("text10")},
         {"categories", "text11", first<obj_boton3>(), key("text11")},
@@ -270,23 +270,23 @@ const std::vector<Caption>& captions() {
         {"categories", "text8", first<obj_boton1>(), [](Game& g) { return levelLabel(g, 399); }},
         {"categories", "text8", first<obj_boton2>(), [](Game& g) { return levelLabel(g, 49); }},
         {"categories", "text9", first<obj_boton3>(), key("text9")},
-        {"hint balloon", "hintBalloon", first<hud_baloon_call>(), key("hintBalloon")},
-        {"credits, none left", "text21", first<obj_watch_cartel>(), key("text21")},
-        {"credits, no video", "text22", first<obj_watch_cartel>(), key("text22")},
-        {"credits, total", "text20", first<obj_watch_cartel>(),
+        {"hint balloon", "hintBalloon", first<HintBalloon>(), key("hintBalloon")},
+        {"credits, none left", "text21", first<CreditsDialogPanel>(), key("text21")},
+        {"credits, no video", "text22", first<CreditsDialogPanel>(), key("text22")},
+        {"credits, total", "text20", first<CreditsDialogPanel>(),
          [](Game& g) { return interfaceText(g, "text20a") + "10" + interfaceText(g, "text20b"); }},
-        {"clue", "text30", first<obj_pista>(), key("text30")},
-        {"win panel", "text31", first<obj_repeat>(), key("text31")},
-        {"win panel", "text17", first<btn_report>(), key("text17")},
-        {"win panel", "text16", first<btn_next>(), key("text16")},
-        {"report dialog", "text29", first<obj_report>(), key("text29")},
+        {"clue", "text30", first<CluePopup>(), key("text30")},
+        {"win panel", "text31", first<ReplayButton>(), key("text31")},
+        {"win panel", "text17", first<ReportButton>(), key("text17")},
+        {"win panel", "text16", first<NextButton>(), key("text16")},
+        {"report dialog", "text29", first<ReportDialogPanel>(), key("text29")},
         {"report dialog", "text24", first<btn_report1>(), key("text24")},
         {"report dialog", "text25", first<btn_report2>(), key("text25")},
         {"report dialog", "text26", first<btn_report3>(), key("text26")},
-        {"review prompt", "text39", first<oQuestionR>(), key("text39")},
-        {"review prompt", "text40", first<oQuestionR>(), key("text40")},
-        {"review, low rating", "text41", first<oQuestionR>(), key("text41")},
-        {"review, high rating", "text42", first<oQuestionR>(), key("text42")},
+        {"review prompt", "text39", first<ReviewPrompt>(), key("text39")},
+        {"review prompt", "text40", first<ReviewPrompt>(), key("text40")},
+        {"review, low rating", "text41", first<ReviewPrompt>(), key("text41")},
+        {"review, high rating", "text42", first<ReviewPrompt>(), key("text42")},
         {"loading", "text6", screenArt, key("text6")},
         {"box, report sent", "text28", boxArt(false), key("text28"), boxArt(true)},
         {"box, report offline", "text27", boxArt(false), key("text27"), boxArt(true)},

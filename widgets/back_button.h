@@ -1,13 +1,13 @@
 // The on-screen back button: leaves the puzzle for home, or home for the start screen.
 #pragma once
-#include "screens/standard_button.h"
+#include "widgets/standard_button.h"
 
 namespace kv {
 
-class btn_back : public StandardButton {
+class BackButton : public StandardButton {
 public:
-    KV_KIND(btn_back)
-    btn_back() {
+    KV_KIND("btn_back")
+    BackButton() {
         sprite = "spr_back";
         gated = gatedLeave = true;
         timerCount = 3;

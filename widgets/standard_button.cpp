@@ -1,5 +1,5 @@
 // The standard button's press, release, leave and timer pattern.
-#include "screens/standard_button.h"
+#include "widgets/standard_button.h"
 
 namespace kv {
 

@@ -5,9 +5,9 @@
 
 namespace kv {
 
-class btn_play_PAPA : public Obj {
+class NextScreenButton : public Obj {
 public:
-    KV_KIND(btn_play_PAPA)
+    KV_KIND("btn_play_PAPA")
     void create() override;
     void timer(int n) override;
     void held() override;

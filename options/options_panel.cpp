@@ -1,11 +1,11 @@
 // Options panel.
-#include "screens/options/options_panel.h"
+#include "options/options_panel.h"
 
 #include "content/interface_texts.h"
 #include "core/layers.h"
 #include "core/save_keys.h"
-#include "screens/button_captions.h"
-#include "screens/effects.h"
+#include "widgets/button_captions.h"
+#include "widgets/effects.h"
 
 namespace kv {
 
@@ -17,18 +17,18 @@ void removeSwitches(Game& game) {
 
 // Everything the panel made, whichever way it was left.
 void removePanel(Game& game) {
-    game.destroyAll<obj_watch_fondo>();
-    game.destroyAll<obj_optionsc>();
+    game.destroyAll<Backdrop>();
+    game.destroyAll<OptionsPanelPlate>();
     game.destroyAll<OptionsEntry>();
     game.destroyAll<SwitchIndicator>();
-    game.destroyAll<obj_credit>();
+    game.destroyAll<WinCreditsEntry>();
     game.hooks.optionsClosed();
 }
 }  // namespace
 
-void obj_options::action() { open(); }
+void OptionsGear::action() { open(); }
 
-void obj_options::open() {
+void OptionsGear::open() {
     Game& game = this->game();
     GameState& g = G();
     const bool home = game.onScreen(Screen::lvlMap);
@@ -38,12 +38,12 @@ void obj_options::open() {
     else
         g.Gcanplay = 0;
     y = kAwayY;
-    game.createAt<obj_optionsc>(kCentreX, 450, layer::kOptionsPlate);
-    game.createAt<obj_sonido>(kCentreX, 300, layer::kOptionsEntries);
-    game.createAt<obj_musica>(kCentreX, 440, layer::kOptionsEntries);
-    game.createAt<obj_idiomas>(kCentreX, 580, layer::kOptionsEntries);
-    game.createAt<obj_share>(kCentreX, 720, layer::kOptionsEntries);
-    game.createAt<obj_watch_fondo>(0, 0, layer::kOptionsDim);
+    game.createAt<OptionsPanelPlate>(kCentreX, 450, layer::kOptionsPlate);
+    game.createAt<SoundSwitch>(kCentreX, 300, layer::kOptionsEntries);
+    game.createAt<MusicSwitch>(kCentreX, 440, layer::kOptionsEntries);
+    game.createAt<LanguagesEntry>(kCentreX, 580, layer::kOptionsEntries);
+    game.createAt<ShareEntry>(kCentreX, 720, layer::kOptionsEntries);
+    game.createAt<Backdrop>(0, 0, layer::kOptionsDim);
     if (home)
         game.hooks.homeButtonsActive(false);
     else
@@ -51,7 +51,7 @@ void obj_options::open() {
     esp = 2;
 }
 
-void obj_options::close() {
+void OptionsGear::close() {
     Game& game = this->game();
     GameState& g = G();
     y = kRestY;
@@ -66,21 +66,21 @@ void obj_options::close() {
     }
 }
 
-void obj_options::timer(int n) {
+void OptionsGear::timer(int n) {
     StandardButton::timer(n);
     if (n == kClose) close();
 }
 
-void obj_options::heldAnywhere() {
+void OptionsGear::heldAnywhere() {
     if (esp == 2 && !inPanelArea(engine().pointerX(), engine().pointerY())) closeSoon();
 }
 
-void obj_options::describe(FieldWriter& out) const {
+void OptionsGear::describe(FieldWriter& out) const {
     StandardButton::describe(out);
     out.field("esp", esp);
 }
 
-void obj_optionsc::draw(Canvas& canvas) {
+void OptionsPanelPlate::draw(Canvas& canvas) {
     drawSelf(canvas);
     drawOutlinedText(canvas, game(), kCentreX, y - 295, interfaceText(game(), text == 2 ? "text4" : "text5"), "font5",
                      4);
@@ -111,13 +111,13 @@ void OptionsSwitch::release() {
     if (pressedInside) toggle();
 }
 
-Obj* obj_sonido::makeIndicator(bool on) {
+Obj* SoundSwitch::makeIndicator(bool on) {
     const int d = depth - 1;
     if (on) return game().createAt<obj_optionson1>(x + 112, y, d);
     return game().createAt<obj_optionsoff1>(x + 112, y, d);
 }
 
-void obj_sonido::toggle() {
+void SoundSwitch::toggle() {
     GameState& g = G();
     g.sonido = g.sonido == 0 ? 1 : 0;
     replaceIndicator(g.sonido == 1);
@@ -126,13 +126,13 @@ void obj_sonido::toggle() {
     game().save().write(save_keys::kGlobals, save_keys::kSound, g.sonido);
 }
 
-Obj* obj_musica::makeIndicator(bool on) {
+Obj* MusicSwitch::makeIndicator(bool on) {
     const int d = depth - 1;
     if (on) return game().createAt<obj_optionson2>(x + 112, y, d);
     return game().createAt<obj_optionsoff2>(x + 112, y, d);
 }
 
-void obj_musica::toggle() {
+void MusicSwitch::toggle() {
     GameState& g = G();
     game().playSound("sound_button");
     g.musica = g.musica == 0 ? 1 : 0;
@@ -142,13 +142,13 @@ void obj_musica::toggle() {
     game().save().write(save_keys::kGlobals, save_keys::kMusic, g.musica);
 }
 
-void obj_idiomas::action() {
+void LanguagesEntry::action() {
     Game& game = this->game();
-    game.destroyAll<obj_share>();
+    game.destroyAll<ShareEntry>();
     removeSwitches(game);
-    game.destroyAll<obj_credit>();
+    game.destroyAll<WinCreditsEntry>();
     game.hooks.optionsLanguageGrid();
-    game.each<obj_optionsc>([](obj_optionsc& t) { t.text = 2; });
+    game.each<OptionsPanelPlate>([](OptionsPanelPlate& t) { t.text = 2; });
     destroy();
 }
 
@@ -156,19 +156,19 @@ std::string shareText(const Game& game) {
     return interfaceText(game, "text34") + " Android: " + game.settings.shareurl;
 }
 
-void obj_share::action() { game().device().shareText(shareText(game())); }
+void ShareEntry::action() { game().device().shareText(shareText(game())); }
 
-void obj_credit::draw(Canvas& canvas) {
+void WinCreditsEntry::draw(Canvas& canvas) {
     drawSelf(canvas);
     drawShadowCaption(canvas, *this, interfaceText(game(), "text23"), go == 1);
 }
 
-void obj_credit::action() {
+void WinCreditsEntry::action() {
     Game& game = this->game();
-    game.each<obj_options>([](obj_options& o) { o.esp = 0; });
+    game.each<OptionsGear>([](OptionsGear& o) { o.esp = 0; });
     removeSwitches(game);
-    game.destroyAll<obj_optionsc>();
-    game.destroyAll<obj_idiomas>();
+    game.destroyAll<OptionsPanelPlate>();
+    game.destroyAll<LanguagesEntry>();
     game.hooks.winCreditsDue();
     G().back = 4;
     destroy();

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/game.h"
-#include "screens/standard_button.h"
+#include "widgets/standard_button.h"
 
 namespace kv {
 

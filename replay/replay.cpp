@@ -1,5 +1,5 @@
 // The replay state's changes.
-#include "content/replay/replay.h"
+#include "replay/replay.h"
 
 #include "content/word_tables.h"
 
@@ -9,7 +9,7 @@ void endReplayByBack(Game& game) {
     GameState& g = game.g;
     if (g.idioma == g.lastidioma) return;
     g.idioma = g.lastidioma;
-    if (auto* words = game.first<obj_idioma2>()) words->startTimer(LevelTextTable::kApplyLanguage, 1);
+    if (auto* words = game.first<WordTable>()) words->startTimer(LevelTextTable::kApplyLanguage, 1);
     ++g.levelCounter();
     g.clearCompletionFlags();
     g.winr = 0;

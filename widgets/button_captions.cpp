@@ -1,5 +1,5 @@
 // Caption styles.
-#include "screens/button_captions.h"
+#include "widgets/button_captions.h"
 
 #include "content/content_data.h"
 #include "content/interface_texts.h"

@@ -1,15 +1,15 @@
 // On-screen back button.
-#include "screens/back_button.h"
+#include "widgets/back_button.h"
 
 namespace kv {
 
-void btn_back::create() {
+void BackButton::create() {
     StandardButton::create();
     if (game().onScreen(Screen::lvlMap)) G().back = 0;
     frame = G().back == 0 ? 1 : 0;
 }
 
-void btn_back::action() {
+void BackButton::action() {
     // Only a screen with nothing open on it is left this way.
     if (G().back != 1 || G().Gcanplay != 1) return;
     game().audio().stopMusic();

@@ -4,15 +4,15 @@
 #pragma once
 #include <string>
 
-#include "screens/standard_button.h"
+#include "widgets/standard_button.h"
 
 namespace kv {
 
 // The gear: opens the panel and closes it again.
-class obj_options : public StandardButton {
+class OptionsGear : public StandardButton {
 public:
-    KV_KIND(obj_options)
-    obj_options() {
+    KV_KIND("obj_options")
+    OptionsGear() {
         sprite = "spr_option";
         hitImage = "spr_option";
         gated = gatedLeave = true;
@@ -40,10 +40,10 @@ private:
 };
 
 // The panel's plate and title: "Options", or "Language" over the grid.
-class obj_optionsc : public Obj {
+class OptionsPanelPlate : public Obj {
 public:
-    KV_KIND(obj_optionsc)
-    obj_optionsc() { sprite = "obj_optionsc"; }
+    KV_KIND("obj_optionsc")
+    OptionsPanelPlate() { sprite = "obj_optionsc"; }
     void draw(Canvas& canvas) override;
     void describe(FieldWriter& out) const override { out.field("text", text); }
 
@@ -78,22 +78,22 @@ protected:
 };
 class obj_optionson1 : public SwitchIndicator {
 public:
-    KV_KIND(obj_optionson1)
+    KV_KIND("obj_optionson1")
     obj_optionson1() : SwitchIndicator(true) {}
 };
 class obj_optionsoff1 : public SwitchIndicator {
 public:
-    KV_KIND(obj_optionsoff1)
+    KV_KIND("obj_optionsoff1")
     obj_optionsoff1() : SwitchIndicator(false) {}
 };
 class obj_optionson2 : public SwitchIndicator {
 public:
-    KV_KIND(obj_optionson2)
+    KV_KIND("obj_optionson2")
     obj_optionson2() : SwitchIndicator(true) {}
 };
 class obj_optionsoff2 : public SwitchIndicator {
 public:
-    KV_KIND(obj_optionsoff2)
+    KV_KIND("obj_optionsoff2")
     obj_optionsoff2() : SwitchIndicator(false) {}
 };
 
@@ -119,10 +119,10 @@ private:
     std::uint64_t indicator_ = 0;
 };
 
-class obj_sonido : public OptionsSwitch {
+class SoundSwitch : public OptionsSwitch {
 public:
-    KV_KIND(obj_sonido)
-    obj_sonido() : OptionsSwitch("text3") {}
+    KV_KIND("obj_sonido")
+    SoundSwitch() : OptionsSwitch("text3") {}
 
 protected:
     bool isOn() const override { return G().sonido == 1; }
@@ -132,10 +132,10 @@ private:
     Obj* makeIndicator(bool on) override;
 };
 
-class obj_musica : public OptionsSwitch {
+class MusicSwitch : public OptionsSwitch {
 public:
-    KV_KIND(obj_musica)
-    obj_musica() : OptionsSwitch("text19") {}
+    KV_KIND("obj_musica")
+    MusicSwitch() : OptionsSwitch("text19") {}
 
 protected:
     bool isOn() const override { return G().musica == 1; }
@@ -146,20 +146,20 @@ private:
 };
 
 // Turns the panel into the grid of languages.
-class obj_idiomas : public OptionsEntry {
+class LanguagesEntry : public OptionsEntry {
 public:
-    KV_KIND(obj_idiomas)
-    obj_idiomas() : OptionsEntry("text4", 0, 300) { timerCount = 5; }
+    KV_KIND("obj_idiomas")
+    LanguagesEntry() : OptionsEntry("text4", 0, 300) { timerCount = 5; }
 
 protected:
     void action() override;
 };
 
 // Shares the game's title and store address.
-class obj_share : public OptionsEntry {
+class ShareEntry : public OptionsEntry {
 public:
-    KV_KIND(obj_share)
-    obj_share() : OptionsEntry("text35", 0, 300) { timerCount = 5; }
+    KV_KIND("obj_share")
+    ShareEntry() : OptionsEntry("text35", 0, 300) { timerCount = 5; }
 
 protected:
     void action() override;
@@ -167,10 +167,10 @@ protected:
 
 // Win Credits: opens the credits dialog. Credits can only be won by watching
 // adverts and the game shows none, so the panel does not show this entry.
-class obj_credit : public StandardButton {
+class WinCreditsEntry : public StandardButton {
 public:
-    KV_KIND(obj_credit)
-    obj_credit() {
+    KV_KIND("obj_credit")
+    WinCreditsEntry() {
         sprite = "spr_boton";
         hitImage = "spr_boton";
     }

@@ -2,15 +2,15 @@
 // language. The panel builds it; what it opens is built elsewhere, and
 // closing that brings it back.
 #pragma once
-#include "screens/button_captions.h"
+#include "widgets/button_captions.h"
 
 namespace kv {
 
 // Opens the grid of the other languages, 5 frames after its release.
-class obj_repeat : public CaptionedButton {
+class ReplayButton : public CaptionedButton {
 public:
-    KV_KIND(obj_repeat)
-    obj_repeat() {
+    KV_KIND("obj_repeat")
+    ReplayButton() {
         sprite = "spBTN_repeat";
         captionKey = "text31";
     }

@@ -5,20 +5,20 @@
 
 namespace kv {
 
-class obj_background : public Obj {
+class Background : public Obj {
 public:
-    KV_KIND(obj_background)
-    obj_background() {
+    KV_KIND("obj_background")
+    Background() {
         sprite = "spr_background";
         depth = layer::kBackground;
     }
 };
 
 // The game's name, spelled in letter tiles, over the home screen's card.
-class obj_title : public Obj {
+class TitleTiles : public Obj {
 public:
-    KV_KIND(obj_title)
-    obj_title() {
+    KV_KIND("obj_title")
+    TitleTiles() {
         sprite = "spr_title";
         scale = 0.9;  // clear of the back and options buttons at its corners
     }

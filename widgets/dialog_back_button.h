@@ -1,14 +1,14 @@
 // The back button of dialogs over the win panel (the language grid, the
 // error report): what it closes depends on the back state when it acts.
 #pragma once
-#include "screens/standard_button.h"
+#include "widgets/standard_button.h"
 
 namespace kv {
 
-class btn_back2 : public StandardButton {
+class DialogBackButton : public StandardButton {
 public:
-    KV_KIND(btn_back2)
-    btn_back2() {
+    KV_KIND("btn_back2")
+    DialogBackButton() {
         sprite = "spr_back";
         timerCount = 3;
     }

@@ -1,5 +1,5 @@
 // Language buttons and what a choice does to the language and replay state.
-#include "content/replay/language_buttons.h"
+#include "replay/language_buttons.h"
 
 #include "content/interface_texts.h"
 #include "content/word_tables.h"
@@ -29,7 +29,7 @@ void LanguageButton::create() {
     }
     if (G().completionFlag(language_) == 1) {
         pepe = 0;
-        game().createAt<obj_complete>(x, y, depth - 1);
+        game().createAt<CompletedMark>(x, y, depth - 1);
     }
 }
 
@@ -58,19 +58,19 @@ void LanguageButton::choose() {
     switch (g.winr) {
         case 0:  // a lasting change, from the options panel
             g.idioma = g.lastidioma = language_;
-            refill(game.first<obj_idioma>(), 1, obj_idioma::kApplyLanguage);
-            refill(game.first<obj_idioma2>(), 1, LevelTextTable::kApplyLanguage);
-            refill(game.first<obj_idioma3>(), 1, LevelTextTable::kApplyLanguage);
+            refill(game.first<InterfaceTextTable>(), 1, InterfaceTextTable::kApplyLanguage);
+            refill(game.first<WordTable>(), 1, LevelTextTable::kApplyLanguage);
+            refill(game.first<ClueTable>(), 1, LevelTextTable::kApplyLanguage);
             break;
         case 1:  // a replay starts: the counter points at the replayed level, unsaved
             g.idioma = language_;
-            refill(game.first<obj_idioma2>(), 1, LevelTextTable::kApplyLanguage);
+            refill(game.first<WordTable>(), 1, LevelTextTable::kApplyLanguage);
             --g.levelCounter();
-            refill(game.first<obj_idioma>(), 3, obj_idioma::kReplayStarted);
+            refill(game.first<InterfaceTextTable>(), 3, InterfaceTextTable::kReplayStarted);
             break;
         case 2:  // the replay changes language
             g.idioma = language_;
-            refill(game.first<obj_idioma2>(), 1, LevelTextTable::kApplyLanguage);
+            refill(game.first<WordTable>(), 1, LevelTextTable::kApplyLanguage);
             break;
         default:
             return;
@@ -94,7 +94,7 @@ void createLanguageButtons(Game& game, const std::array<Point, 6>& places, int d
 
 void removeLanguageButtons(Game& game) {
     game.destroyAll<LanguageButton>();
-    game.destroyAll<obj_complete>();
+    game.destroyAll<CompletedMark>();
 }
 
 }  // namespace kv

@@ -1,22 +1,22 @@
 // The options panel: its area, the home screen's buttons while it is open,
 // the switches and what they save, the share text and Win Credits.
-#include "screens/options/options_panel.h"
+#include "options/options_panel.h"
 
 #include <gtest/gtest.h>
 
 #include "outreach/home_links.h"
 #include "puzzle/chapter_card.h"
 #include "puzzle/credits_dialog.h"
-#include "screens/effects.h"
 #include "support/harness.h"
+#include "widgets/effects.h"
 
 namespace kv {
 namespace {
 
 void openOptions(test::Harness& h) {
-    h.tapAt(*h.find<obj_options>());
+    h.tapAt(*h.find<OptionsGear>());
     h.frames(2);
-    ASSERT_NE(h.find<obj_optionsc>(), nullptr);
+    ASSERT_NE(h.find<OptionsPanelPlate>(), nullptr);
 }
 
 TEST(OptionsPanel, HoldingOutsideItsAreaClosesItOneFrameLater) {
@@ -29,13 +29,13 @@ TEST(OptionsPanel, HoldingOutsideItsAreaClosesItOneFrameLater) {
         test::Harness h;
         h.frames(3);
         openOptions(h);
-        EXPECT_EQ(h.find<obj_options>()->y, -200);
+        EXPECT_EQ(h.find<OptionsGear>()->y, -200);
         h.press(hold.x, hold.y);
         h.frames(1);
-        EXPECT_EQ(h.find<obj_optionsc>() == nullptr, hold.closes) << hold.x << "," << hold.y;
+        EXPECT_EQ(h.find<OptionsPanelPlate>() == nullptr, hold.closes) << hold.x << "," << hold.y;
         if (hold.closes) {
-            EXPECT_EQ(h.find<obj_options>()->y, 64);
-            EXPECT_EQ(h.find<obj_watch_fondo>(), nullptr);
+            EXPECT_EQ(h.find<OptionsGear>()->y, 64);
+            EXPECT_EQ(h.find<Backdrop>(), nullptr);
         }
     }
 }
@@ -46,15 +46,15 @@ TEST(OptionsPanel, OnTheHomeScreenItsButtonsAreGoneWhileItIsOpen) {
     openOptions(h);
     EXPECT_EQ(h.g().back, 8);
     for (Element* e :
-         std::vector<Element*>{h.find<hud_catagory>(), h.find<oPrivPolicy>(), h.find<oRedF>(), h.find<oRedI>()})
+         std::vector<Element*>{h.find<PlayButton>(), h.find<PrivacyPolicyButton>(), h.find<oRedF>(), h.find<oRedI>()})
         EXPECT_FALSE(e->active) << e->kind();
     h.tap(290, 640);  // where Play stands
     h.frames(25);
     EXPECT_EQ(h.game().screen(), "lvlMap");
     h.backKey();
     h.frames(1);
-    EXPECT_EQ(h.find<obj_optionsc>(), nullptr);
-    EXPECT_TRUE(h.find<hud_catagory>()->active);
+    EXPECT_EQ(h.find<OptionsPanelPlate>(), nullptr);
+    EXPECT_TRUE(h.find<PlayButton>()->active);
     EXPECT_EQ(h.g().back, 0);
 }
 
@@ -64,26 +64,26 @@ TEST(OptionsPanel, SwitchesAreSavedAtOnceAndMusicChangesItsGainAtOnce) {
     openOptions(h);
     EXPECT_EQ(h.g().Gcanplay, 0);
     EXPECT_NE(h.find<obj_optionsoff1>(), nullptr);
-    h.tapAt(*h.find<obj_sonido>());
+    h.tapAt(*h.find<SoundSwitch>());
     EXPECT_EQ(h.g().sonido, 1);
     EXPECT_EQ(h.audio.played.back(), "sound_button");  // turning sound on is heard
     EXPECT_NE(h.find<obj_optionson1>(), nullptr);
     EXPECT_EQ(h.find<obj_optionsoff1>(), nullptr);
     EXPECT_NE(h.saveFile().find("sonido=1"), std::string::npos);
 
-    h.tapAt(*h.find<obj_musica>());
+    h.tapAt(*h.find<MusicSwitch>());
     EXPECT_EQ(h.audio.gain.at("sound_background"), 1);
     EXPECT_EQ(h.audio.music, "sound_background");  // only the gain changed
-    h.tapAt(*h.find<obj_musica>());
+    h.tapAt(*h.find<MusicSwitch>());
     EXPECT_EQ(h.audio.gain.at("sound_background"), 0);
     EXPECT_NE(h.saveFile().find("musica=0"), std::string::npos);
 
     const auto clicks = h.audio.played.size();
-    h.tapAt(*h.find<obj_sonido>());  // off: silent
+    h.tapAt(*h.find<SoundSwitch>());  // off: silent
     EXPECT_EQ(h.audio.played.size(), clicks);
 
     // A press slid off changes nothing.
-    obj_sonido& sound = *h.find<obj_sonido>();
+    SoundSwitch& sound = *h.find<SoundSwitch>();
     h.press(sound.x, sound.y);
     EXPECT_EQ(h.find<obj_optionsoff1>()->scale, 0.9);
     h.move(sound.x, sound.y + 200);
@@ -102,7 +102,7 @@ TEST(OptionsPanel, ShareHandsOverTheTitleAndTheStoreAddress) {
     test::Harness h;
     h.frames(3);
     openOptions(h);
-    h.tapAt(*h.find<obj_share>());
+    h.tapAt(*h.find<ShareEntry>());
     h.frames(5);
     EXPECT_EQ(h.device.shared, std::vector<std::string>{"Kelvaro Android: " + h.game().settings.shareurl});
 }
@@ -111,16 +111,16 @@ TEST(OptionsPanel, WinCreditsOpensTheCreditsDialogWithTheCreditCount) {
     test::Harness h(test::HarnessOptions().saved("[GLOBALES]\ncredits=3\n"));
     h.frames(3);
     openOptions(h);
-    auto* credit = h.game().create<obj_credit>(290, 860);
+    auto* credit = h.game().create<WinCreditsEntry>(290, 860);
     h.tapAt(*credit);
     h.frames(5);
     EXPECT_EQ(h.g().pregunta, 1);
     EXPECT_EQ(h.g().back, 4);
-    EXPECT_EQ(h.find<obj_options>()->esp, 0);
-    EXPECT_EQ(h.find<obj_sonido>(), nullptr);
-    EXPECT_NE(h.find<obj_share>(), nullptr);
-    ASSERT_NE(h.find<obj_watch_cartel>(), nullptr);
-    EXPECT_EQ(h.find<obj_watch_cartel>()->question(),
+    EXPECT_EQ(h.find<OptionsGear>()->esp, 0);
+    EXPECT_EQ(h.find<SoundSwitch>(), nullptr);
+    EXPECT_NE(h.find<ShareEntry>(), nullptr);
+    ASSERT_NE(h.find<CreditsDialogPanel>(), nullptr);
+    EXPECT_EQ(h.find<CreditsDialogPanel>()->question(),
               "You have a total of 3 credits.#Do you want to see a video and get # 10 credits for free?");
 }
 
