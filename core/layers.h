@@ -29,11 +29,12 @@ inline constexpr int kOptionsPlate = -2020;
 inline constexpr int kOptionsEntries = -2030;
 // The win panel and what opens over it, each step on top of the one before.
 inline constexpr int kWinPanel = -999000;
-inline constexpr int kWinWord = -999001;        // the solved word's board; the review prompt's dim
-inline constexpr int kWinLetters = -999002;     // the solved word's slots; the review prompt
-inline constexpr int kWinDialogDim = -999003;   // the dim under a dialog over the win panel...
-inline constexpr int kWinDialog = -999004;      // ...the dialog and its buttons...
-inline constexpr int kWinDialogBack = -999005;  // ...and its back button, on top
+inline constexpr int kWinWord = -999001;         // the solved word's board; the review prompt's dim
+inline constexpr int kWinLetters = -999002;      // the solved word's slots; the review prompt
+inline constexpr int kWinDialogDim = -999003;    // the dim under a dialog over the win panel...
+inline constexpr int kWinDialog = -999004;       // ...the dialog and its buttons...
+inline constexpr int kWinDialogBack = -999005;   // ...and its back button...
+inline constexpr int kWinGridButtons = -999006;  // ...and the language grid's buttons, over everything
 }  // namespace layer
 
 }  // namespace kv

@@ -1,11 +1,11 @@
 // The screen table and the wiring between subsystems.
 #include "game/assembly.h"
 
-#include "core/controllers.h"
 #include "core/layers.h"
 #include "game/back_paths.h"
 #include "game/replay_grid.h"
 #include "game/screen_builders.h"
+#include "game/screen_start.h"
 #include "outreach/home_links.h"
 #include "outreach/win_time_sequence.h"
 #include "puzzle/chapter_card.h"

@@ -1,8 +1,8 @@
 // What the chapter screen is built from, in order: the finished chapter's
 // card leaves to the left, the next chapter's card comes in from the right.
-#include "core/controllers.h"
 #include "core/layers.h"
 #include "game/screen_builders.h"
+#include "game/screen_start.h"
 #include "puzzle/chapter_card.h"
 #include "puzzle/win_panel.h"
 #include "widgets/background.h"

@@ -1,7 +1,7 @@
-// What the home screen is built from, in order.
-#include "core/controllers.h"
+// The home screen: what it is built from, in order, and what it does as it starts.
 #include "core/layers.h"
 #include "game/screen_builders.h"
+#include "game/screen_start.h"
 #include "options/options_panel.h"
 #include "outreach/home_links.h"
 #include "puzzle/chapter_card.h"
@@ -9,6 +9,20 @@
 #include "widgets/background.h"
 
 namespace kv {
+
+namespace {
+// Play opens again on the home screen, whatever closed it.
+class HomeScreenStart : public Obj {
+public:
+    KV_KIND("controller_Map")
+    void create() override;
+};
+
+void HomeScreenStart::create() {
+    DRAW_init(game());
+    G().Gcanplay = 1;
+}
+}  // namespace
 
 void buildHomeScreen(Game& game) {
     game.create<DeviceSetup>(0, 0);

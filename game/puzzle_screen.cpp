@@ -1,7 +1,7 @@
-// What the puzzle screen is built from, in order.
-#include "core/controllers.h"
+// The puzzle screen: what it is built from, in order, and what it does as it starts.
 #include "core/layers.h"
 #include "game/screen_builders.h"
+#include "game/screen_start.h"
 #include "options/options_panel.h"
 #include "puzzle/answer_board.h"
 #include "puzzle/chapter_card.h"
@@ -15,6 +15,19 @@
 namespace kv {
 
 namespace {
+// A visit begins with no credits to refund and the back key leading home.
+class PuzzleScreenStart : public Obj {
+public:
+    KV_KIND("controller_Level")
+    void create() override;
+};
+
+void PuzzleScreenStart::create() {
+    DRAW_init(game());
+    G().hinter = 0;
+    G().back = 1;
+}
+
 // Where the answer row stands.
 constexpr double kBoardY = 650;
 constexpr double kHintRowY = 745;

@@ -10,17 +10,12 @@
 
 namespace kv {
 
-namespace {
-// Over the win panel, each part on top of the one before.
-constexpr int kGridDim = -999003, kGridPlate = -999004, kGridBack = -999005, kGridButtons = -999006;
-}  // namespace
-
 void openReplayGrid(Game& game) {
     createLanguageButtons(game, {{{192, 230}, {384, 230}, {192, 422}, {384, 422}, {192, 614}, {384, 614}}},
-                          kGridButtons);
-    game.createAt<DialogBackButton>(kCentreX, 800, kGridBack);
-    game.createAt<OptionsPanelPlate>(kCentreX, 366, kGridPlate)->text = 2;
-    setBackdropDepth(game, kGridDim);
+                          layer::kWinGridButtons);
+    game.createAt<DialogBackButton>(kCentreX, 800, layer::kWinDialogBack);
+    game.createAt<OptionsPanelPlate>(kCentreX, 366, layer::kWinDialog)->text = 2;
+    setBackdropDepth(game, layer::kWinDialogDim);
     game.g.back = 7;
     removeWinPanelButtons(game);
 }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/word_tables.h"
-#include "core/controllers.h"
+#include "game/screen_start.h"
 #include "support/harness.h"
 
 namespace kv {
@@ -113,18 +113,6 @@ TEST(StartUp, ScreenControllersSetTheirStateAndTheDevice) {
     const TextStyle& t = h.game().textDefaults();
     EXPECT_EQ(t.font, "fen_01");
     EXPECT_EQ(t.halign, HAlign::Center);
-}
-
-TEST(StartUp, DeveloperRestartKeyRebuildsTheScreenAndKeepsTheState) {
-    test::Harness h;
-    h.toPuzzle();
-    h.game().create<controller_Win>(0, 0);
-    h.g().Gscore = 77;
-    h.game().keyPress(kKeyNumpadMultiply);
-    h.frames(1);
-    EXPECT_EQ(h.game().screen(), "lvl0");
-    EXPECT_EQ(h.game().count<controller_Win>(), 0);  // rebuilt as on entry
-    EXPECT_EQ(h.g().Gscore, 77);
 }
 
 }  // namespace

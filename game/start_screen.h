@@ -1,6 +1,6 @@
-// Start-up, on the start screen: fills the state, reads the save file,
-// chooses the language, sets up the long-lived elements and goes on to the
-// home screen.
+// The start screen, where the game begins: device set-up, then start-up
+// itself, which fills the state, reads the save file, chooses the language,
+// sets up the long-lived elements and goes on to the home screen.
 #pragma once
 #include <string>
 

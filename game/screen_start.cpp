@@ -1,0 +1,21 @@
+// What every screen does as it starts.
+#include "game/screen_start.h"
+
+namespace kv {
+
+void DRAW_init(Game& game) {
+    TextStyle& t = game.textDefaults();
+    t.font = "fen_01";
+    t.halign = HAlign::Center;
+    t.valign = VAlign::Middle;
+    t.color = kWhite;
+}
+
+void OP_initDevice(Game& game) {
+    if (game.device().systemType() == "Android") game.device().keepDisplayOn(true);
+    game.device().setDoubleTapIsSecondary(false);
+}
+
+void DeviceSetup::create() { OP_initDevice(game()); }
+
+}  // namespace kv
