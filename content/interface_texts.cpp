@@ -7,14 +7,16 @@ namespace kv {
 
 void InterfaceTextTable::create() {
     persistent = true;
-    if (G().idioma >= 0 && G().idioma < kLanguages) startTimer(G().idioma, 1);
+    const int language = G().replay.wordLanguage();
+    if (language >= 0 && language < kLanguages) startTimer(language, 1);
 }
 
 void InterfaceTextTable::timer(int n) {
     if (n == kApplyLanguage) {
-        if (G().idioma >= 0 && G().idioma < kLanguages) startTimer(G().idioma, 1);
+        const int language = G().replay.wordLanguage();
+        if (language >= 0 && language < kLanguages) startTimer(language, 1);
     } else if (n == kReplayStarted) {
-        G().winr = 2;
+        G().replay.begin();
     } else if (n >= 0 && n < kLanguages) {
         texts_ = game().content().texts[static_cast<std::size_t>(n)];
         language_ = n;

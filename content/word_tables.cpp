@@ -13,7 +13,8 @@ void LevelTextTable::create() {
 void LevelTextTable::timer(int n) {
     if (n == kApplyLanguage) {
         // The fill timer's number is the language code.
-        if (G().idioma >= 0 && G().idioma < kLanguages) startTimer(G().idioma, 1);
+        const int language = G().replay.wordLanguage();
+        if (language >= 0 && language < kLanguages) startTimer(language, 1);
         return;
     }
     if (n < 0 || n >= kLanguages) return;

@@ -28,7 +28,7 @@ Game::Game(Services services, const ContentData& content) : Engine(services), co
 void Game::onGameStart() { g = GameState{}; }
 
 void Game::playSound(const std::string& name) {
-    if (g.sonido == 1) audio().play(name);
+    if (g.player.soundOn()) audio().play(name);
 }
 
 }  // namespace kv

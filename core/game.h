@@ -37,8 +37,6 @@ struct GameHooks {
     Hook<> winPanelDue;
     // The back button leaves the screen for `to`, once it has checked that it may.
     Hook<Screen> leaveByBack;
-    // A dialog's own back button acts.
-    Hook<> dialogBack;
     // The repeat button on the win panel opens the grid of other languages.
     Hook<> replayGridDue;
     // The options panel shows the language buttons, or closes and takes them away.

@@ -23,6 +23,10 @@ inline constexpr int kFadeOut = -2001;          // the fade-out cover of a leavi
 inline constexpr int kLeavingCard = -2002;      // ...over the shrinking card...
 inline constexpr int kLeavingCardText = -2003;  // ...and its text
 inline constexpr int kDimOnClose = -2001;       // the dim a closing dialog leaves: over everything
+// Where the dim stays once the language grid over the win panel closes, by
+// its own back button or by the back key: under the win panel's buttons.
+inline constexpr int kDimAfterGridByButton = -10;
+inline constexpr int kDimAfterGridByKey = -13;
 // The options panel, over the home screen's card too.
 inline constexpr int kOptionsDim = -2010;
 inline constexpr int kOptionsPlate = -2020;

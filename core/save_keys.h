@@ -1,7 +1,7 @@
 // The sections and keys of save.ini. Progress lives in [SAVE], the player's
 // settings and counters in [GLOBALES].
 #pragma once
-#include "core/game_state.h"
+#include "core/game_limits.h"
 
 namespace kv::save_keys {
 

@@ -20,7 +20,6 @@ void connectHooks(Game& game) {
     game.hooks.rowSolved.connect([&game] { startWinTimeSequence(game); });
     game.hooks.winPanelDue.connect([&game] { GAME_win_do(game); });
     game.hooks.leaveByBack.connect([&game](Screen to) { leaveByBack(game, to); });
-    game.hooks.dialogBack.connect([&game] { dialogBack(game); });
     game.hooks.replayGridDue.connect([&game] { openReplayGrid(game); });
     game.hooks.optionsLanguageGrid.connect([&game] { showOptionsLanguageGrid(game); });
     game.hooks.optionsClosed.connect([&game] { removeLanguageButtons(game); });

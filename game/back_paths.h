@@ -1,5 +1,5 @@
 // The back paths: the phone's back key and where leaving by back leads.
-// What they do depends on the back state `back` that whatever is open set.
+// What the key does is what whatever is open registered in the back path.
 #pragma once
 #include "core/game.h"
 
@@ -12,11 +12,6 @@ public:
     void create() override;
     void keyReleased(int key) override;
 };
-
-// The back key, by the back state.
-void backKey(Game& game);
-// A dialog's back button, by the back state.
-void dialogBack(Game& game);
 
 // A replay in another language ends first, then the music stops and the
 // game goes to `to`.

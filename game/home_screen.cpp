@@ -20,7 +20,7 @@ public:
 
 void HomeScreenStart::create() {
     DRAW_init(game());
-    G().Gcanplay = 1;
+    G().play.openGate();
 }
 }  // namespace
 

@@ -24,8 +24,8 @@ public:
 
 void PuzzleScreenStart::create() {
     DRAW_init(game());
-    G().hinter = 0;
-    G().back = 1;
+    G().play.clearHintRefund();
+    G().back.toScreen();
 }
 
 // Where the answer row stands.

@@ -16,7 +16,11 @@ void openReplayGrid(Game& game) {
     game.createAt<DialogBackButton>(kCentreX, 800, layer::kWinDialogBack);
     game.createAt<OptionsPanelPlate>(kCentreX, 366, layer::kWinDialog)->text = 2;
     setBackdropDepth(game, layer::kWinDialogDim);
-    game.g.back = 7;
+    // Closed by the back key or by its own back button, the dim is left at
+    // different depths over the win panel.
+    game.g.back.open(
+        BackState::replayGrid, [](Game& g) { closeReplayGrid(g, layer::kDimAfterGridByKey); },
+        [](Game& g) { closeReplayGrid(g, layer::kDimAfterGridByButton); });
     removeWinPanelButtons(game);
 }
 
@@ -25,7 +29,7 @@ void closeReplayGrid(Game& game, int backdropDepth) {
     removeLanguageButtons(game);
     game.destroyAll<DialogBackButton>();
     rebuildWinPanelButtons(game);
-    game.g.back = 1;
+    game.g.back.toScreen();
     setBackdropDepth(game, backdropDepth);
 }
 

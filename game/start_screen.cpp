@@ -45,20 +45,8 @@ int languageForDevice(const std::string& code) {
 void GameStart::create() {
     Game& game = this->game();
     GameState& g = G();
-    g.Glog = 0;
-    g.Gcanplay = 1;
-    g.Gwin = 0;
-    g.Gcatno = 4;
-    g.Gscore = 0;
-    g.Gprize = 0;
-    for (int c = 0; c < kCategories; ++c) {
-        g.Gcatlvl[static_cast<std::size_t>(c)] = 0;
-        g.Gimgno[static_cast<std::size_t>(c)] = kLevelBound;
-    }
-    g.Gtgcat = 0;
-    g.Glmax = kSlots;
-    g.Gmat.fill(0);
-    for (auto& marks : g.Ghat) marks.fill(0);
+    g.play.startAfresh();
+    g.progress = Progress{};
 
     game.random().seed(game.seed
                            ? *game.seed
@@ -68,24 +56,22 @@ void GameStart::create() {
     using namespace save_keys;
     const IniValues saved = game.save().load();
     for (int c = 0; c < kCategories; ++c)
-        g.Gcatlvl[static_cast<std::size_t>(c)] = savedNumber(saved, kProgress, kCategoryCounter[c]);
-    g.Gscore = savedNumber(saved, kProgress, kScore);
-    g.credits = savedNumber(saved, kGlobals, kCredits);
-    g.sonido = savedNumber(saved, kGlobals, kSound);
-    g.musica = savedNumber(saved, kGlobals, kMusic);
-    g.review = savedNumber(saved, kGlobals, kReview);
+        g.progress.setLevelsSolved(c, savedNumber(saved, kProgress, kCategoryCounter[c]));
+    g.progress.setScore(savedNumber(saved, kProgress, kScore));
+    g.progress.setCredits(savedNumber(saved, kGlobals, kCredits));
+    g.player.setSound(savedNumber(saved, kGlobals, kSound));
+    g.player.setMusic(savedNumber(saved, kGlobals, kMusic));
+    g.progress.setReview(savedNumber(saved, kGlobals, kReview));
 
     // Silent from the first note when the music is off.
-    if (g.musica == 0) game.audio().setGain("sound_background", 0);
-    g.click = 1;
+    if (g.player.music() == 0) game.audio().setGain("sound_background", 0);
 
     // The language is chosen at launch and after a game restart, which is
     // when the long-lived tables are set up; a later visit keeps it.
     if (!game.first<WordTable>()) {
-        g.idioma = languageForDevice(game.device().languageCode());
-        g.winr = 0;
-        g.lastidioma = g.idioma;
-        g.clearCompletionFlags();
+        const int language = languageForDevice(game.device().languageCode());
+        g.replay.playIn(language);
+        g.player.chooseLanguage(language);
         createLongLivedElements(game);
     }
     game.gotoScreen(Screen::lvlMap);

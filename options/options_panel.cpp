@@ -24,6 +24,10 @@ void removePanel(Game& game) {
     game.destroyAll<WinCreditsEntry>();
     game.hooks.optionsClosed();
 }
+
+void closeOptionsSoon(Game& game) {
+    game.each<OptionsGear>([](OptionsGear& o) { o.closeSoon(); });
+}
 }  // namespace
 
 void OptionsGear::action() { open(); }
@@ -34,9 +38,9 @@ void OptionsGear::open() {
     const bool home = game.onScreen(Screen::lvlMap);
     if (!home && !game.onScreen(Screen::lvl0)) return;
     if (home)
-        g.back = 8;
+        g.back.open(BackState::optionsOverHome, closeOptionsSoon);
     else
-        g.Gcanplay = 0;
+        g.play.closeGate();
     y = kAwayY;
     game.createAt<OptionsPanelPlate>(kCentreX, 450, layer::kOptionsPlate);
     game.createAt<SoundSwitch>(kCentreX, 300, layer::kOptionsEntries);
@@ -47,7 +51,7 @@ void OptionsGear::open() {
     if (home)
         game.hooks.homeButtonsActive(false);
     else
-        g.back = 3;
+        g.back.open(BackState::optionsOverPuzzle, closeOptionsSoon);
     esp = 2;
 }
 
@@ -58,11 +62,11 @@ void OptionsGear::close() {
     removePanel(game);
     esp = 0;
     if (game.onScreen(Screen::lvlMap)) {
-        g.back = 0;
+        g.back.clear();
         game.hooks.homeButtonsActive(true);
     } else {
-        g.Gcanplay = 1;
-        g.back = 1;
+        g.play.openGate();
+        g.back.toScreen();
     }
 }
 
@@ -119,11 +123,11 @@ Obj* SoundSwitch::makeIndicator(bool on) {
 
 void SoundSwitch::toggle() {
     GameState& g = G();
-    g.sonido = g.sonido == 0 ? 1 : 0;
-    replaceIndicator(g.sonido == 1);
+    g.player.toggleSound();
+    replaceIndicator(g.player.soundOn());
     // Turning sound on is heard at once; turning it off is silent.
-    if (g.sonido == 1) game().playSound("sound_button");
-    game().save().write(save_keys::kGlobals, save_keys::kSound, g.sonido);
+    if (g.player.soundOn()) game().playSound("sound_button");
+    game().save().write(save_keys::kGlobals, save_keys::kSound, g.player.sound());
 }
 
 Obj* MusicSwitch::makeIndicator(bool on) {
@@ -135,11 +139,11 @@ Obj* MusicSwitch::makeIndicator(bool on) {
 void MusicSwitch::toggle() {
     GameState& g = G();
     game().playSound("sound_button");
-    g.musica = g.musica == 0 ? 1 : 0;
-    replaceIndicator(g.musica == 1);
+    g.player.toggleMusic();
+    replaceIndicator(g.player.musicOn());
     // Only the gain changes: the music plays on the puzzle screen alone. On is full volume.
-    game().audio().setGain("sound_background", g.musica == 1 ? 1.0 : 0.0);
-    game().save().write(save_keys::kGlobals, save_keys::kMusic, g.musica);
+    game().audio().setGain("sound_background", g.player.musicOn() ? 1.0 : 0.0);
+    game().save().write(save_keys::kGlobals, save_keys::kMusic, g.player.music());
 }
 
 void LanguagesEntry::action() {
@@ -170,7 +174,6 @@ void WinCreditsEntry::action() {
     game.destroyAll<OptionsPanelPlate>();
     game.destroyAll<LanguagesEntry>();
     game.hooks.winCreditsDue();
-    G().back = 4;
     destroy();
 }
 

@@ -125,7 +125,7 @@ public:
     SoundSwitch() : OptionsSwitch("text3") {}
 
 protected:
-    bool isOn() const override { return G().sonido == 1; }
+    bool isOn() const override { return G().player.soundOn(); }
     void toggle() override;
 
 private:
@@ -138,7 +138,7 @@ public:
     MusicSwitch() : OptionsSwitch("text19") {}
 
 protected:
-    bool isOn() const override { return G().musica == 1; }
+    bool isOn() const override { return G().player.musicOn(); }
     void toggle() override;
 
 private:

@@ -36,13 +36,13 @@ void AdvertisingControl::adEvent(const AdEvent& event) {
     }
     if (event.type != ads::kConsentUpdated && event.type != ads::kConsentFormClosed) return;
     if (event.value == ads::kPersonalized) {
-        G().GDPR = 0;
+        G().player.setNonPersonalisedAds(false);
         game().device().debugLog("ConsentStatus.PERSONALIZED");
     } else if (event.value == ads::kNonPersonalized) {
-        G().GDPR = 1;
+        G().player.setNonPersonalisedAds(true);
         game().device().debugLog("ConsentStatus.NON_PERSONALIZED");
     } else {
-        G().GDPR = 1;
+        G().player.setNonPersonalisedAds(true);
         game().device().debugLog("ConsentStatus.UNKNOWN");
         // Ask once, when the information comes in; a closed form is not asked again.
         if (event.type == ads::kConsentUpdated) game().ads().call(ads::kShowConsentForm, privurl + ",1,1,1");
@@ -54,13 +54,13 @@ void AdvertisingControl::timer(int n) {
     switch (n) {
         case kReviewMinute:
             // A counter at 0 stays stopped for the rest of the run.
-            if (g.review < 1) return;
-            ++g.review;
-            game().save().write(save_keys::kGlobals, save_keys::kReview, g.review);
+            if (g.progress.review() < 1) return;
+            g.progress.countReviewMinute();
+            game().save().write(save_keys::kGlobals, save_keys::kReview, g.progress.review());
             startTimer(kReviewMinute, seconds(60));
             return;
         case kWinTime:
-            if (g.review >= 10 && game().device().networkAvailable())
+            if (g.progress.review() >= 10 && game().device().networkAvailable())
                 startTimer(kReviewPrompt, seconds(1.5));
             else
                 startTimer(kWinPanel, seconds(1.5));

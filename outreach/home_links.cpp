@@ -7,7 +7,7 @@ namespace kv {
 
 void PrivacyPolicyButton::create() {
     StandardButton::create();
-    frame = G().idioma;
+    frame = G().replay.wordLanguage();
 }
 
 void PrivacyPolicyButton::action() {

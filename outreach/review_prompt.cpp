@@ -12,14 +12,14 @@ namespace kv {
 
 namespace {
 void saveReview(Game& game, int value) {
-    game.g.review = value;
+    game.g.progress.setReview(value);
     game.save().write(save_keys::kGlobals, save_keys::kReview, value);
 }
 }  // namespace
 
 void ReviewPrompt::create() {
     question = 0;
-    G().back = 9;
+    G().back.open(BackState::reviewPrompt, closeReviewPromptByBack);
     const int d = depth - 1;
     game().createAt<oStar1>(x - 150, y + 100, d);
     game().createAt<oStar2>(x - 75, y + 100, d);
@@ -55,7 +55,7 @@ void ReviewPrompt::answered(bool yes) {
     const int next = question == 11 && !yes ? 1 : 0;  // declining to rate asks again later
     destroy();
     saveReview(game, next);
-    G().back = 0;
+    G().back.clear();
     if (pub) pub->startTimer(AdvertisingControl::kWinPanel, 10);
 }
 
@@ -82,7 +82,7 @@ void closeReviewPromptByBack(Game& game) {
     }
     game.destroyAll<ReviewAnswer>();
     game.destroyAll<RatingStar>();
-    game.g.back = 0;
+    game.g.back.clear();
     if (auto* pub = game.first<AdvertisingControl>()) pub->startTimer(AdvertisingControl::kWinPanel, 15);
 }
 

@@ -42,22 +42,20 @@ const std::vector<std::string>& fillerLetters(int language) {
 
 void AnswerBoard::create() {
     GameState& g = G();
-    txt = upperCase(DB_query(game(), g.Gtgcat, g.levelCounter()));
+    txt = upperCase(DB_query(game(), g.progress.chosenCategory(), g.progress.level()));
     std::vector<std::string> letters = characters(txt);
     l = static_cast<int>(letters.size());
-    const bool winForm = g.Gwin == 1;
-    winForm_ = winForm;
-    buildSlots(letters, winForm);
-    if (winForm) {
+    buildSlots(letters);
+    if (winForm_) {
         startTimer(kWinRipple, seconds(0.2));
         return;
     }
     buildTiles(letters);
-    g.Gcanplay = 1;
+    g.play.openGate();
     game().audio().playMusic("sound_background");
 }
 
-void AnswerBoard::buildSlots(const std::vector<std::string>& letters, bool winForm) {
+void AnswerBoard::buildSlots(const std::vector<std::string>& letters) {
     GameState& g = G();
     const SpriteInfo* slot = game().sprites().find("spBTN_input_done");
     const double s = slot ? slot->width : 70;
@@ -69,17 +67,17 @@ void AnswerBoard::buildSlots(const std::vector<std::string>& letters, bool winFo
     double x0 = x + sw / 2;
     if (n * sw < W) x0 += (W - n * sw) / 2;
     for (int i = 0; i < n; ++i) {
-        const int d = winForm ? layer::kWinLetters : depth - 1;
+        const int d = winForm_ ? layer::kWinLetters : depth - 1;
         auto* b = game().createAt<AnswerSlot>(x0 + sw * i, y, d);
         b->c = letters[static_cast<std::size_t>(i)];
-        b->bdone = winForm ? 1 : g.Ghat[static_cast<std::size_t>(g.category())][static_cast<std::size_t>(i)];
+        b->bdone = winForm_ ? 1 : g.play.hintMarks(g.progress.category())[static_cast<std::size_t>(i)];
         if (b->bdone == 1) b->csel = b->c;
         b->sc = f;
         b->scale = f;
         b->restX = b->x;
-        g.Gmat[static_cast<std::size_t>(i)] = b->serial();
+        g.play.setSlot(static_cast<std::size_t>(i), b->serial());
     }
-    for (int i = n; i < kSlots; ++i) g.Gmat[static_cast<std::size_t>(i)] = 0;
+    for (int i = n; i < kSlots; ++i) g.play.setSlot(static_cast<std::size_t>(i), 0);
 }
 
 void AnswerBoard::buildTiles(const std::vector<std::string>& letters) {
@@ -91,7 +89,7 @@ void AnswerBoard::buildTiles(const std::vector<std::string>& letters) {
     std::vector<LetterTile*> tiles;
     for (int i = 0; i < kTileCount; ++i) {
         auto* t = game().create<LetterTile>(x0 + p * (i % kTileColumns), kTileRowY + q * (i / kTileColumns));
-        const auto& fill = fillerLetters(g.idioma);
+        const auto& fill = fillerLetters(g.replay.wordLanguage());
         t->c = i < l ? letters[static_cast<std::size_t>(i)]
                      : fill[static_cast<std::size_t>(game().random().below(static_cast<int>(fill.size())))];
         tiles.push_back(t);
@@ -104,7 +102,7 @@ void AnswerBoard::buildTiles(const std::vector<std::string>& letters) {
     }
     // Letters already revealed by hints leave the grid, one tile per slot.
     for (int i = 0; i < std::min(l, kSlots); ++i) {
-        auto* slot = game().resolve<AnswerSlot>(g.Gmat[static_cast<std::size_t>(i)]);
+        auto* slot = game().resolve<AnswerSlot>(g.play.slots()[static_cast<std::size_t>(i)]);
         if (!slot || slot->bdone != 1) continue;
         for (LetterTile* t : tiles)
             if (t->alive() && t->c == slot->c) {
@@ -117,7 +115,7 @@ void AnswerBoard::buildTiles(const std::vector<std::string>& letters) {
 void AnswerBoard::timer(int n) {
     if (n != kWinRipple) return;
     if (ripple_ >= kSlots) return;
-    auto* slot = game().resolve<AnswerSlot>(G().Gmat[static_cast<std::size_t>(ripple_)]);
+    auto* slot = game().resolve<AnswerSlot>(G().play.slots()[static_cast<std::size_t>(ripple_)]);
     if (!slot) return;
     slot->inflate();
     ++ripple_;
@@ -132,7 +130,7 @@ void AnswerBoard::describe(FieldWriter& out) const {
 PlaceOutcome AnswerBoard::place(const std::string& letter, double tileX, double tileY) {
     Game& game = this->game();
     AnswerSlot* target = nullptr;
-    for (std::uint64_t serial : G().Gmat)
+    for (std::uint64_t serial : G().play.slots())
         if (auto* s = game.resolve<AnswerSlot>(serial); s && s->csel.empty()) {
             target = s;
             break;
@@ -166,7 +164,7 @@ void AnswerBoard::step() {
     --shake_;
     const double t = 1 - static_cast<double>(shake_) / kShakeFrames;
     const double dx = kShakeWidth * (1 - t) * std::sin(t * 3 * 2 * M_PI);
-    for (std::uint64_t serial : G().Gmat)
+    for (std::uint64_t serial : G().play.slots())
         if (auto* s = game().resolve<AnswerSlot>(serial)) s->x = s->restX + (shake_ > 0 ? dx : 0);
 }
 
@@ -194,15 +192,15 @@ void AnswerBoard::textTyped(const std::string& text) {
     // Typed in lower case or not, a letter matches its capital tile; what
     // no tile carries (a digit, a space, a letter of another language) does nothing.
     for (const std::string& letter : characters(upperCase(text))) {
-        if (G().Gcanplay != 1) return;  // a solved row closes play mid-word
+        if (!G().play.gateOpen()) return;  // a solved row closes play mid-word
         if (LetterTile* tile = firstTileWith(letter)) tile->drop();
     }
 }
 
 void AnswerBoard::keyPressed(int key) {
-    if (key != kKeyDelete || winForm_ || G().Gcanplay != 1) return;
+    if (key != kKeyDelete || winForm_ || !G().play.gateOpen()) return;
     AnswerSlot* last = nullptr;
-    for (std::uint64_t serial : G().Gmat) {
+    for (std::uint64_t serial : G().play.slots()) {
         auto* s = game().resolve<AnswerSlot>(serial);
         if (!s || s->bdone != 0 || s->csel.empty() || !s->visible || !s->active) continue;
         if (!last || s->placedOrder > last->placedOrder) last = s;
@@ -212,7 +210,7 @@ void AnswerBoard::keyPressed(int key) {
 
 std::vector<std::string> placedLetters(const Game& game) {
     std::vector<std::string> placed;
-    for (std::uint64_t serial : game.g.Gmat) {
+    for (std::uint64_t serial : game.g.play.slots()) {
         const AnswerSlot* s = game.resolve<AnswerSlot>(serial);
         placed.push_back(s ? s->csel : "");
     }
@@ -228,7 +226,7 @@ bool spellsWord(const std::vector<std::string>& placed, const std::string& word)
 }
 
 void AnswerSlot::press() {
-    if (G().Gcanplay != 1) return;
+    if (!G().play.gateOpen()) return;
     if (auto* board = game().first<AnswerBoard>()) board->takeBack(*this);
 }
 
@@ -261,7 +259,7 @@ void AnswerSlot::describe(FieldWriter& out) const {
 }
 
 void LetterTile::press() {
-    if (G().Gcanplay == 1) frame = kPressedFrame;
+    if (G().play.gateOpen()) frame = kPressedFrame;
 }
 
 void LetterTile::release() {
@@ -270,7 +268,7 @@ void LetterTile::release() {
 }
 
 void LetterTile::drop() {
-    if (G().Gcanplay != 1) return;
+    if (!G().play.gateOpen()) return;
     auto* board = game().first<AnswerBoard>();
     if (board && board->place(c, x, y) != PlaceOutcome::NoEmptySlot) destroy();
 }

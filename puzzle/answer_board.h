@@ -58,11 +58,16 @@ enum class PlaceOutcome {
     Solved,       // placed, and the row spells the word
 };
 
+// The answer board's two forms: the one the player fills, and the solved
+// word on the win panel, which has no tiles and takes no input.
+enum class BoardForm { play, win };
+
 // The answer board: builds the slots and tiles, places letters in slots and
-// takes them back. Its win form shows the solved word on the win panel.
+// takes them back.
 class AnswerBoard : public Obj {
 public:
     KV_KIND("hud_input_bck_MAMA")
+    explicit AnswerBoard(BoardForm form = BoardForm::play) : winForm_(form == BoardForm::win) {}
     void create() override;
     void step() override;
     void timer(int n) override;
@@ -87,14 +92,14 @@ public:
     static constexpr double kTileRowY = 800;
 
 private:
-    void buildSlots(const std::vector<std::string>& letters, bool winForm);
+    void buildSlots(const std::vector<std::string>& letters);
     void buildTiles(const std::vector<std::string>& letters);
     // The tile a tap could reach first with this letter: row by row, left to right.
     LetterTile* firstTileWith(const std::string& letter);
     void shake();
     int ripple_ = 0;  // win form: the next slot to pulse
     int shake_ = 0;   // frames left of the wrong row's shake
-    bool winForm_ = false;
+    bool winForm_;
     int placements_ = 0;
 };
 

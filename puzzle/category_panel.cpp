@@ -63,7 +63,6 @@ void createFrame(Game& game, int category, double x, double y) {
     f->sprite = "img_recuadro_thumb";
 }
 
-int counterOf(const GameState& g, int category) { return g.Gcatlvl[static_cast<std::size_t>(category)]; }
 }  // namespace
 
 void scaleCategoryPictures(Game& game, int category, double scale) {
@@ -74,7 +73,7 @@ void scaleCategoryPictures(Game& game, int category, double scale) {
 }
 
 void startCategory(Game& game, int category) {
-    game.g.Gtgcat = category;
+    game.g.progress.chooseCategory(category);
     game.gotoScreen(Screen::lvl0);
 }
 
@@ -84,10 +83,10 @@ void CategoryThumbnail::create() {
     x = kThumbX[category_][k_];
     y = kThumbY[category_][k_];
     scale = kThumbScale;
-    const std::string& own = G().Gcatimg[static_cast<std::size_t>(category_)];
+    const std::string& own = G().play.pictureStrip(category_);
     sprite = !own.empty() ? own : kShippedStrips[category_];
     const int n = frameCount();
-    const long long f = 4LL * counterOf(G(), category_) + k_ - kStripOffset;
+    const long long f = 4LL * G().progress.levelsSolved(category_) + k_ - kStripOffset;
     frame = n > 0 ? static_cast<int>(((f % n) + n) % n) : 0;
     createFrame(game(), category_, x, y);
     scaleCategoryPictures(game(), category_, kThumbScale);
@@ -103,7 +102,7 @@ CategoryButton::CategoryButton(int category) : category_(category) {
     timerCount = 5;
 }
 
-bool CategoryButton::complete() const { return counterOf(G(), category_) >= kCategoryLimit[category_]; }
+bool CategoryButton::complete() const { return G().progress.levelsSolved(category_) >= kCategoryLimit[category_]; }
 
 void CategoryButton::onPressed() { scaleCategoryPictures(game(), category_, kPressedThumbScale); }
 
@@ -116,9 +115,9 @@ void CategoryButton::action() {
 void CategoryButton::draw(Canvas& canvas) {
     drawSelf(canvas);
     const std::string name = interfaceText(game(), kNameKeys[category_]);
-    const std::string second = complete()
-                                   ? interfaceText(game(), "text9")
-                                   : interfaceText(game(), "text8") + std::to_string(counterOf(G(), category_) + 1);
+    const std::string second =
+        complete() ? interfaceText(game(), "text9")
+                   : interfaceText(game(), "text8") + std::to_string(G().progress.levelsSolved(category_) + 1);
     TextStyle st = game().textDefaults();
     st.font = "font4";
     st.halign = HAlign::Center;

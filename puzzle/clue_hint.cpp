@@ -27,7 +27,7 @@ void ClueButton::timer(int n) {
 }
 
 void ClueButton::press() {
-    if (G().Gcanplay != 1) return;
+    if (!G().play.gateOpen()) return;
     if (calling == 0) {
         StandardButton::press();
     } else if (Countdown* c = game().first<ClueCountdown>()) {
@@ -40,8 +40,8 @@ void ClueButton::action() {
     auto* dim = game.create<Backdrop>(0, 0);
     auto* popup = game.createAt<CluePopup>(kCentreX, 480, dim->depth - 2);
     game.createAt<ClueCloseButton>(kCentreX, popup->y + 213, popup->depth + 1);
-    G().back = 5;
-    G().Gcanplay = 0;
+    G().back.open(BackState::cluePopup, closeCluePopup);
+    G().play.closeGate();
 }
 
 void ClueButton::describe(FieldWriter& out) const {
@@ -49,7 +49,7 @@ void ClueButton::describe(FieldWriter& out) const {
     out.field("calling", calling);
 }
 
-void CluePopup::create() { txt = upperCase(DB_query2(game(), G().Gtgcat, G().levelCounter())); }
+void CluePopup::create() { txt = upperCase(DB_query2(game(), G().progress.chosenCategory(), G().progress.level())); }
 
 void CluePopup::draw(Canvas& canvas) {
     drawSelf(canvas);
@@ -66,8 +66,8 @@ void closeCluePopup(Game& game) {
     game.destroyAll<Backdrop>();
     game.destroyAll<CluePopup>();
     game.destroyAll<ClueCloseButton>();
-    game.g.Gcanplay = 1;
-    game.g.back = 1;
+    game.g.play.openGate();
+    game.g.back.toScreen();
 }
 
 }  // namespace kv

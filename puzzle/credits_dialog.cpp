@@ -15,11 +15,12 @@ constexpr double kTextHeight = 72;
 }  // namespace
 
 void CreditsDialogPanel::create() {
-    text20_ = interfaceText(game(), "text20a") + std::to_string(G().credits) + interfaceText(game(), "text20b");
+    text20_ =
+        interfaceText(game(), "text20a") + std::to_string(G().progress.credits()) + interfaceText(game(), "text20b");
 }
 
 const std::string& CreditsDialogPanel::question() const {
-    switch (G().pregunta) {
+    switch (G().play.question()) {
         case 1:
             return text20_;
         case 2:
@@ -48,19 +49,19 @@ void CreditsDialogPanel::draw(Canvas& canvas) {
 }
 
 // No video can be offered, so Yes answers with the message that none is available.
-void CreditsYesButton::action() { G().pregunta = 3; }
+void CreditsYesButton::action() { G().play.ask(3); }
 
 void CreditsNoButton::action() { closeCreditsDialog(game()); }
 
 void openCreditsDialog(Game& game, int question) {
     GameState& g = game.g;
-    g.pregunta = question;
+    g.play.ask(question);
     game.createAt<CreditsDialogPanel>(kCentreX, 388, layer::kDialog);
     game.createAt<CreditsYesButton>(374, 455, layer::kDialogControls);
     game.createAt<CreditsNoButton>(206, 455, layer::kDialogControls);
     game.create<Backdrop>(0, 0);
-    g.back = 4;
-    if (question == 2) g.Gcanplay = 0;
+    g.back.open(BackState::creditsDialog, closeCreditsDialog);
+    if (question == 2) g.play.closeGate();
 }
 
 void closeCreditsDialog(Game& game) {
@@ -68,8 +69,8 @@ void closeCreditsDialog(Game& game) {
     game.destroyAll<CreditsNoButton>();
     game.destroyAll<CreditsDialogPanel>();
     game.destroyAll<Backdrop>();
-    game.g.back = 1;
-    game.g.Gcanplay = 1;
+    game.g.back.toScreen();
+    game.g.play.openGate();
 }
 
 }  // namespace kv

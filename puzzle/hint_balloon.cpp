@@ -23,7 +23,7 @@ void HintBalloon::create() {
 }
 
 void HintBalloon::step() {
-    if (G().Gcanplay != 1) close();
+    if (!G().play.gateOpen()) close();
     WinBalloon::step();
 }
 

@@ -26,7 +26,7 @@ std::string Countdown::digits() const {
 
 void Countdown::draw(Canvas& canvas) {
     const Element* on = button();
-    if (!on || G().Gcanplay != 1 || verlo != 1) return;
+    if (!on || !G().play.gateOpen() || verlo != 1) return;
     ImageDraw badge;
     badge.sprite = sprite;
     badge.x = on->x;

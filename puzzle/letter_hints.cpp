@@ -28,15 +28,15 @@ constexpr double kBeatStep = 0.06;
 
 std::optional<std::string> GAME_hint(Game& game) {
     GameState& g = game.g;
-    if (g.Gcanplay != 1) return std::nullopt;
+    if (!g.play.gateOpen()) return std::nullopt;
     std::vector<std::size_t> candidates;
-    for (std::size_t i = 0; i < g.Gmat.size(); ++i)
-        if (auto* s = game.resolve<AnswerSlot>(g.Gmat[i]); s && s->bdone == 0 && s->csel != s->c)
+    for (std::size_t i = 0; i < g.play.slots().size(); ++i)
+        if (auto* s = game.resolve<AnswerSlot>(g.play.slots()[i]); s && s->bdone == 0 && s->csel != s->c)
             candidates.push_back(i);
     if (candidates.empty()) return std::nullopt;
     const std::size_t pick =
         candidates[static_cast<std::size_t>(game.random().below(static_cast<int>(candidates.size())))];
-    AnswerSlot& target = *game.resolve<AnswerSlot>(g.Gmat[pick]);
+    AnswerSlot& target = *game.resolve<AnswerSlot>(g.play.slots()[pick]);
     const std::string letter = target.c;
 
     LetterTile* tile = nullptr;
@@ -47,7 +47,7 @@ std::optional<std::string> GAME_hint(Game& game) {
         tile->destroy();
     } else {
         // The letter is on no tile: it sits wrongly in other slots, and they all give it up.
-        for (std::uint64_t serial : g.Gmat)
+        for (std::uint64_t serial : g.play.slots())
             if (auto* s = game.resolve<AnswerSlot>(serial); s && s->csel == letter && s->c != letter) s->csel.clear();
     }
     if (!target.csel.empty()) {
@@ -58,7 +58,7 @@ std::optional<std::string> GAME_hint(Game& game) {
     target.csel = letter;
     target.bdone = 1;
     target.inflate();
-    g.Ghat[static_cast<std::size_t>(g.category())][pick] = 1;
+    g.play.markHint(g.progress.category(), pick);
     GAME_win_check(game);
     return letter;
 }
@@ -100,7 +100,7 @@ void HintButton::timer(int n) {
 
 void HintButton::pulseStep() {
     // A closed gate stops the pulse where it is, until something schedules it again.
-    if (G().Gcanplay != 1) return;
+    if (!G().play.gateOpen()) return;
     if (tete == 1) {
         scale += kBeatStep;
         if (scale >= 1.1 - kEpsilon) tete = 2;
@@ -124,7 +124,7 @@ void HintButton::pulseStep() {
 }
 
 void HintButton::press() {
-    if (G().Gcanplay != 1) return;
+    if (!G().play.gateOpen()) return;
     if (calling == 0)
         use();
     else
@@ -151,7 +151,7 @@ void HintButton::flipCountdown() {
 }
 
 void HintButton::pressAnywhere() {
-    if (family_.anywhereNeedsOpenPlay && G().Gcanplay != 1) return;
+    if (family_.anywhereNeedsOpenPlay && !G().play.gateOpen()) return;
     const int timer = family_.idleTimer ? kIdle : kPulse;
     if (timerLeft(timer) < family_.anywhereFrames) startTimer(timer, family_.anywhereFrames);
 }
@@ -163,7 +163,7 @@ void HintButton::drawCredits(Canvas& canvas, const std::string& font, Color colo
     st.halign = HAlign::Center;
     st.valign = VAlign::Middle;
     st.color = color;
-    canvas.text(x, y, std::to_string(G().credits), st);
+    canvas.text(x, y, std::to_string(G().progress.credits()), st);
 }
 
 void HintButton::describe(FieldWriter& out) const {
@@ -181,8 +181,8 @@ void FreeHintButton::timer(int n) {
     // unless one has been revealed already.
     balloonChecked_ = true;
     const GameState& g = G();
-    const auto& marks = g.Ghat[static_cast<std::size_t>(g.category())];
-    if (g.Gcanplay != 1 || !HintBalloon::shownAtLevel(g.levelCounter())) return;
+    const auto& marks = g.play.hintMarks(g.progress.category());
+    if (!g.play.gateOpen() || !HintBalloon::shownAtLevel(g.progress.level())) return;
     if (std::find(marks.begin(), marks.end(), 1) != marks.end()) return;
     game().create<HintBalloon>(x + 184, y - 65);
 }
@@ -191,15 +191,14 @@ PaidHintButton::PaidHintButton() : HintButton(kPaidHint) { sprite = "btn_callv4v
 
 void PaidHintButton::press() {
     GameState& g = G();
-    if (g.Gcanplay != 1) return;
-    if (calling == 0 && g.credits >= 1) {
-        --g.credits;
-        g.hinter += kHintCost;
+    if (!g.play.gateOpen()) return;
+    if (calling == 0 && g.progress.spendCredit()) {
+        g.play.addHintRefund(kHintCost);
         lock(1);
         GAME_hint(game());
         game().playSound("sound_correct2");
         startTimer(kPulse, 0);
-        game().save().write(save_keys::kGlobals, save_keys::kCredits, g.credits);
+        game().save().write(save_keys::kGlobals, save_keys::kCredits, g.progress.credits());
         return;
     }
     // No credit, or in the frame after a use.

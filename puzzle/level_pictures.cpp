@@ -29,7 +29,7 @@ int levelPictureFrame(int level, int k, int stripLength) {
 }
 
 void LevelPicture::create() {
-    frame = levelPictureFrame(G().levelCounter(), k_, frameCount());
+    frame = levelPictureFrame(G().progress.level(), k_, frameCount());
     // Decoded while the opening card is up, so the pictures are there when it lifts.
     game().prefetch(sprite, frame, 1);
 }
@@ -53,19 +53,18 @@ void LevelPicture::setScales(double s) {
 }
 
 void LevelPicture::release() {
-    if (G().Gcanplay == 1 && G().click == 1) startTimer(kPulse, 1);
+    if (G().play.gateOpen() && !G().play.pictureOpen()) startTimer(kPulse, 1);
 }
 
 void LevelPicture::timer(int n) {
     GameState& g = G();
     if (n == kOpen) {
-        g.image = k_;
+        g.play.openPicture(k_);
         game().create<EnlargedPicture>(kViewX, kViewY);
-        g.back = 2;
-        g.click = 2;
+        g.back.open(BackState::enlargedPicture, closeEnlargedView);
         return;
     }
-    if (n != kPulse || g.Gcanplay != 1) return;  // a closed gate stops the pulse where it is
+    if (n != kPulse || !g.play.gateOpen()) return;  // a closed gate stops the pulse where it is
     if (phase == 1) {
         setScales(scale - 0.1);
         if (scale <= 0.9 + kEpsilon) phase = 2;
@@ -89,7 +88,7 @@ void LevelPicture::describe(FieldWriter& out) const {
 }
 
 void EnlargedPicture::create() {
-    frame = levelPictureFrame(G().levelCounter(), G().image, frameCount());
+    frame = levelPictureFrame(G().progress.level(), G().play.picture(), frameCount());
     alpha = 0;
     scale = 2;
     game().prefetch(sprite, frame, 2);
@@ -108,8 +107,8 @@ void EnlargedPicture::close() { closeEnlargedView(game()); }
 
 void closeEnlargedView(Game& game) {
     setLevelPicturesVisible(game, true);
-    game.g.click = 1;
-    game.g.back = 1;
+    game.g.play.closePicture();
+    game.g.back.toScreen();
     game.destroyAll<EnlargedPicture>();
 }
 
@@ -120,11 +119,11 @@ void EnlargedPicture::describe(FieldWriter& out) const {
 
 void PictureInfoButton::create() {
     StandardButton::create();
-    level_ = G().levelCounter();
+    level_ = G().progress.level();
 }
 
 void PictureInfoButton::action() {
-    const std::string text = attributionText(game(), G().Gtgcat, G().image, level_);
+    const std::string text = attributionText(game(), G().progress.chosenCategory(), G().play.picture(), level_);
     if (!text.empty()) game().messageBox(text);
 }
 
@@ -146,14 +145,14 @@ std::string attributionText(const Game& game, int category, int picture, int lev
 
 void SinglePicture::create() {
     const GameState& g = G();
-    sprite = g.Gcatimg[static_cast<std::size_t>(g.category())];
-    frame = wrapFrame(4LL * g.levelCounter() - 100, frameCount());
+    sprite = g.play.pictureStrip(g.progress.category());
+    frame = wrapFrame(4LL * g.progress.level() - 100, frameCount());
     StandardButton::create();
 }
 
 void SinglePicture::onPressed() {
     if (auto* f = game().first<img_recuadro1>()) f->scale = 0.9;
-    G().click = 2;
+    G().play.holdPicture();
 }
 
 void SinglePicture::onRestored() {
@@ -161,9 +160,9 @@ void SinglePicture::onRestored() {
 }
 
 void SinglePicture::action() {
-    G().image = 0;
+    G().play.openPicture(0);
     game().create<EnlargedPicture>(kViewX, kVariantViewY);
-    G().back = 2;
+    G().back.open(BackState::enlargedPicture, closeEnlargedView);
 }
 
 void setLevelPicturesVisible(Game& game, bool visible) {

@@ -136,8 +136,8 @@ public:
     void create() override;
 
 protected:
-    bool acceptsPress() const override { return G().Gcanplay == 1 && G().click == 1; }
-    bool acceptsRelease() const override { return G().Gcanplay == 1 && G().click == 2; }
+    bool acceptsPress() const override { return G().play.gateOpen() && !G().play.pictureOpen(); }
+    bool acceptsRelease() const override { return G().play.gateOpen() && G().play.pictureOpen(); }
     void onPressed() override;
     void onRestored() override;
     void action() override;

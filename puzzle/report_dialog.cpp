@@ -11,8 +11,6 @@
 namespace kv {
 
 namespace {
-constexpr int kBackStateOpen = 6;
-
 void removeDialog(Game& game) {
     game.destroyAll<DialogBackButton>();
     game.destroyAll<ReportDialogPanel>();
@@ -33,7 +31,9 @@ void openReportDialog(Game& game) {
     game.createAt<btn_report3>(kCentreX, 600, layer::kWinDialog);
     game.create<Backdrop>(0, 0);
     game.createAt<DialogBackButton>(kCentreX, 708, layer::kWinDialogBack);
-    game.g.back = kBackStateOpen;
+    game.g.back.open(
+        BackState::reportDialog, [](Game& g) { closeReportDialog(g, true); },
+        [](Game& g) { closeReportDialog(g, false); });
     setBackdropDepth(game, layer::kWinDialogDim);
     game.destroyAll<ReportButton>();
 }
@@ -42,7 +42,7 @@ void closeReportDialog(Game& game, bool byBackKey) {
     if (byBackKey) game.destroyAll<ReplayButton>();
     removeDialog(game);
     rebuildWinPanelButtons(game);
-    game.g.back = 1;
+    game.g.back.toScreen();
 }
 
 void ReportDialogPanel::draw(Canvas& canvas) {
@@ -69,7 +69,7 @@ void ReportReason::action() {
     g.messageBox(interfaceText(g, g.device().networkAvailable() ? "text28" : "text27"));
     removeDialog(g);
     rebuildWinPanelButtons(g);
-    g.g.back = 1;
+    g.g.back.toScreen();
 }
 
 }  // namespace kv

@@ -15,7 +15,7 @@ void GAME_win_check(Game& game) {
     game.hooks.rowSolved();
     game.audio().stopMusic();
     game.playSound("sound_victory");
-    game.g.Gcanplay = 0;
+    game.g.play.closeGate();
 }
 
 }  // namespace kv

@@ -23,38 +23,34 @@ void createWinPanelButtons(Game& game) {
 }  // namespace
 
 int prizeFor(const GameState& g) {
-    const auto& marks = g.Ghat[static_cast<std::size_t>(g.category())];
+    const auto& marks = g.play.hintMarks(g.progress.category());
     const int revealed = static_cast<int>(std::count(marks.begin(), marks.end(), 1));
     return std::max(kMinimumPrize, kBasePrize - kHintCost * revealed);
 }
 
 void GAME_win_do(Game& game) {
     GameState& g = game.g;
-    const int cat = g.category();
-    g.Gwin = 1;
-    g.Gprize = prizeFor(g);
-    g.Gscore += g.Gprize + g.hinter;
-    game.createAt<AnswerBoard>(0, 430, layer::kWinWord);  // its win form: the solved word
+    const int cat = g.progress.category();
+    g.progress.award(prizeFor(g), g.play.hintRefund());
+    game.createAt<AnswerBoard>(0, 430, layer::kWinWord, BoardForm::win);
     game.createAt<PrizeCounter>(kCentreX, 556, layer::kWinPanel);
     createWinPanelButtons(game);
-    g.winr = 1;
-    g.Gwin = 0;
-    g.Ghat[static_cast<std::size_t>(cat)].fill(0);
-    ++g.levelCounter();
-    g.completionFlag(g.idioma) = 1;
+    g.replay.offer();
+    g.play.clearHintMarks(cat);
+    g.progress.solveLevel();
+    g.replay.complete(g.replay.wordLanguage());
     // One replacement of the file, so that a level is never kept without its points.
     game.save().writeAll(
-        {{save_keys::kProgress, save_keys::kCategoryCounter[cat], static_cast<double>(g.levelCounter())},
-         {save_keys::kProgress, save_keys::kScore, static_cast<double>(g.Gscore)}});
+        {{save_keys::kProgress, save_keys::kCategoryCounter[cat], static_cast<double>(g.progress.level())},
+         {save_keys::kProgress, save_keys::kScore, static_cast<double>(g.progress.score())}});
 }
 
 void GAME_next_do(Game& game) {
     GameState& g = game.g;
-    int& counter = g.levelCounter();
-    if (counter >= g.Gimgno[static_cast<std::size_t>(g.category())]) {
-        counter = kLevelBound;
+    if (g.progress.level() >= kLevelBound) {
+        g.progress.finishCategory();
         game.gotoScreen(Screen::lvlMap);
-    } else if (g.Gcatlvl[0] % 10 == 0) {
+    } else if (g.progress.levelsSolved(0) % 10 == 0) {
         game.gotoScreen(Screen::lvlWin);
     } else {
         game.gotoScreen(Screen::lvl0);
@@ -73,7 +69,7 @@ void removeWinPanelButtons(Game& game) {
 }
 
 void PrizeCounter::step() {
-    const int award = G().Gprize + G().hinter;
+    const int award = G().progress.prize() + G().play.hintRefund();
     if (!visible || cp >= award) return;
     c += 5;
     if (c % 2 == 0) cp = std::min(award, cp + 5);
@@ -115,12 +111,11 @@ void NextButton::onReleased() {
 void NextButton::action() {
     GameState& g = G();
     if (onChapterScreen_) {
-        game().gotoScreen(g.Gcatlvl[0] < kLevels ? Screen::lvl0 : Screen::lvlMap);
+        game().gotoScreen(g.progress.levelsSolved(0) < kLevels ? Screen::lvl0 : Screen::lvlMap);
         return;
     }
     // Back to the player's own language before moving on.
-    g.idioma = g.lastidioma;
-    g.winr = 0;
+    g.replay.end(g.player.language());
     if (auto* words = game().first<WordTable>()) words->startTimer(LevelTextTable::kApplyLanguage, 1);
     startTimer(kMoveOn, 2);
 }
@@ -129,7 +124,7 @@ void NextButton::timer(int n) {
     StandardButton::timer(n);
     if (n != kMoveOn) return;
     GameState& g = G();
-    g.clearCompletionFlags();
+    g.replay.clearCompletions();
     GAME_next_do(game());
 }
 

@@ -22,12 +22,12 @@ void LanguageButton::create() {
     StandardButton::create();
     frame = language_;
     pepe = 1;
-    if (language_ != kEnglish && G().idioma == language_) {
+    if (language_ != kEnglish && G().replay.wordLanguage() == language_) {
         game().createAt<obj_en>(x, y, depth);
         destroy();
         return;
     }
-    if (G().completionFlag(language_) == 1) {
+    if (G().replay.completed(language_)) {
         pepe = 0;
         game().createAt<CompletedMark>(x, y, depth - 1);
     }
@@ -36,7 +36,7 @@ void LanguageButton::create() {
 void LanguageButton::action() {
     if (pepe == 1) {
         if (!choicePending(game())) startTimer(kChoose, 2);
-    } else if (language_ != G().lastidioma) {
+    } else if (language_ != G().player.language()) {
         game().messageBox(interfaceText(game(), "text33"));
     }
 }
@@ -55,25 +55,24 @@ void LanguageButton::choose() {
     auto refill = [&](auto* table, int frames, int timer) {
         if (table) table->startTimer(timer, frames);
     };
-    switch (g.winr) {
-        case 0:  // a lasting change, from the options panel
-            g.idioma = g.lastidioma = language_;
+    switch (g.replay.stage()) {
+        case ReplayStage::none:  // a lasting change, from the options panel
+            g.player.chooseLanguage(language_);
+            g.replay.playIn(language_);
             refill(game.first<InterfaceTextTable>(), 1, InterfaceTextTable::kApplyLanguage);
             refill(game.first<WordTable>(), 1, LevelTextTable::kApplyLanguage);
             refill(game.first<ClueTable>(), 1, LevelTextTable::kApplyLanguage);
             break;
-        case 1:  // a replay starts: the counter points at the replayed level, unsaved
-            g.idioma = language_;
+        case ReplayStage::offered:  // a replay starts: the counter points at the replayed level, unsaved
+            g.replay.playIn(language_);
             refill(game.first<WordTable>(), 1, LevelTextTable::kApplyLanguage);
-            --g.levelCounter();
+            g.progress.unsolveLevel();
             refill(game.first<InterfaceTextTable>(), 3, InterfaceTextTable::kReplayStarted);
             break;
-        case 2:  // the replay changes language
-            g.idioma = language_;
+        case ReplayStage::playing:  // the replay changes language
+            g.replay.playIn(language_);
             refill(game.first<WordTable>(), 1, LevelTextTable::kApplyLanguage);
             break;
-        default:
-            return;
     }
     startTimer(kRestart, 2);
 }

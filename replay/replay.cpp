@@ -7,12 +7,11 @@ namespace kv {
 
 void endReplayByBack(Game& game) {
     GameState& g = game.g;
-    if (g.idioma == g.lastidioma) return;
-    g.idioma = g.lastidioma;
+    if (g.replay.wordLanguage() == g.player.language()) return;
     if (auto* words = game.first<WordTable>()) words->startTimer(LevelTextTable::kApplyLanguage, 1);
-    ++g.levelCounter();
-    g.clearCompletionFlags();
-    g.winr = 0;
+    g.progress.solveLevel();
+    g.replay.clearCompletions();
+    g.replay.end(g.player.language());
 }
 
 }  // namespace kv

@@ -1,5 +1,5 @@
 // The back button of dialogs over the win panel (the language grid, the
-// error report): what it closes depends on the back state when it acts.
+// error report): it closes what the open dialog registered for it.
 #pragma once
 #include "widgets/standard_button.h"
 
@@ -14,7 +14,7 @@ public:
     }
 
 protected:
-    void action() override { game().hooks.dialogBack(); }
+    void action() override { G().back.dialogBack(game()); }
 };
 
 }  // namespace kv

@@ -16,7 +16,7 @@ void NextScreenButton::timer(int n) {
 }
 
 void NextScreenButton::held() {
-    if (G().Gcanplay != 1 || enable != 1 || std::fabs(scale - 1) > kEpsilon) return;
+    if (!G().play.gateOpen() || enable != 1 || std::fabs(scale - 1) > kEpsilon) return;
     game().each<NextScreenButton>([](NextScreenButton& b) { b.scale = 1; });
     scale = 0.95;
 }

@@ -24,7 +24,7 @@ void StandardButton::pressByKey() {
 }
 
 void StandardButton::takePress() {
-    if (gated && G().Gcanplay == 0) return;
+    if (gated && !G().play.gateOpen()) return;
     if (!acceptsPress()) return;
     if (go == 1 && !pressAlwaysTaken) return;
     go = 1;
@@ -41,7 +41,7 @@ void StandardButton::releaseByKey() {
 }
 
 void StandardButton::takeRelease() {
-    if (gated && G().Gcanplay == 0) return;
+    if (gated && !G().play.gateOpen()) return;
     if (go != 1 || !acceptsRelease()) return;
     if (!keepsPressed) go = 0;
     scale = 1;
@@ -56,7 +56,7 @@ void StandardButton::takeRelease() {
 }
 
 void StandardButton::leave() {
-    if (gatedLeave && G().Gcanplay == 0) return;
+    if (gatedLeave && !G().play.gateOpen()) return;
     scale = 1;
     go = 0;
     onRestored();

@@ -32,7 +32,7 @@ void win(test::Harness& h) {
 }
 
 struct Case {
-    int state;
+    BackState state;
     std::function<void(test::Harness&)> open;
     std::function<bool(test::Harness&)> isOpen;  // what the state stands for is still there
     int acting;                                  // the paths that close it
@@ -41,14 +41,15 @@ struct Case {
 
 TEST(BackPaths, EachStateAnswersOnlyThePathsItsTableGives) {
     const Case cases[] = {
-        {0, [](test::Harness& h) { h.frames(3); }, [](test::Harness& h) { return h.game().screen() == "lvlMap"; }, 0},
-        {1, [](test::Harness& h) { h.toPuzzle(); }, [](test::Harness& h) { return h.game().screen() == "lvl0"; },
-         kBackKey | kScreenBack,
+        {BackState::none, [](test::Harness& h) { h.frames(3); },
+         [](test::Harness& h) { return h.game().screen() == "lvlMap"; }, 0},
+        {BackState::screen, [](test::Harness& h) { h.toPuzzle(); },
+         [](test::Harness& h) { return h.game().screen() == "lvl0"; }, kBackKey | kScreenBack,
          [](test::Harness& h, Path) {
              EXPECT_EQ(h.game().screen(), "lvlMap");
-             EXPECT_EQ(h.g().back, 0);
+             EXPECT_EQ(h.g().back.state(), BackState::none);
          }},
-        {2,
+        {BackState::enlargedPicture,
          [](test::Harness& h) {
              h.toPuzzle();
              h.tapAt(*h.find<img_lvl>());
@@ -57,9 +58,9 @@ TEST(BackPaths, EachStateAnswersOnlyThePathsItsTableGives) {
          [](test::Harness& h) { return h.find<EnlargedPicture>() != nullptr; }, kBackKey,
          [](test::Harness& h, Path) {
              EXPECT_TRUE(h.find<img_lvl>()->visible);
-             EXPECT_EQ(h.g().click, 1);
+             EXPECT_FALSE(h.g().play.pictureOpen());
          }},
-        {3,
+        {BackState::optionsOverPuzzle,
          [](test::Harness& h) {
              h.toPuzzle();
              h.tapAt(*h.find<OptionsGear>());
@@ -67,16 +68,16 @@ TEST(BackPaths, EachStateAnswersOnlyThePathsItsTableGives) {
          },
          [](test::Harness& h) { return h.find<OptionsPanelPlate>() != nullptr; }, kBackKey,
          [](test::Harness& h, Path) {
-             EXPECT_EQ(h.g().Gcanplay, 1);
-             EXPECT_EQ(h.g().back, 1);
+             EXPECT_TRUE(h.g().play.gateOpen());
+             EXPECT_EQ(h.g().back.state(), BackState::screen);
          }},
-        {4,
+        {BackState::creditsDialog,
          [](test::Harness& h) {
              h.toPuzzle();
              h.tapAt(*h.find<PaidHintButton>());
          },
          [](test::Harness& h) { return h.find<CreditsDialogPanel>() != nullptr; }, kBackKey},
-        {5,
+        {BackState::cluePopup,
          [](test::Harness& h) {
              h.toPuzzle();
              h.frames(seconds(30));
@@ -84,7 +85,7 @@ TEST(BackPaths, EachStateAnswersOnlyThePathsItsTableGives) {
              h.frames(3);
          },
          [](test::Harness& h) { return h.find<CluePopup>() != nullptr; }, kBackKey},
-        {7,
+        {BackState::replayGrid,
          [](test::Harness& h) {
              h.toPuzzle();
              win(h);
@@ -97,28 +98,28 @@ TEST(BackPaths, EachStateAnswersOnlyThePathsItsTableGives) {
              EXPECT_EQ(h.find<NextButton>()->y, 886);
              EXPECT_NE(h.find<ReplayButton>(), nullptr);
              EXPECT_EQ(h.find<DialogBackButton>(), nullptr);
-             EXPECT_EQ(h.g().back, 1);
+             EXPECT_EQ(h.g().back.state(), BackState::screen);
          }},
-        {8,
+        {BackState::optionsOverHome,
          [](test::Harness& h) {
              h.frames(3);
              h.tapAt(*h.find<OptionsGear>());
              h.frames(2);
          },
          [](test::Harness& h) { return h.find<OptionsPanelPlate>() != nullptr; }, kBackKey,
-         [](test::Harness& h, Path) { EXPECT_EQ(h.g().back, 0); }},
-        {9,
+         [](test::Harness& h, Path) { EXPECT_EQ(h.g().back.state(), BackState::none); }},
+        {BackState::reviewPrompt,
          [](test::Harness& h) {
              h.toPuzzle();
-             h.g().review = 10;
+             h.g().progress.setReview(10);
              win(h);
          },
          [](test::Harness& h) { return h.find<ReviewPrompt>() != nullptr; }, kBackKey,
          [](test::Harness& h, Path) {
-             EXPECT_EQ(h.g().review, 1);
+             EXPECT_EQ(h.g().progress.review(), 1);
              EXPECT_NE(h.saveFile().find("review=1"), std::string::npos);
              EXPECT_EQ(h.find<RatingStar>(), nullptr);
-             EXPECT_EQ(h.g().back, 0);
+             EXPECT_EQ(h.g().back.state(), BackState::none);
              h.frames(15 - 5);
              EXPECT_NE(h.find<NextButton>(), nullptr);
          }},
@@ -127,8 +128,8 @@ TEST(BackPaths, EachStateAnswersOnlyThePathsItsTableGives) {
         for (Path path : {kBackKey, kScreenBack, kDialogBack}) {
             test::Harness h;
             c.open(h);
-            ASSERT_EQ(h.g().back, c.state);
-            ASSERT_TRUE(c.isOpen(h)) << c.state;
+            ASSERT_EQ(h.g().back.state(), c.state);
+            ASSERT_TRUE(c.isOpen(h)) << static_cast<int>(c.state);
             switch (path) {
                 case kBackKey:
                     h.backKey();
@@ -145,11 +146,11 @@ TEST(BackPaths, EachStateAnswersOnlyThePathsItsTableGives) {
             }
             h.frames(5);
             const bool acts = (c.acting & path) != 0;
-            EXPECT_EQ(c.isOpen(h), !acts) << "state " << c.state << ", path " << path;
+            EXPECT_EQ(c.isOpen(h), !acts) << "state " << static_cast<int>(c.state) << ", path " << path;
             if (acts && c.after) {
                 c.after(h, path);
             } else if (!acts) {
-                EXPECT_EQ(h.g().back, c.state) << "state " << c.state << ", path " << path;
+                EXPECT_EQ(h.g().back.state(), c.state) << "state " << static_cast<int>(c.state) << ", path " << path;
             }
         }
 }

@@ -35,7 +35,7 @@ public:
 
 std::string row(test::Harness& h) {
     std::string out;
-    for (auto serial : h.g().Gmat)
+    for (auto serial : h.g().play.slots())
         if (auto* s = h.game().resolve<AnswerSlot>(serial)) out += s->csel.empty() ? "_" : s->csel;
     return out;
 }

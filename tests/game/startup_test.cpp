@@ -14,17 +14,16 @@ TEST(StartUp, FirstLaunchWithoutASaveFileStartsFromNothingOnTheHomeScreen) {
     h.frames(3);
     EXPECT_EQ(h.game().screen(), "lvlMap");
     const GameState& g = h.g();
-    EXPECT_EQ(g.Gcatlvl, (std::array<int, 4>{0, 0, 0, 0}));
-    EXPECT_EQ(g.Gscore, 0);
-    EXPECT_EQ(g.credits, 0);
-    EXPECT_EQ(g.sonido, 0);
-    EXPECT_EQ(g.musica, 0);
-    EXPECT_EQ(g.review, 0);
-    EXPECT_EQ(g.Gcanplay, 1);
-    EXPECT_EQ(g.click, 1);
-    EXPECT_EQ(g.Gimgno[3], 401);
-    EXPECT_EQ(g.winr, 0);
-    EXPECT_EQ(g.lastidioma, g.idioma);
+    EXPECT_EQ(g.progress.levelCounters(), (std::array<int, 4>{0, 0, 0, 0}));
+    EXPECT_EQ(g.progress.score(), 0);
+    EXPECT_EQ(g.progress.credits(), 0);
+    EXPECT_EQ(g.player.sound(), 0);
+    EXPECT_EQ(g.player.music(), 0);
+    EXPECT_EQ(g.progress.review(), 0);
+    EXPECT_TRUE(g.play.gateOpen());
+    EXPECT_FALSE(g.play.pictureOpen());
+    EXPECT_EQ(g.replay.stage(), ReplayStage::none);
+    EXPECT_EQ(g.player.language(), g.replay.wordLanguage());
     // Music off: silent from its first note.
     EXPECT_EQ(h.audio.gain.at("sound_background"), 0);
     EXPECT_EQ(h.saveFile(), "");  // reading creates nothing
@@ -33,28 +32,28 @@ TEST(StartUp, FirstLaunchWithoutASaveFileStartsFromNothingOnTheHomeScreen) {
 TEST(StartUp, SaveFileValuesAreReadAndMissingKeysReadAsZero) {
     test::Harness h(test::HarnessOptions().saved("[SAVE]\nCAT1=12\nscore = 340.000000\n"));
     h.frames(3);
-    EXPECT_EQ(h.g().Gcatlvl, (std::array<int, 4>{12, 0, 0, 0}));
-    EXPECT_EQ(h.g().Gscore, 340);
-    EXPECT_EQ(h.g().credits, 0);
-    EXPECT_EQ(h.g().musica, 0);
+    EXPECT_EQ(h.g().progress.levelCounters(), (std::array<int, 4>{12, 0, 0, 0}));
+    EXPECT_EQ(h.g().progress.score(), 340);
+    EXPECT_EQ(h.g().progress.credits(), 0);
+    EXPECT_EQ(h.g().player.music(), 0);
 
     test::Harness all(
         test::HarnessOptions().saved("[SAVE]\nCAT1=1\nCAT2=2\nCAT3=3\nCAT4=4\nscore=5\n[GLOBALES]\ncredits=6\n"
                                      "sonido=1\nmusica=1\nreview=9\n"));
     all.frames(3);
-    EXPECT_EQ(all.g().Gcatlvl, (std::array<int, 4>{1, 2, 3, 4}));
-    EXPECT_EQ(all.g().credits, 6);
-    EXPECT_EQ(all.g().sonido, 1);
-    EXPECT_EQ(all.g().review, 9);
+    EXPECT_EQ(all.g().progress.levelCounters(), (std::array<int, 4>{1, 2, 3, 4}));
+    EXPECT_EQ(all.g().progress.credits(), 6);
+    EXPECT_EQ(all.g().player.sound(), 1);
+    EXPECT_EQ(all.g().progress.review(), 9);
     EXPECT_EQ(all.audio.gain.count("sound_background"), 0u);
 }
 
 TEST(StartUp, UnreadableOrHugeSavedValuesDoNotBreakStartUp) {
     test::Harness h(test::HarnessOptions().saved("[SAVE]\nCAT1=lots\nscore=1e300\n[GLOBALES]\ncredits=-2\n"));
     h.frames(3);
-    EXPECT_EQ(h.g().Gcatlvl[0], 0);
-    EXPECT_EQ(h.g().Gscore, 1000000000);
-    EXPECT_EQ(h.g().credits, -2);  // taken as it is
+    EXPECT_EQ(h.g().progress.levelsSolved(0), 0);
+    EXPECT_EQ(h.g().progress.score(), 1000000000);
+    EXPECT_EQ(h.g().progress.credits(), -2);  // taken as it is
 }
 
 TEST(StartUp, DeviceLanguageChoosesTheStartingLanguage) {
@@ -66,8 +65,8 @@ TEST(StartUp, DeviceLanguageChoosesTheStartingLanguage) {
     for (const auto& c : cases) {
         test::Harness h(test::HarnessOptions().lang(c.code));
         h.frames(3);
-        EXPECT_EQ(h.g().idioma, c.idioma) << c.code;
-        EXPECT_EQ(h.g().lastidioma, c.idioma) << c.code;
+        EXPECT_EQ(h.g().replay.wordLanguage(), c.idioma) << c.code;
+        EXPECT_EQ(h.g().player.language(), c.idioma) << c.code;
         EXPECT_EQ(h.find<WordTable>()->language(), c.idioma) << c.code;
         EXPECT_EQ(h.find<ClueTable>()->language(), c.idioma) << c.code;
     }
@@ -76,28 +75,29 @@ TEST(StartUp, DeviceLanguageChoosesTheStartingLanguage) {
 TEST(StartUp, EnteringTheStartScreenAgainResetsMemoryAndRereadsTheFile) {
     test::Harness h(test::HarnessOptions().lang("de").saved("[SAVE]\nCAT1=3\n"));
     h.frames(3);
-    h.g().Gtgcat = 2;
-    h.g().Ghat[2][4] = 1;
-    h.g().Gcatlvl[0] = 7;
-    h.g().idioma = kItalian;  // as after a change in the options
-    h.g().lastidioma = kItalian;
+    h.g().progress.chooseCategory(2);
+    h.g().play.markHint(2, 4);
+    h.g().progress.setLevelsSolved(0, 7);
+    h.g().replay.playIn(kItalian);  // as after a change in the options
+    h.g().player.chooseLanguage(kItalian);
     h.game().gotoScreen(Screen::lvlMaster);
     h.frames(2);
     EXPECT_EQ(h.game().screen(), "lvlMap");
-    EXPECT_EQ(h.g().Gtgcat, 0);
-    EXPECT_EQ(h.g().Ghat[2][4], 0);
-    EXPECT_EQ(h.g().Gcatlvl[0], 3);
-    EXPECT_EQ(h.g().idioma, kItalian);  // the language stays until the game restarts
+    EXPECT_EQ(h.g().progress.chosenCategory(), 0);
+    EXPECT_EQ(h.g().play.hintMarks(2)[4], 0);
+    EXPECT_EQ(h.g().progress.levelsSolved(0), 3);
+    EXPECT_EQ(h.g().replay.wordLanguage(), kItalian);  // the language stays until the game restarts
     EXPECT_EQ(h.game().count<WordTable>(), 1);
 }
 
 TEST(StartUp, GameRestartChoosesTheLanguageAgain) {
     test::Harness h(test::HarnessOptions().lang("pt"));
     h.frames(3);
-    h.g().idioma = h.g().lastidioma = kDutch;
+    h.g().replay.playIn(kDutch);
+    h.g().player.chooseLanguage(kDutch);
     h.game().restartGame();
     h.frames(3);
-    EXPECT_EQ(h.g().idioma, kPortuguese);
+    EXPECT_EQ(h.g().replay.wordLanguage(), kPortuguese);
     EXPECT_EQ(h.game().count<WordTable>(), 1);
     EXPECT_EQ(h.game().count<ClueTable>(), 1);
 }
@@ -106,8 +106,8 @@ TEST(StartUp, ScreenControllersSetTheirStateAndTheDevice) {
     test::Harness h;
     h.device.system = "Android";
     h.toPuzzle();
-    EXPECT_EQ(h.g().back, 1);
-    EXPECT_EQ(h.g().hinter, 0);
+    EXPECT_EQ(h.g().back.state(), BackState::screen);
+    EXPECT_EQ(h.g().play.hintRefund(), 0);
     EXPECT_TRUE(h.device.displayKeptOn);
     EXPECT_FALSE(h.device.doubleTapIsSecondary);
     const TextStyle& t = h.game().textDefaults();

@@ -44,7 +44,7 @@ TEST(OptionsPanel, OnTheHomeScreenItsButtonsAreGoneWhileItIsOpen) {
     test::Harness h;
     h.frames(3);
     openOptions(h);
-    EXPECT_EQ(h.g().back, 8);
+    EXPECT_EQ(h.g().back.state(), BackState::optionsOverHome);
     for (Element* e :
          std::vector<Element*>{h.find<PlayButton>(), h.find<PrivacyPolicyButton>(), h.find<oRedF>(), h.find<oRedI>()})
         EXPECT_FALSE(e->active) << e->kind();
@@ -55,17 +55,17 @@ TEST(OptionsPanel, OnTheHomeScreenItsButtonsAreGoneWhileItIsOpen) {
     h.frames(1);
     EXPECT_EQ(h.find<OptionsPanelPlate>(), nullptr);
     EXPECT_TRUE(h.find<PlayButton>()->active);
-    EXPECT_EQ(h.g().back, 0);
+    EXPECT_EQ(h.g().back.state(), BackState::none);
 }
 
 TEST(OptionsPanel, SwitchesAreSavedAtOnceAndMusicChangesItsGainAtOnce) {
     test::Harness h;
     h.toPuzzle();
     openOptions(h);
-    EXPECT_EQ(h.g().Gcanplay, 0);
+    EXPECT_FALSE(h.g().play.gateOpen());
     EXPECT_NE(h.find<obj_optionsoff1>(), nullptr);
     h.tapAt(*h.find<SoundSwitch>());
-    EXPECT_EQ(h.g().sonido, 1);
+    EXPECT_EQ(h.g().player.sound(), 1);
     EXPECT_EQ(h.audio.played.back(), "sound_button");  // turning sound on is heard
     EXPECT_NE(h.find<obj_optionson1>(), nullptr);
     EXPECT_EQ(h.find<obj_optionsoff1>(), nullptr);
@@ -89,13 +89,13 @@ TEST(OptionsPanel, SwitchesAreSavedAtOnceAndMusicChangesItsGainAtOnce) {
     h.move(sound.x, sound.y + 200);
     h.release(sound.x, sound.y + 200);
     EXPECT_EQ(sound.scale, 1);
-    EXPECT_EQ(h.g().sonido, 0);
+    EXPECT_EQ(h.g().player.sound(), 0);
 
     h.tapAt(sound);
     h.game().restartGame();
     h.frames(3);
-    EXPECT_EQ(h.g().sonido, 1);
-    EXPECT_EQ(h.g().musica, 0);
+    EXPECT_EQ(h.g().player.sound(), 1);
+    EXPECT_EQ(h.g().player.music(), 0);
 }
 
 TEST(OptionsPanel, ShareHandsOverTheTitleAndTheStoreAddress) {
@@ -114,8 +114,8 @@ TEST(OptionsPanel, WinCreditsOpensTheCreditsDialogWithTheCreditCount) {
     auto* credit = h.game().create<WinCreditsEntry>(290, 860);
     h.tapAt(*credit);
     h.frames(5);
-    EXPECT_EQ(h.g().pregunta, 1);
-    EXPECT_EQ(h.g().back, 4);
+    EXPECT_EQ(h.g().play.question(), 1);
+    EXPECT_EQ(h.g().back.state(), BackState::creditsDialog);
     EXPECT_EQ(h.find<OptionsGear>()->esp, 0);
     EXPECT_EQ(h.find<SoundSwitch>(), nullptr);
     EXPECT_NE(h.find<ShareEntry>(), nullptr);

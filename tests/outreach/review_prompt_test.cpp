@@ -73,9 +73,9 @@ TEST(ReviewPrompt, StarsLeadToTheirFollowUpAndTheAnswerDecidesTheCounterAndTheLi
         else
             tapButton<oNo>(h);
         EXPECT_EQ(h.game().count<ReviewPrompt>() + h.game().count<ReviewAnswer>(), 0);
-        EXPECT_EQ(h.g().review, c.review);
+        EXPECT_EQ(h.g().progress.review(), c.review);
         EXPECT_NE(h.saveFile().find("review=" + std::to_string(c.review)), std::string::npos);
-        EXPECT_EQ(h.g().back, 0);
+        EXPECT_EQ(h.g().back.state(), BackState::none);
         for (auto* b : h.all<Backdrop>()) EXPECT_EQ(b->depth, -2001);
         std::vector<std::string> opened;
         if (c.mail) opened.push_back(h.game().settings.mailurl);
@@ -85,7 +85,7 @@ TEST(ReviewPrompt, StarsLeadToTheirFollowUpAndTheAnswerDecidesTheCounterAndTheLi
         EXPECT_EQ(h.game().count<NextButton>(), 0);
         h.frames(10);
         EXPECT_EQ(h.game().count<NextButton>(), 1);
-        EXPECT_EQ(h.g().Gcatlvl[0], 1);
+        EXPECT_EQ(h.g().progress.levelsSolved(0), 1);
     }
 }
 

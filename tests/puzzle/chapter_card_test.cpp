@@ -80,13 +80,13 @@ TEST(ChapterCard, OpeningCardHoldsPlayFor45FramesWithThePicturesHidden) {
     h.game().gotoScreen(Screen::lvl0);
     h.frames(1);
     auto* card = h.find<ChapterCard>();
-    EXPECT_EQ(h.g().Gcanplay, 0);
+    EXPECT_FALSE(h.g().play.gateOpen());
     EXPECT_NEAR(card->scale, 0.8, 1e-9);
     for (auto* p : h.all<LevelPicture>()) EXPECT_FALSE(p->visible);
     for (auto* f : h.all<PictureFrame>()) EXPECT_FALSE(f->visible);
     h.frames(30 + 29);  // half a second, then 29 steps of 0.007
     EXPECT_EQ(card->scale, 1);
-    EXPECT_EQ(h.g().Gcanplay, 1);  // the hold ended at 45 frames
+    EXPECT_TRUE(h.g().play.gateOpen());  // the hold ended at 45 frames
     EXPECT_EQ(h.game().count<ChapterCardText>(), 0);
     EXPECT_EQ(card->depth, 0);
     for (auto* p : h.all<LevelPicture>()) EXPECT_TRUE(p->visible);
@@ -102,7 +102,7 @@ TEST(ChapterCard, ATapEndsTheOpeningCardWithoutPlacingTheTileUnderIt) {
     const int tiles = h.game().count<LetterTile>();
     ASSERT_TRUE(h.tapTile(h.all<LetterTile>()[0]->c));
     EXPECT_EQ(h.game().count<LetterTile>(), tiles);
-    EXPECT_EQ(h.g().Gcanplay, 1);
+    EXPECT_TRUE(h.g().play.gateOpen());
     EXPECT_EQ(h.game().count<ChapterCardText>(), 0);
     EXPECT_EQ(h.game().count<FadeInCover>(), 0);
     EXPECT_EQ(h.find<ChapterCard>()->scale, 1);
@@ -139,7 +139,7 @@ TEST(ChapterCard, ChapterScreenSlidesTheCardsAndOffersNextAt70Frames) {
     EXPECT_EQ(in->depth, -2002);
     h.frames(20);
     EXPECT_EQ(h.game().screen(), "lvl0");
-    EXPECT_EQ(h.g().Gcatlvl[0], 10);
+    EXPECT_EQ(h.g().progress.levelsSolved(0), 10);
 }
 
 TEST(ChapterCard, AfterTheLastLevelTheChapterScreenShowsTheCompletedGame) {

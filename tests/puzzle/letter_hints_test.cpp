@@ -47,13 +47,13 @@ TEST(LetterHint, AWrongLetterInTheChosenSlotGoesBackWhereItsTileStood) {
     AnswerSlot& third = *h.slots()[2];
     EXPECT_EQ(third.csel, "N");
     EXPECT_EQ(third.bdone, 1);
-    EXPECT_EQ(h.g().Ghat[0][2], 1);
+    EXPECT_EQ(h.g().play.hintMarks(0)[2], 1);
     EXPECT_EQ(tilesWith(h, "N"), nTiles - 1);
     EXPECT_EQ(tilesWith(h, wrongLetter), wrongTiles + 1);
     bool back = false;
     for (LetterTile* t : h.all<LetterTile>()) back |= t->c == wrongLetter && t->x == wx && t->y == wy;
     EXPECT_TRUE(back);
-    EXPECT_EQ(h.g().Gcanplay, 0);  // the hint completed the row
+    EXPECT_FALSE(h.g().play.gateOpen());  // the hint completed the row
     EXPECT_EQ(GAME_hint(h.game()), std::nullopt);
 }
 
@@ -109,9 +109,9 @@ TEST(FreeHint, ATapWhileLockedShowsOrHidesTheCountdownWhichHidesWhilePlayIsClose
     EXPECT_FALSE(drawsTimer());
     h.tapAt(*h.find<FreeHintButton>());
     EXPECT_TRUE(drawsTimer());
-    h.g().Gcanplay = 0;
+    h.g().play.closeGate();
     EXPECT_FALSE(drawsTimer());
-    h.g().Gcanplay = 1;
+    h.g().play.openGate();
     h.tapAt(*h.find<FreeHintButton>());
     EXPECT_FALSE(drawsTimer());
     EXPECT_EQ(h.slots()[0]->bdone + h.slots()[1]->bdone + h.slots()[2]->bdone, 0);  // locked: no letter
@@ -127,9 +127,9 @@ TEST(FreeHint, TwoRevealedLettersCostThirtyTwoOfThePrize) {
     }
     ASSERT_TRUE(h.solve());
     h.frames(seconds(1.5) + 2 + 2 * (168 / 5 + 1));
-    EXPECT_EQ(h.g().Gprize, 168);
+    EXPECT_EQ(h.g().progress.prize(), 168);
     EXPECT_EQ(h.find<PrizeCounter>()->cp, 168);
-    EXPECT_EQ(h.g().Gscore, 268);
+    EXPECT_EQ(h.g().progress.score(), 268);
 }
 
 TEST(OlderHintVariants, UnlockAfterThirtySecondsAndGrowByTheirOwnStep) {
@@ -163,23 +163,24 @@ TEST(PaidHint, TheLastCreditIsSpentAndSavedThenTheCreditsDialogOpens) {
     h.toPuzzle();
     PaidHintButton& paid = *h.find<PaidHintButton>();
     h.tapAt(paid);
-    EXPECT_EQ(h.g().credits, 0);
-    EXPECT_EQ(h.g().hinter, 16);
+    EXPECT_EQ(h.g().progress.credits(), 0);
+    EXPECT_EQ(h.g().play.hintRefund(), 16);
     EXPECT_NE(h.saveFile().find("credits=0"), std::string::npos);
-    EXPECT_EQ(h.g().Ghat[0][0] + h.g().Ghat[0][1] + h.g().Ghat[0][2], 1);
+    const auto& marks = h.g().play.hintMarks(0);
+    EXPECT_EQ(marks[0] + marks[1] + marks[2], 1);
     EXPECT_EQ(h.find<CreditsDialogPanel>(), nullptr);
 
     h.tapAt(paid);
     ASSERT_NE(h.find<CreditsDialogPanel>(), nullptr);
-    EXPECT_EQ(h.g().pregunta, 2);
-    EXPECT_EQ(h.g().back, 4);
-    EXPECT_EQ(h.g().Gcanplay, 0);
-    EXPECT_EQ(h.g().credits, 0);
+    EXPECT_EQ(h.g().play.question(), 2);
+    EXPECT_EQ(h.g().back.state(), BackState::creditsDialog);
+    EXPECT_FALSE(h.g().play.gateOpen());
+    EXPECT_EQ(h.g().progress.credits(), 0);
 
     // Yes can offer no video: it says so, and the dialog stays.
     h.tapAt(*h.find<CreditsYesButton>());
     h.frames(12);
-    EXPECT_EQ(h.g().pregunta, 3);
+    EXPECT_EQ(h.g().play.question(), 3);
     ASSERT_NE(h.find<CreditsDialogPanel>(), nullptr);
     h.tapAt(*h.find<CreditsNoButton>());
     h.frames(9);
@@ -187,16 +188,16 @@ TEST(PaidHint, TheLastCreditIsSpentAndSavedThenTheCreditsDialogOpens) {
     h.frames(1);
     EXPECT_EQ(h.find<CreditsDialogPanel>(), nullptr);
     EXPECT_EQ(h.find<Backdrop>(), nullptr);
-    EXPECT_EQ(h.g().back, 1);
-    EXPECT_EQ(h.g().Gcanplay, 1);
+    EXPECT_EQ(h.g().back.state(), BackState::screen);
+    EXPECT_TRUE(h.g().play.gateOpen());
 
     // The back key closes it too.
     h.tapAt(paid);
     ASSERT_NE(h.find<CreditsDialogPanel>(), nullptr);
     h.backKey();
     EXPECT_EQ(h.find<CreditsDialogPanel>(), nullptr);
-    EXPECT_EQ(h.g().Gcanplay, 1);
-    EXPECT_EQ(h.g().back, 1);
+    EXPECT_TRUE(h.g().play.gateOpen());
+    EXPECT_EQ(h.g().back.state(), BackState::screen);
 }
 
 TEST(PaidHint, BoughtLettersStayAfterLeavingButTheRefundDoesNot) {
@@ -205,7 +206,7 @@ TEST(PaidHint, BoughtLettersStayAfterLeavingButTheRefundDoesNot) {
     h.tapAt(*h.find<PaidHintButton>());
     h.frames(1);
     h.tapAt(*h.find<PaidHintButton>());
-    EXPECT_EQ(h.g().hinter, 32);
+    EXPECT_EQ(h.g().play.hintRefund(), 32);
     h.tapAt(*h.find<BackButton>());
     h.frames(4);
     ASSERT_EQ(h.game().screen(), "lvlMap");
@@ -216,7 +217,7 @@ TEST(PaidHint, BoughtLettersStayAfterLeavingButTheRefundDoesNot) {
     for (AnswerSlot* s : h.slots()) revealed += s->bdone;
     EXPECT_EQ(revealed, 2);
     EXPECT_EQ(h.all<LetterTile>().size(), 10u);
-    EXPECT_EQ(h.g().hinter, 0);
+    EXPECT_EQ(h.g().play.hintRefund(), 0);
     EXPECT_EQ(prizeFor(h.g()), 168);
 }
 

@@ -44,10 +44,10 @@ TEST(WinPanel, ComesOneAndAHalfSecondsAfterTheWinWithEveryPartInPlace) {
     h.game().each<AnswerSlot>([&](AnswerSlot& s) { winSlots += s.y == 430 && s.bdone == 1; });
     EXPECT_EQ(winSlots, static_cast<int>(h.content.words[kEnglish][0].size()));
     // Progress is saved the moment the panel is built.
-    EXPECT_EQ(h.g().Gcatlvl[0], 1);
-    EXPECT_EQ(h.g().Gscore, 200);
-    EXPECT_EQ(h.g().winr, 1);
-    EXPECT_EQ(h.g().english, 1);
+    EXPECT_EQ(h.g().progress.levelsSolved(0), 1);
+    EXPECT_EQ(h.g().progress.score(), 200);
+    EXPECT_EQ(h.g().replay.stage(), ReplayStage::offered);
+    EXPECT_TRUE(h.g().replay.completed(kEnglish));
     EXPECT_NE(h.saveFile().find("CAT1=1\n"), std::string::npos) << h.saveFile();
     EXPECT_NE(h.saveFile().find("score=200\n"), std::string::npos);
     const auto draws = h.draw().texts();
@@ -84,12 +84,12 @@ TEST(WinPanel, PrizeLosesSixteenPerRevealedLetterDownToFiveAndTheRefundComesOnTo
     for (const auto& c : cases) {
         test::Harness h(test::HarnessOptions().saved("[SAVE]\nscore=1000\n"));
         h.toPuzzle();
-        for (int i = 0; i < c.marks; ++i) h.g().Ghat[0][static_cast<std::size_t>(i)] = 1;
-        h.g().hinter = c.hinter;
+        for (int i = 0; i < c.marks; ++i) h.g().play.markHint(0, static_cast<std::size_t>(i));
+        h.g().play.addHintRefund(c.hinter);
         GAME_win_do(h.game());
-        EXPECT_EQ(h.g().Gprize, c.prize) << c.marks;
-        EXPECT_EQ(h.g().Gscore, 1000 + c.award) << c.marks;
-        EXPECT_EQ(h.g().Ghat[0][0], 0);  // marks are cleared at the win
+        EXPECT_EQ(h.g().progress.prize(), c.prize) << c.marks;
+        EXPECT_EQ(h.g().progress.score(), 1000 + c.award) << c.marks;
+        EXPECT_EQ(h.g().play.hintMarks(0)[0], 0);  // marks are cleared at the win
         auto* counter = h.find<PrizeCounter>();
         const int frames = 2 * ((c.award + 4) / 5);  // +5 every second frame, capped at the award
         h.frames(frames - 1);
@@ -118,24 +118,25 @@ TEST(WinPanel, NextLeadsOnByTheLevelCounter) {
         h.tapAt(*h.find<NextButton>());
         h.frames(5 + 3);
         EXPECT_EQ(h.game().screen(), c.screen) << c.counter;
-        EXPECT_EQ(h.g().Gcatlvl[0], c.counter == 400 ? 401 : c.counter + 1);
+        EXPECT_EQ(h.g().progress.levelsSolved(0), c.counter == 400 ? 401 : c.counter + 1);
     }
 }
 
 TEST(WinPanel, NextRestoresThePlayersLanguageAndClearsTheFlags) {
     test::Harness h(test::HarnessOptions().lang("fr"));
     h.toPuzzle();
-    h.g().idioma = kGerman;  // as in a replay
-    h.g().english = 1;
+    h.g().replay.playIn(kGerman);  // as in a replay
+    h.g().replay.complete(kEnglish);
     GAME_win_do(h.game());
-    EXPECT_EQ(h.g().aleman, 1);
+    EXPECT_TRUE(h.g().replay.completed(kGerman));
     h.tapAt(*h.find<NextButton>());
     h.frames(5);
-    EXPECT_EQ(h.g().idioma, kFrench);
-    EXPECT_EQ(h.g().winr, 0);
-    EXPECT_EQ(h.g().aleman, 1);  // cleared two frames later
+    EXPECT_EQ(h.g().replay.wordLanguage(), kFrench);
+    EXPECT_EQ(h.g().replay.stage(), ReplayStage::none);
+    EXPECT_TRUE(h.g().replay.completed(kGerman));  // cleared two frames later
     h.frames(2);
-    EXPECT_EQ(h.g().aleman + h.g().english, 0);
+    EXPECT_FALSE(h.g().replay.completed(kGerman));
+    EXPECT_FALSE(h.g().replay.completed(kEnglish));
     h.frames(2);
     EXPECT_EQ(h.game().screen(), "lvl0");
     EXPECT_EQ(h.find<AnswerBoard>()->txt, upperCase(h.content.words[kFrench][1]));
@@ -145,7 +146,7 @@ TEST(WinDisplays, BadgesFigureAndBackdrop) {
     test::Harness h(test::HarnessOptions().saved("[SAVE]\nCAT1=6\nscore=345\n"));
     h.frames(3);
     auto* score = h.game().create<ScoreBadge>(290, 100);
-    h.g().Gscore = 999;  // the badge keeps what it read
+    h.g().progress.setScore(999);  // the badge keeps what it read
     auto* figure = h.game().create<WinBanner>(300, 500);
     EXPECT_EQ(figure->x, -170);
     auto* backdrop = h.game().create<WinBackdrop>(290, 500);
@@ -166,7 +167,7 @@ TEST(WinDisplays, BadgesFigureAndBackdrop) {
     h.tap(level->x, level->y);  // wipes the save file and starts afresh
     h.frames(3);
     EXPECT_EQ(h.saveFile(), "");
-    EXPECT_EQ(h.g().Gcatlvl[0], 0);
+    EXPECT_EQ(h.g().progress.levelsSolved(0), 0);
     EXPECT_EQ(h.game().screen(), "lvlMap");
 }
 

@@ -123,7 +123,7 @@ bool Harness::tapTile(const std::string& letter) {
 }
 
 bool Harness::solve() {
-    for (std::uint64_t serial : g().Gmat) {
+    for (std::uint64_t serial : g().play.slots()) {
         auto* slot = game_->resolve<AnswerSlot>(serial);
         if (!slot || slot->csel == slot->c) continue;
         if (!tapTile(slot->c)) return false;
@@ -133,7 +133,7 @@ bool Harness::solve() {
 
 std::vector<AnswerSlot*> Harness::slots() {
     std::vector<AnswerSlot*> out;
-    for (std::uint64_t serial : g().Gmat)
+    for (std::uint64_t serial : g().play.slots())
         if (auto* s = game_->resolve<AnswerSlot>(serial)) out.push_back(s);
     return out;
 }

@@ -34,7 +34,8 @@ const char* const kCodes[kv::kLanguages] = {"en", "es", "pt", "de", "fr", "it", 
 // A game in language `lang` on the home screen.
 void startIn(kv::test::Harness& h, int lang) {
     h.frames(3);
-    h.g().idioma = h.g().lastidioma = lang;
+    h.g().replay.playIn(lang);
+    h.g().player.chooseLanguage(lang);
     h.find<kv::InterfaceTextTable>()->startTimer(kv::InterfaceTextTable::kApplyLanguage, 1);
     h.find<kv::WordTable>()->startTimer(kv::LevelTextTable::kApplyLanguage, 1);
     h.find<kv::ClueTable>()->startTimer(kv::LevelTextTable::kApplyLanguage, 1);
