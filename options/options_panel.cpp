@@ -1,6 +1,8 @@
 // Options panel.
 #include "options/options_panel.h"
 
+#include <iterator>
+
 #include "content/interface_texts.h"
 #include "core/layers.h"
 #include "core/save_keys.h"
@@ -10,6 +12,42 @@
 namespace kv {
 
 namespace {
+// One row per switch, in the panel's order: its kind, caption, place and
+// indicator kinds, and the setting it reads and switches.
+struct SwitchRow {
+    const char* kind;
+    const char* caption;
+    double y;
+    const char* onKind;
+    const char* offKind;
+    bool (*isOn)(const GameState& g);
+    // Switches the value, saves it and puts it into effect.
+    void (*toggle)(Game& game);
+};
+
+const SwitchRow kSwitchRows[] = {
+    {"obj_sonido", "text3", 300, "obj_optionson1", "obj_optionsoff1", [](const GameState& g) { return g.sonido == 1; },
+     [](Game& game) {
+         GameState& g = game.g;
+         g.sonido = g.sonido == 0 ? 1 : 0;
+         game.save().write(save_keys::kGlobals, save_keys::kSound, g.sonido);
+     }},
+    {"obj_musica", "text19", 440, "obj_optionson2", "obj_optionsoff2", [](const GameState& g) { return g.musica == 1; },
+     [](Game& game) {
+         GameState& g = game.g;
+         g.musica = g.musica == 0 ? 1 : 0;
+         // Only the gain changes: the music plays on the puzzle screen alone. On is full volume.
+         game.audio().setGain("sound_background", g.musica == 1 ? 1.0 : 0.0);
+         game.save().write(save_keys::kGlobals, save_keys::kMusic, g.musica);
+     }},
+};
+static_assert(std::size(kSwitchRows) == OptionsSwitch::kMusic + 1, "a row for every setting, in its order");
+
+void createSwitches(Game& game) {
+    for (OptionsSwitch::Setting setting : {OptionsSwitch::kSound, OptionsSwitch::kMusic})
+        game.createAt<OptionsSwitch>(kCentreX, kSwitchRows[setting].y, layer::kOptionsEntries, setting);
+}
+
 void removeSwitches(Game& game) {
     game.destroyAll<OptionsSwitch>();
     game.destroyAll<SwitchIndicator>();
@@ -39,8 +77,7 @@ void OptionsGear::open() {
         g.Gcanplay = 0;
     y = kAwayY;
     game.createAt<OptionsPanelPlate>(kCentreX, 450, layer::kOptionsPlate);
-    game.createAt<SoundSwitch>(kCentreX, 300, layer::kOptionsEntries);
-    game.createAt<MusicSwitch>(kCentreX, 440, layer::kOptionsEntries);
+    createSwitches(game);
     game.createAt<LanguagesEntry>(kCentreX, 580, layer::kOptionsEntries);
     game.createAt<ShareEntry>(kCentreX, 720, layer::kOptionsEntries);
     game.createAt<Backdrop>(0, 0, layer::kOptionsDim);
@@ -91,18 +128,27 @@ void OptionsEntry::draw(Canvas& canvas) {
     drawPanelCaption(canvas, *this, x + captionDx_, y, interfaceText(game(), caption_), go == 1, maxWidth_);
 }
 
-void OptionsSwitch::create() {
-    OptionsEntry::create();
-    indicator_ = makeIndicator(isOn())->serial();
+OptionsSwitch::OptionsSwitch(Setting setting)
+    // Room for the caption left of the indicator.
+    : OptionsEntry(kSwitchRows[setting].caption, -10, 150), setting_(setting) {
+    silent = true;
 }
 
-void OptionsSwitch::replaceIndicator(bool on) {
-    if (Obj* old = game().resolve<Obj>(indicator_)) old->destroy();
-    indicator_ = makeIndicator(on)->serial();
+const char* OptionsSwitch::kind() const { return kSwitchRows[setting_].kind; }
+
+void OptionsSwitch::create() {
+    OptionsEntry::create();
+    makeIndicator();
+}
+
+void OptionsSwitch::makeIndicator() {
+    const SwitchRow& row = kSwitchRows[setting_];
+    const bool on = row.isOn(G());
+    indicator_ = game().createAt<SwitchIndicator>(x + 112, y, depth - 1, on ? row.onKind : row.offKind, on)->serial();
 }
 
 void OptionsSwitch::setIndicatorScale(double s) {
-    if (Obj* indicator = game().resolve<Obj>(indicator_)) indicator->scale = s;
+    if (SwitchIndicator* shown = indicator()) shown->scale = s;
 }
 
 void OptionsSwitch::release() {
@@ -111,35 +157,20 @@ void OptionsSwitch::release() {
     if (pressedInside) toggle();
 }
 
-Obj* SoundSwitch::makeIndicator(bool on) {
-    const int d = depth - 1;
-    if (on) return game().createAt<obj_optionson1>(x + 112, y, d);
-    return game().createAt<obj_optionsoff1>(x + 112, y, d);
-}
-
-void SoundSwitch::toggle() {
-    GameState& g = G();
-    g.sonido = g.sonido == 0 ? 1 : 0;
-    replaceIndicator(g.sonido == 1);
-    // Turning sound on is heard at once; turning it off is silent.
-    if (g.sonido == 1) game().playSound("sound_button");
-    game().save().write(save_keys::kGlobals, save_keys::kSound, g.sonido);
-}
-
-Obj* MusicSwitch::makeIndicator(bool on) {
-    const int d = depth - 1;
-    if (on) return game().createAt<obj_optionson2>(x + 112, y, d);
-    return game().createAt<obj_optionsoff2>(x + 112, y, d);
-}
-
-void MusicSwitch::toggle() {
-    GameState& g = G();
+void OptionsSwitch::toggle() {
+    kSwitchRows[setting_].toggle(game());
+    if (SwitchIndicator* old = indicator()) old->destroy();
+    makeIndicator();
+    // After the change, so that turning sound on is heard and turning it off is silent.
     game().playSound("sound_button");
-    g.musica = g.musica == 0 ? 1 : 0;
-    replaceIndicator(g.musica == 1);
-    // Only the gain changes: the music plays on the puzzle screen alone. On is full volume.
-    game().audio().setGain("sound_background", g.musica == 1 ? 1.0 : 0.0);
-    game().save().write(save_keys::kGlobals, save_keys::kMusic, g.musica);
+}
+
+OptionsSwitch* findOptionsSwitch(Game& game, OptionsSwitch::Setting setting) {
+    OptionsSwitch* found = nullptr;
+    game.each<OptionsSwitch>([&](OptionsSwitch& s) {
+        if (!found && s.setting() == setting) found = &s;
+    });
+    return found;
 }
 
 void LanguagesEntry::action() {
