@@ -19,7 +19,7 @@ void openReplayGrid(Game& game) {
     createLanguageButtons(game, {{{192, 230}, {384, 230}, {192, 422}, {384, 422}, {192, 614}, {384, 614}}},
                           kGridButtons);
     game.createAt<DialogBackButton>(kCentreX, 800, kGridBack);
-    game.createAt<OptionsPanelPlate>(kCentreX, 366, kGridPlate)->text = 2;
+    game.createAt<OptionsPanelPlate>(kCentreX, 366, kGridPlate)->languageTitle = true;
     setBackdropDepth(game, kGridDim);
     game.g.back = 7;
     removeWinPanelButtons(game);

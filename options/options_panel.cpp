@@ -85,7 +85,7 @@ void OptionsGear::open() {
         game.hooks.homeButtonsActive(false);
     else
         g.back = 3;
-    esp = 2;
+    panelOpen = true;
 }
 
 void OptionsGear::close() {
@@ -93,7 +93,7 @@ void OptionsGear::close() {
     GameState& g = G();
     y = kRestY;
     removePanel(game);
-    esp = 0;
+    panelOpen = false;
     if (game.onScreen(Screen::lvlMap)) {
         g.back = 0;
         game.hooks.homeButtonsActive(true);
@@ -109,23 +109,23 @@ void OptionsGear::timer(int n) {
 }
 
 void OptionsGear::heldAnywhere() {
-    if (esp == 2 && !inPanelArea(engine().pointerX(), engine().pointerY())) closeSoon();
+    if (panelOpen && !inPanelArea(engine().pointerX(), engine().pointerY())) closeSoon();
 }
 
 void OptionsGear::describe(FieldWriter& out) const {
     StandardButton::describe(out);
-    out.field("esp", esp);
+    out.field("esp", panelOpen ? 2 : 0);
 }
 
 void OptionsPanelPlate::draw(Canvas& canvas) {
     drawSelf(canvas);
-    drawOutlinedText(canvas, game(), kCentreX, y - 295, interfaceText(game(), text == 2 ? "text4" : "text5"), "font5",
-                     4);
+    drawOutlinedText(canvas, game(), kCentreX, y - 295, interfaceText(game(), languageTitle ? "text4" : "text5"),
+                     "font5", 4);
 }
 
 void OptionsEntry::draw(Canvas& canvas) {
     drawSelf(canvas);
-    drawPanelCaption(canvas, *this, x + captionDx_, y, interfaceText(game(), caption_), go == 1, maxWidth_);
+    drawPanelCaption(canvas, *this, x + captionDx_, y, interfaceText(game(), caption_), pressed == 1, maxWidth_);
 }
 
 OptionsSwitch::OptionsSwitch(Setting setting)
@@ -152,7 +152,7 @@ void OptionsSwitch::setIndicatorScale(double s) {
 }
 
 void OptionsSwitch::release() {
-    const bool pressedInside = go == 1 && pointerInside();
+    const bool pressedInside = pressed == 1 && pointerInside();
     OptionsEntry::release();
     if (pressedInside) toggle();
 }
@@ -179,7 +179,7 @@ void LanguagesEntry::action() {
     removeSwitches(game);
     game.destroyAll<WinCreditsEntry>();
     game.hooks.optionsLanguageGrid();
-    game.each<OptionsPanelPlate>([](OptionsPanelPlate& t) { t.text = 2; });
+    game.each<OptionsPanelPlate>([](OptionsPanelPlate& t) { t.languageTitle = true; });
     destroy();
 }
 
@@ -191,12 +191,12 @@ void ShareEntry::action() { game().device().shareText(shareText(game())); }
 
 void WinCreditsEntry::draw(Canvas& canvas) {
     drawSelf(canvas);
-    drawShadowCaption(canvas, *this, interfaceText(game(), "text23"), go == 1);
+    drawShadowCaption(canvas, *this, interfaceText(game(), "text23"), pressed == 1);
 }
 
 void WinCreditsEntry::action() {
     Game& game = this->game();
-    game.each<OptionsGear>([](OptionsGear& o) { o.esp = 0; });
+    game.each<OptionsGear>([](OptionsGear& o) { o.panelOpen = false; });
     removeSwitches(game);
     game.destroyAll<OptionsPanelPlate>();
     game.destroyAll<LanguagesEntry>();

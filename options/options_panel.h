@@ -25,7 +25,7 @@ public:
     // Closes the panel one frame from now.
     void closeSoon() { startTimer(kClose, 1); }
 
-    int esp = 0;  // 2 while the panel it opened is open
+    bool panelOpen = false;  // the panel it opened is open
 
     static constexpr double kRestY = 64, kAwayY = -200;
     static constexpr int kClose = 1;
@@ -46,9 +46,9 @@ public:
     KV_KIND("obj_optionsc")
     OptionsPanelPlate() { sprite = "obj_optionsc"; }
     void draw(Canvas& canvas) override;
-    void describe(FieldWriter& out) const override { out.field("text", text); }
+    void describe(FieldWriter& out) const override { out.field("text", languageTitle ? 2 : 1); }
 
-    int text = 1;  // 1 "Options", 2 "Language"
+    bool languageTitle = false;  // "Language" over the grid instead of "Options"
 };
 
 // An entry of the panel: the plate button with its caption.

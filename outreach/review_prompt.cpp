@@ -46,7 +46,7 @@ void ReviewPrompt::answered(bool yes) {
     Game& game = this->game();
     setBackdropDepth(game, layer::kDimOnClose);
     AdvertisingControl* pub = game.first<AdvertisingControl>();
-    if (yes && pub) game.device().openAddress(question == 10 ? pub->mailAddress() : pub->gurl);
+    if (yes && pub) game.device().openAddress(question == 10 ? pub->mailAddress() : pub->storeUrl);
     game.destroyAll<ReviewAnswer>();
     const int next = question == 11 && !yes ? 1 : 0;  // declining to rate asks again later
     destroy();

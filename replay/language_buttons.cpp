@@ -35,20 +35,20 @@ LanguageButton* findLanguageButton(Game& game, int language) {
 void LanguageButton::create() {
     StandardButton::create();
     frame = language_;
-    pepe = 1;
+    choosable = true;
     if (language_ != kEnglish && G().idioma == language_) {
         game().createAt<LanguageButton>(x, y, depth, kEnglish);
         destroy();
         return;
     }
     if (G().completionFlag(language_) == 1) {
-        pepe = 0;
+        choosable = false;
         game().createAt<CompletedMark>(x, y, depth - 1);
     }
 }
 
 void LanguageButton::action() {
-    if (pepe == 1) {
+    if (choosable) {
         if (!choicePending(game())) startTimer(kChoose, 2);
     } else if (language_ != G().lastidioma) {
         game().messageBox(interfaceText(game(), "text33"));
@@ -94,7 +94,7 @@ void LanguageButton::choose() {
 
 void LanguageButton::describe(FieldWriter& out) const {
     StandardButton::describe(out);
-    out.field("pepe", pepe);
+    out.field("pepe", choosable ? 1 : 0);
 }
 
 void createLanguageButtons(Game& game, const std::array<Point, 6>& places, int depth) {

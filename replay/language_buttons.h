@@ -23,7 +23,7 @@ public:
     void describe(FieldWriter& out) const override;
     int language() const { return language_; }
 
-    int pepe = 1;  // 1 while its language can be chosen
+    bool choosable = true;  // its language is not completed yet
 
     static constexpr int kChoose = 0, kRestart = 1;
 

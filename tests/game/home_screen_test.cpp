@@ -47,7 +47,7 @@ TEST(HomeScreen, BackButtonDoesNothingWhilePlayIsClosed) {
     h.tapAt(back);
     h.frames(5);
     EXPECT_EQ(h.game().screen(), "lvl0");
-    EXPECT_EQ(back.go, 0);
+    EXPECT_EQ(back.pressed, 0);
     // Released while open, but play closes before the button acts.
     h.g().Gcanplay = 1;
     h.tapAt(back);

@@ -130,7 +130,7 @@ TEST(OptionsPanel, WinCreditsOpensTheCreditsDialogWithTheCreditCount) {
     h.frames(5);
     EXPECT_EQ(h.g().pregunta, 1);
     EXPECT_EQ(h.g().back, 4);
-    EXPECT_EQ(h.find<OptionsGear>()->esp, 0);
+    EXPECT_FALSE(h.find<OptionsGear>()->panelOpen);
     EXPECT_EQ(h.find<OptionsSwitch>(), nullptr);
     EXPECT_NE(h.find<ShareEntry>(), nullptr);
     ASSERT_NE(h.find<CreditsDialogPanel>(), nullptr);

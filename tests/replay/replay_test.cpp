@@ -36,7 +36,7 @@ void openGrid(test::Harness& h) {
 // The grid's buttons by place: kind and whether marked.
 std::vector<std::string> grid(test::Harness& h) {
     std::vector<std::string> out;
-    for (LanguageButton* b : h.all<LanguageButton>()) out.push_back(std::string(b->kind()) + (b->pepe ? "" : "*"));
+    for (LanguageButton* b : h.all<LanguageButton>()) out.push_back(std::string(b->kind()) + (b->choosable ? "" : "*"));
     return out;
 }
 
