@@ -185,9 +185,9 @@ private:
     Element* nextButton() {
         auto fresh = [this](Element* e) { return e && e->visible && e->active && !tapped_.count(e->serial()); };
         if (auto* prompt = h_.find<ReviewPrompt>()) {
-            Element* star = h_.find<oStar5>();
+            Element* star = findRatingStar(h_.game(), 5);
             if (prompt->question == 0 && fresh(star)) return star;
-            Element* yes = h_.find<oYes>();
+            Element* yes = findReviewAnswer(h_.game(), true);
             return fresh(yes) ? yes : nullptr;
         }
         if (h_.game().onScreen(Screen::lvlMap)) {

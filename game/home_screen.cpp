@@ -34,8 +34,8 @@ void buildHomeScreen(Game& game) {
     game.create<PlayButton>(kCentreX, 640);
     game.create<OptionsGear>(522, OptionsGear::kRestY);
     game.create<BackButton>(58, OptionsGear::kRestY);
-    game.create<oRedF>(200, 800);
-    game.create<oRedI>(380, 800);
+    game.create<SocialButton>(200, 800, SocialButton::kFacebook);
+    game.create<SocialButton>(380, 800, SocialButton::kInstagram);
     game.create<PrivacyPolicyButton>(kCentreX, 930);
 }
 

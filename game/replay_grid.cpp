@@ -14,7 +14,7 @@ void openReplayGrid(Game& game) {
     createLanguageButtons(game, {{{192, 230}, {384, 230}, {192, 422}, {384, 422}, {192, 614}, {384, 614}}},
                           layer::kWinGridButtons);
     game.createAt<DialogBackButton>(kCentreX, 800, layer::kWinDialogBack);
-    game.createAt<OptionsPanelPlate>(kCentreX, 366, layer::kWinDialog)->text = 2;
+    game.createAt<OptionsPanelPlate>(kCentreX, 366, layer::kWinDialog)->languageTitle = true;
     setBackdropDepth(game, layer::kWinDialogDim);
     // Closed by the back key or by its own back button, the dim is left at
     // different depths over the win panel.

@@ -1,6 +1,8 @@
 // Options panel.
 #include "options/options_panel.h"
 
+#include <iterator>
+
 #include "content/interface_texts.h"
 #include "core/layers.h"
 #include "core/save_keys.h"
@@ -10,6 +12,44 @@
 namespace kv {
 
 namespace {
+// One row per switch, in the panel's order: its kind, caption, place and
+// indicator kinds, and the setting it reads and switches.
+struct SwitchRow {
+    const char* kind;
+    const char* caption;
+    double y;
+    const char* onKind;
+    const char* offKind;
+    bool (*isOn)(const GameState& g);
+    // Switches the value, saves it and puts it into effect.
+    void (*toggle)(Game& game);
+};
+
+const SwitchRow kSwitchRows[] = {
+    {"obj_sonido", "text3", 300, "obj_optionson1", "obj_optionsoff1",
+     [](const GameState& g) { return g.player.soundOn(); },
+     [](Game& game) {
+         PlayerSettings& player = game.g.player;
+         player.toggleSound();
+         game.save().write(save_keys::kGlobals, save_keys::kSound, player.sound());
+     }},
+    {"obj_musica", "text19", 440, "obj_optionson2", "obj_optionsoff2",
+     [](const GameState& g) { return g.player.musicOn(); },
+     [](Game& game) {
+         PlayerSettings& player = game.g.player;
+         player.toggleMusic();
+         // Only the gain changes: the music plays on the puzzle screen alone. On is full volume.
+         game.audio().setGain("sound_background", player.musicOn() ? 1.0 : 0.0);
+         game.save().write(save_keys::kGlobals, save_keys::kMusic, player.music());
+     }},
+};
+static_assert(std::size(kSwitchRows) == OptionsSwitch::kMusic + 1, "a row for every setting, in its order");
+
+void createSwitches(Game& game) {
+    for (OptionsSwitch::Setting setting : {OptionsSwitch::kSound, OptionsSwitch::kMusic})
+        game.createAt<OptionsSwitch>(kCentreX, kSwitchRows[setting].y, layer::kOptionsEntries, setting);
+}
+
 void removeSwitches(Game& game) {
     game.destroyAll<OptionsSwitch>();
     game.destroyAll<SwitchIndicator>();
@@ -43,8 +83,7 @@ void OptionsGear::open() {
         g.play.closeGate();
     y = kAwayY;
     game.createAt<OptionsPanelPlate>(kCentreX, 450, layer::kOptionsPlate);
-    game.createAt<SoundSwitch>(kCentreX, 300, layer::kOptionsEntries);
-    game.createAt<MusicSwitch>(kCentreX, 440, layer::kOptionsEntries);
+    createSwitches(game);
     game.createAt<LanguagesEntry>(kCentreX, 580, layer::kOptionsEntries);
     game.createAt<ShareEntry>(kCentreX, 720, layer::kOptionsEntries);
     game.createAt<Backdrop>(0, 0, layer::kOptionsDim);
@@ -52,7 +91,7 @@ void OptionsGear::open() {
         game.hooks.homeButtonsActive(false);
     else
         g.back.open(BackState::optionsOverPuzzle, closeOptionsSoon);
-    esp = 2;
+    panelOpen = true;
 }
 
 void OptionsGear::close() {
@@ -60,7 +99,7 @@ void OptionsGear::close() {
     GameState& g = G();
     y = kRestY;
     removePanel(game);
-    esp = 0;
+    panelOpen = false;
     if (game.onScreen(Screen::lvlMap)) {
         g.back.clear();
         game.hooks.homeButtonsActive(true);
@@ -76,74 +115,68 @@ void OptionsGear::timer(int n) {
 }
 
 void OptionsGear::heldAnywhere() {
-    if (esp == 2 && !inPanelArea(engine().pointerX(), engine().pointerY())) closeSoon();
+    if (panelOpen && !inPanelArea(engine().pointerX(), engine().pointerY())) closeSoon();
 }
 
 void OptionsGear::describe(FieldWriter& out) const {
     StandardButton::describe(out);
-    out.field("esp", esp);
+    out.field("esp", panelOpen ? 2 : 0);
 }
 
 void OptionsPanelPlate::draw(Canvas& canvas) {
     drawSelf(canvas);
-    drawOutlinedText(canvas, game(), kCentreX, y - 295, interfaceText(game(), text == 2 ? "text4" : "text5"), "font5",
-                     4);
+    drawOutlinedText(canvas, game(), kCentreX, y - 295, interfaceText(game(), languageTitle ? "text4" : "text5"),
+                     "font5", 4);
 }
 
 void OptionsEntry::draw(Canvas& canvas) {
     drawSelf(canvas);
-    drawPanelCaption(canvas, *this, x + captionDx_, y, interfaceText(game(), caption_), go == 1, maxWidth_);
+    drawPanelCaption(canvas, *this, x + captionDx_, y, interfaceText(game(), caption_), pressed == 1, maxWidth_);
 }
+
+OptionsSwitch::OptionsSwitch(Setting setting)
+    // Room for the caption left of the indicator.
+    : OptionsEntry(kSwitchRows[setting].caption, -10, 150), setting_(setting) {
+    silent = true;
+}
+
+const char* OptionsSwitch::kind() const { return kSwitchRows[setting_].kind; }
 
 void OptionsSwitch::create() {
     OptionsEntry::create();
-    indicator_ = makeIndicator(isOn())->serial();
+    makeIndicator();
 }
 
-void OptionsSwitch::replaceIndicator(bool on) {
-    if (Obj* old = game().resolve<Obj>(indicator_)) old->destroy();
-    indicator_ = makeIndicator(on)->serial();
+void OptionsSwitch::makeIndicator() {
+    const SwitchRow& row = kSwitchRows[setting_];
+    const bool on = row.isOn(G());
+    indicator_ = game().createAt<SwitchIndicator>(x + 112, y, depth - 1, on ? row.onKind : row.offKind, on)->serial();
 }
 
 void OptionsSwitch::setIndicatorScale(double s) {
-    if (Obj* indicator = game().resolve<Obj>(indicator_)) indicator->scale = s;
+    if (SwitchIndicator* shown = indicator()) shown->scale = s;
 }
 
 void OptionsSwitch::release() {
-    const bool pressedInside = go == 1 && pointerInside();
+    const bool pressedInside = pressed == 1 && pointerInside();
     OptionsEntry::release();
     if (pressedInside) toggle();
 }
 
-Obj* SoundSwitch::makeIndicator(bool on) {
-    const int d = depth - 1;
-    if (on) return game().createAt<obj_optionson1>(x + 112, y, d);
-    return game().createAt<obj_optionsoff1>(x + 112, y, d);
-}
-
-void SoundSwitch::toggle() {
-    GameState& g = G();
-    g.player.toggleSound();
-    replaceIndicator(g.player.soundOn());
-    // Turning sound on is heard at once; turning it off is silent.
-    if (g.player.soundOn()) game().playSound("sound_button");
-    game().save().write(save_keys::kGlobals, save_keys::kSound, g.player.sound());
-}
-
-Obj* MusicSwitch::makeIndicator(bool on) {
-    const int d = depth - 1;
-    if (on) return game().createAt<obj_optionson2>(x + 112, y, d);
-    return game().createAt<obj_optionsoff2>(x + 112, y, d);
-}
-
-void MusicSwitch::toggle() {
-    GameState& g = G();
+void OptionsSwitch::toggle() {
+    kSwitchRows[setting_].toggle(game());
+    if (SwitchIndicator* old = indicator()) old->destroy();
+    makeIndicator();
+    // After the change, so that turning sound on is heard and turning it off is silent.
     game().playSound("sound_button");
-    g.player.toggleMusic();
-    replaceIndicator(g.player.musicOn());
-    // Only the gain changes: the music plays on the puzzle screen alone. On is full volume.
-    game().audio().setGain("sound_background", g.player.musicOn() ? 1.0 : 0.0);
-    game().save().write(save_keys::kGlobals, save_keys::kMusic, g.player.music());
+}
+
+OptionsSwitch* findOptionsSwitch(Game& game, OptionsSwitch::Setting setting) {
+    OptionsSwitch* found = nullptr;
+    game.each<OptionsSwitch>([&](OptionsSwitch& s) {
+        if (!found && s.setting() == setting) found = &s;
+    });
+    return found;
 }
 
 void LanguagesEntry::action() {
@@ -152,7 +185,7 @@ void LanguagesEntry::action() {
     removeSwitches(game);
     game.destroyAll<WinCreditsEntry>();
     game.hooks.optionsLanguageGrid();
-    game.each<OptionsPanelPlate>([](OptionsPanelPlate& t) { t.text = 2; });
+    game.each<OptionsPanelPlate>([](OptionsPanelPlate& t) { t.languageTitle = true; });
     destroy();
 }
 
@@ -164,12 +197,12 @@ void ShareEntry::action() { game().device().shareText(shareText(game())); }
 
 void WinCreditsEntry::draw(Canvas& canvas) {
     drawSelf(canvas);
-    drawShadowCaption(canvas, *this, interfaceText(game(), "text23"), go == 1);
+    drawShadowCaption(canvas, *this, interfaceText(game(), "text23"), pressed == 1);
 }
 
 void WinCreditsEntry::action() {
     Game& game = this->game();
-    game.each<OptionsGear>([](OptionsGear& o) { o.esp = 0; });
+    game.each<OptionsGear>([](OptionsGear& o) { o.panelOpen = false; });
     removeSwitches(game);
     game.destroyAll<OptionsPanelPlate>();
     game.destroyAll<LanguagesEntry>();

@@ -2,6 +2,7 @@
 // switches, saved at once, the language grid and sharing the game. It
 // closes with the back key or when the pointer is held outside its area.
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "widgets/standard_button.h"
@@ -24,7 +25,7 @@ public:
     // Closes the panel one frame from now.
     void closeSoon() { startTimer(kClose, 1); }
 
-    int esp = 0;  // 2 while the panel it opened is open
+    bool panelOpen = false;  // the panel it opened is open
 
     static constexpr double kRestY = 64, kAwayY = -200;
     static constexpr int kClose = 1;
@@ -45,9 +46,9 @@ public:
     KV_KIND("obj_optionsc")
     OptionsPanelPlate() { sprite = "obj_optionsc"; }
     void draw(Canvas& canvas) override;
-    void describe(FieldWriter& out) const override { out.field("text", text); }
+    void describe(FieldWriter& out) const override { out.field("text", languageTitle ? 2 : 1); }
 
-    int text = 1;  // 1 "Options", 2 "Language"
+    bool languageTitle = false;  // "Language" over the grid instead of "Options"
 };
 
 // An entry of the panel: the plate button with its caption.
@@ -68,82 +69,45 @@ private:
     double captionDx_, maxWidth_;
 };
 
-// The on and off marks beside the two switches.
+// The on or off mark beside a switch, one kind per switch and state.
 class SwitchIndicator : public Obj {
-protected:
-    explicit SwitchIndicator(bool on) {
+public:
+    SwitchIndicator(const char* kind, bool on) : kind_(kind) {
         sprite = "spr_onoff";
         frame = on ? 1 : 0;
     }
-};
-class obj_optionson1 : public SwitchIndicator {
-public:
-    KV_KIND("obj_optionson1")
-    obj_optionson1() : SwitchIndicator(true) {}
-};
-class obj_optionsoff1 : public SwitchIndicator {
-public:
-    KV_KIND("obj_optionsoff1")
-    obj_optionsoff1() : SwitchIndicator(false) {}
-};
-class obj_optionson2 : public SwitchIndicator {
-public:
-    KV_KIND("obj_optionson2")
-    obj_optionson2() : SwitchIndicator(true) {}
-};
-class obj_optionsoff2 : public SwitchIndicator {
-public:
-    KV_KIND("obj_optionsoff2")
-    obj_optionsoff2() : SwitchIndicator(false) {}
-};
-
-// A switch: its indicator stands 112 to its right and gives under a press with it.
-class OptionsSwitch : public OptionsEntry {
-public:
-    void create() override;
-    void release() override;
-
-protected:
-    // Room for the caption left of the indicator.
-    explicit OptionsSwitch(std::string caption) : OptionsEntry(std::move(caption), -10, 150) { silent = true; }
-    void onPressed() override { setIndicatorScale(0.9); }
-    void onRestored() override { setIndicatorScale(1); }
-    virtual bool isOn() const = 0;
-    // Switches the value, saves it and makes the matching indicator.
-    virtual void toggle() = 0;
-    void replaceIndicator(bool on);
+    const char* kind() const override { return kind_; }
 
 private:
+    const char* kind_;
+};
+
+// A switch of a setting: its indicator stands 112 to its right and gives
+// under a press with it. A tap switches the value, saves it and clicks.
+class OptionsSwitch : public OptionsEntry {
+public:
+    enum Setting { kSound, kMusic };
+    explicit OptionsSwitch(Setting setting);
+    const char* kind() const override;
+    void create() override;
+    void release() override;
+    Setting setting() const { return setting_; }
+    SwitchIndicator* indicator() { return game().resolve<SwitchIndicator>(indicator_); }
+
+protected:
+    void onPressed() override { setIndicatorScale(0.9); }
+    void onRestored() override { setIndicatorScale(1); }
+
+private:
+    void toggle();
+    void makeIndicator();
     void setIndicatorScale(double s);
-    virtual Obj* makeIndicator(bool on) = 0;
+    Setting setting_;
     std::uint64_t indicator_ = 0;
 };
 
-class SoundSwitch : public OptionsSwitch {
-public:
-    KV_KIND("obj_sonido")
-    SoundSwitch() : OptionsSwitch("text3") {}
-
-protected:
-    bool isOn() const override { return G().player.soundOn(); }
-    void toggle() override;
-
-private:
-    Obj* makeIndicator(bool on) override;
-};
-
-class MusicSwitch : public OptionsSwitch {
-public:
-    KV_KIND("obj_musica")
-    MusicSwitch() : OptionsSwitch("text19") {}
-
-protected:
-    bool isOn() const override { return G().player.musicOn(); }
-    void toggle() override;
-
-private:
-    Obj* makeIndicator(bool on) override;
-};
+// The switch of this setting; nullptr when the panel does not show it.
+OptionsSwitch* findOptionsSwitch(Game& game, OptionsSwitch::Setting setting);
 
 // Turns the panel into the grid of languages.
 class LanguagesEntry : public OptionsEntry {

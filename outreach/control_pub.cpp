@@ -12,20 +12,19 @@ void AdvertisingControl::create() {
     persistent = true;
     Game& game = this->game();
     game.device().keepDisplayOn(true);
-    test = 0;
     const std::string system = game.device().systemType();
     const OutreachSettings& s = game.settings;
     // Only these two systems start the advertising service.
     if (system == "Android" || system == "Windows") {
-        privurl = s.privurl;
-        mailurl = s.mailurl;
+        privacyUrl = s.privurl;
+        mailUrl = s.mailurl;
         game.ads().call(ads::kStartConsent, s.publisherId + ",0");
         game.ads().call(ads::kInitialise, s.appId);
         game.ads().call(ads::kSetUpRewarded, s.rewardedUnitId);
         game.ads().call(ads::kRequestRewarded, "1,1");
     }
-    gurl = s.gurl;
-    shareurl = s.shareurl;
+    storeUrl = s.gurl;
+    shareUrl = s.shareurl;
     startTimer(kReviewMinute, seconds(60));
 }
 
@@ -45,7 +44,7 @@ void AdvertisingControl::adEvent(const AdEvent& event) {
         G().player.setNonPersonalisedAds(true);
         game().device().debugLog("ConsentStatus.UNKNOWN");
         // Ask once, when the information comes in; a closed form is not asked again.
-        if (event.type == ads::kConsentUpdated) game().ads().call(ads::kShowConsentForm, privurl + ",1,1,1");
+        if (event.type == ads::kConsentUpdated) game().ads().call(ads::kShowConsentForm, privacyUrl + ",1,1,1");
     }
 }
 
@@ -78,16 +77,16 @@ void AdvertisingControl::timer(int n) {
 }
 
 const std::string& AdvertisingControl::privacyAddress() const {
-    return privurl.empty() ? game().settings.privurl : privurl;
+    return privacyUrl.empty() ? game().settings.privurl : privacyUrl;
 }
 
 const std::string& AdvertisingControl::mailAddress() const {
-    return mailurl.empty() ? game().settings.mailurl : mailurl;
+    return mailUrl.empty() ? game().settings.mailurl : mailUrl;
 }
 
 void AdvertisingControl::describe(FieldWriter& out) const {
     out.field("review_timer", timerLeft(kReviewMinute));
-    out.field("gurl", gurl);
+    out.field("gurl", storeUrl);
 }
 
 }  // namespace kv

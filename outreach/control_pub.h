@@ -22,8 +22,9 @@ public:
     const std::string& privacyAddress() const;
     const std::string& mailAddress() const;
 
-    std::string privurl, mailurl, gurl, shareurl;
-    int test = 0;  // developer switch, always 0
+    // Copied from the settings at creation; the privacy and mail addresses
+    // only where the advertising service runs.
+    std::string privacyUrl, mailUrl, storeUrl, shareUrl;
 
     static constexpr int kWinTime = 0;       // the pause after a win
     static constexpr int kWinPanel = 1;      // builds the win panel

@@ -1,4 +1,4 @@
-// The privacy-policy link.
+// The privacy-policy link and the social pages.
 #include "outreach/home_links.h"
 
 #include "outreach/control_pub.h"
@@ -13,6 +13,19 @@ void PrivacyPolicyButton::create() {
 void PrivacyPolicyButton::action() {
     if (const AdvertisingControl* pub = game().first<AdvertisingControl>())
         game().device().openAddress(pub->privacyAddress());
+}
+
+void SocialButton::action() {
+    const OutreachSettings& s = game().settings;
+    game().device().openAddress(page_ == kFacebook ? s.facebookUrl : s.instagramUrl);
+}
+
+SocialButton* findSocialButton(Game& game, SocialButton::Page page) {
+    SocialButton* found = nullptr;
+    game.each<SocialButton>([&](SocialButton& b) {
+        if (!found && b.page() == page) found = &b;
+    });
+    return found;
 }
 
 }  // namespace kv

@@ -19,33 +19,27 @@ protected:
     void action() override;
 };
 
-// A button to one of the maker's two social pages: its frame of the shared
-// image and the setting that holds its address.
+// A button to one of the maker's two social pages, each its frame of the
+// shared image and the setting that holds its address.
 class SocialButton : public StandardButton {
 public:
-    SocialButton(int imageFrame, std::string OutreachSettings::*address) : address_(address) {
+    enum Page { kFacebook, kInstagram };
+    explicit SocialButton(Page page) : page_(page) {
         sprite = "oRedS";
-        frame = imageFrame;
+        frame = page;
         timerCount = 2;
     }
+    const char* kind() const override { return page_ == kFacebook ? "oRedF" : "oRedI"; }
+    Page page() const { return page_; }
 
 protected:
-    void action() override { game().device().openAddress(game().settings.*address_); }
+    void action() override;
 
 private:
-    std::string OutreachSettings::*address_;
+    Page page_;
 };
 
-class oRedF : public SocialButton {
-public:
-    KV_KIND("oRedF")
-    oRedF() : SocialButton(0, &OutreachSettings::facebookUrl) {}
-};
-
-class oRedI : public SocialButton {
-public:
-    KV_KIND("oRedI")
-    oRedI() : SocialButton(1, &OutreachSettings::instagramUrl) {}
-};
+// The button to this page; nullptr when none shows.
+SocialButton* findSocialButton(Game& game, SocialButton::Page page);
 
 }  // namespace kv

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "outreach/loading.h"
+#include "widgets/caption_style.h"
 
 namespace kv {
 
@@ -70,11 +71,8 @@ void MoreGamesPage::draw(Canvas& canvas) {
         else
             canvas.rect(picture, Color{214, 214, 214, 255}, 1);  // not arrived, or failed
 
-        TextStyle name = game().textDefaults();
-        name.font = "fntTitle";
+        TextStyle name = captionStyle(game(), "fntTitle", HAlign::Left, VAlign::Top);
         name.color = kName;
-        name.halign = HAlign::Left;
-        name.valign = VAlign::Top;
         name.outline = 0;
         canvas.text(kTextColumn, rowTop, e.name, name);
         const double t = canvas.measure(e.name, name).height;

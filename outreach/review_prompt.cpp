@@ -21,11 +21,7 @@ void ReviewPrompt::create() {
     question = 0;
     G().back.open(BackState::reviewPrompt, closeReviewPromptByBack);
     const int d = depth - 1;
-    game().createAt<oStar1>(x - 150, y + 100, d);
-    game().createAt<oStar2>(x - 75, y + 100, d);
-    game().createAt<oStar3>(x, y + 100, d);
-    game().createAt<oStar4>(x + 75, y + 100, d);
-    game().createAt<oStar5>(x + 150, y + 100, d);
+    for (int stars = 1; stars <= 5; ++stars) game().createAt<RatingStar>(x + 75 * (stars - 3), y + 100, d, stars);
 }
 
 void ReviewPrompt::rated(int stars) {
@@ -39,8 +35,8 @@ void ReviewPrompt::rated(int stars) {
 
 void ReviewPrompt::timer(int n) {
     if (n == kShowAnswers && question != 0) {
-        game().createAt<oNo>(x - 100, y + 213, depth - 1);
-        game().createAt<oYes>(x + 100, y + 213, depth - 1);
+        game().createAt<ReviewAnswer>(x - 100, y + 213, depth - 1, false);
+        game().createAt<ReviewAnswer>(x + 100, y + 213, depth - 1, true);
     } else if (n == kShowAgain) {
         visible = true;
     }
@@ -50,7 +46,7 @@ void ReviewPrompt::answered(bool yes) {
     Game& game = this->game();
     setBackdropDepth(game, layer::kDimOnClose);
     AdvertisingControl* pub = game.first<AdvertisingControl>();
-    if (yes && pub) game.device().openAddress(question == 10 ? pub->mailAddress() : pub->gurl);
+    if (yes && pub) game.device().openAddress(question == 10 ? pub->mailAddress() : pub->storeUrl);
     game.destroyAll<ReviewAnswer>();
     const int next = question == 11 && !yes ? 1 : 0;  // declining to rate asks again later
     destroy();
@@ -84,6 +80,29 @@ void closeReviewPromptByBack(Game& game) {
     game.destroyAll<RatingStar>();
     game.g.back.clear();
     if (auto* pub = game.first<AdvertisingControl>()) pub->startTimer(AdvertisingControl::kWinPanel, 15);
+}
+
+RatingStar::RatingStar(int stars) : stars_(stars) {
+    static constexpr const char* kKinds[] = {"oStar1", "oStar2", "oStar3", "oStar4", "oStar5"};
+    kind_ = kKinds[stars - 1];
+    sprite = "spr_star";
+    frame = stars - 1;
+}
+
+RatingStar* findRatingStar(Game& game, int stars) {
+    RatingStar* found = nullptr;
+    game.each<RatingStar>([&](RatingStar& s) {
+        if (!found && s.stars() == stars) found = &s;
+    });
+    return found;
+}
+
+ReviewAnswer* findReviewAnswer(Game& game, bool yes) {
+    ReviewAnswer* found = nullptr;
+    game.each<ReviewAnswer>([&](ReviewAnswer& a) {
+        if (!found && a.yes() == yes) found = &a;
+    });
+    return found;
 }
 
 void RatingStar::action() {

@@ -28,52 +28,33 @@ public:
 // panel follows.
 void closeReviewPromptByBack(Game& game);
 
+// A star of the rating: the number of stars it gives, one kind per number.
 class RatingStar : public StandardButton {
 public:
-    explicit RatingStar(int stars) : stars_(stars) {
-        sprite = "spr_star";
-        frame = stars - 1;
-    }
+    explicit RatingStar(int stars);
+    const char* kind() const override { return kind_; }
+    int stars() const { return stars_; }
 
 protected:
     void action() override;
 
 private:
     int stars_;
+    const char* kind_;
 };
 
-class oStar1 : public RatingStar {
-public:
-    KV_KIND("oStar1")
-    oStar1() : RatingStar(1) {}
-};
-class oStar2 : public RatingStar {
-public:
-    KV_KIND("oStar2")
-    oStar2() : RatingStar(2) {}
-};
-class oStar3 : public RatingStar {
-public:
-    KV_KIND("oStar3")
-    oStar3() : RatingStar(3) {}
-};
-class oStar4 : public RatingStar {
-public:
-    KV_KIND("oStar4")
-    oStar4() : RatingStar(4) {}
-};
-class oStar5 : public RatingStar {
-public:
-    KV_KIND("oStar5")
-    oStar5() : RatingStar(5) {}
-};
+// The star that gives this many stars; nullptr when none shows.
+RatingStar* findRatingStar(Game& game, int stars);
 
+// Yes or No to the follow-up question.
 class ReviewAnswer : public StandardButton {
 public:
     explicit ReviewAnswer(bool yes) : yes_(yes) {
         sprite = "spr_yesno";
         frame = yes ? 1 : 0;
     }
+    const char* kind() const override { return yes_ ? "oYes" : "oNo"; }
+    bool yes() const { return yes_; }
 
 protected:
     void action() override;
@@ -82,15 +63,7 @@ private:
     bool yes_;
 };
 
-class oYes : public ReviewAnswer {
-public:
-    KV_KIND("oYes")
-    oYes() : ReviewAnswer(true) {}
-};
-class oNo : public ReviewAnswer {
-public:
-    KV_KIND("oNo")
-    oNo() : ReviewAnswer(false) {}
-};
+// The Yes or the No button; nullptr when it does not show.
+ReviewAnswer* findReviewAnswer(Game& game, bool yes);
 
 }  // namespace kv

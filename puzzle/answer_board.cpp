@@ -7,6 +7,7 @@
 #include "content/text_case.h"
 #include "content/word_tables.h"
 #include "core/layers.h"
+#include "widgets/caption_style.h"
 
 namespace kv {
 
@@ -235,10 +236,7 @@ void AnswerSlot::draw(Canvas& canvas) {
     // without telling colours apart.
     frame = bdone == 1 ? kRevealedFrame : 0;
     drawSelf(canvas);
-    TextStyle st = engine().textDefaults();
-    st.font = "fen_01";
-    st.halign = HAlign::Center;
-    st.valign = VAlign::Middle;
+    TextStyle st = captionStyle(engine(), "fen_01");
     if (bdone == 1) {
         st.color = kRevealedGreen;
         st.outline = 2;
@@ -275,10 +273,7 @@ void LetterTile::drop() {
 
 void LetterTile::draw(Canvas& canvas) {
     drawSelf(canvas);
-    TextStyle st = engine().textDefaults();
-    st.font = "fen_01";
-    st.halign = HAlign::Center;
-    st.valign = VAlign::Middle;
+    TextStyle st = captionStyle(engine(), "fen_01");
     st.color = kWhite;
     st.scale = 1;
     Rect r = bounds();

@@ -3,6 +3,7 @@
 
 #include "content/interface_texts.h"
 #include "puzzle/level_pictures.h"
+#include "widgets/caption_style.h"
 
 namespace kv {
 
@@ -118,10 +119,7 @@ void CategoryButton::draw(Canvas& canvas) {
     const std::string second =
         complete() ? interfaceText(game(), "text9")
                    : interfaceText(game(), "text8") + std::to_string(G().progress.levelsSolved(category_) + 1);
-    TextStyle st = game().textDefaults();
-    st.font = "font4";
-    st.halign = HAlign::Center;
-    st.valign = VAlign::Middle;
+    TextStyle st = captionStyle(game(), "font4");
     st.outline = 0;
     auto twice = [&](double bx, double by, double wx, double wy, const std::string& s) {
         st.color = kBlack;
@@ -129,7 +127,7 @@ void CategoryButton::draw(Canvas& canvas) {
         st.color = kWhite;
         canvas.text(wx, wy, s, st);
     };
-    if (go == 1) {
+    if (pressed == 1) {
         st.scale = 0.9;
         twice(x - 1, y - 95, x - 1, y - 97, name);
         twice(x - 1, y + 97, x - 1, y + 95, second);

@@ -6,6 +6,7 @@
 #include "content/interface_texts.h"
 #include "core/layers.h"
 #include "widgets/button_captions.h"
+#include "widgets/caption_style.h"
 #include "widgets/effects.h"
 
 namespace kv {
@@ -32,10 +33,7 @@ const std::string& CreditsDialogPanel::question() const {
 
 void CreditsDialogPanel::draw(Canvas& canvas) {
     drawSelf(canvas);
-    TextStyle st = engine().textDefaults();
-    st.font = "fntDescription";
-    st.halign = HAlign::Center;
-    st.valign = VAlign::Middle;
+    TextStyle st = captionStyle(engine(), "fntDescription");
     // The question sits between the panel's top and the answers 67 below its
     // centre: longer ones (German, Spanish) shrink to stay inside.
     st.lineSpacing = 26;

@@ -28,8 +28,8 @@ protected:
         sprite = "obj_watch_yesno";
         frame = imageFrame;
         fixedBox = true;
-        toto1 = 54;
-        toto2 = 24;
+        hitHalfWidth = 54;
+        hitHalfHeight = 24;
         timerCount = 10;
     }
 };

@@ -2,6 +2,7 @@
 #include "puzzle/hint_balloon.h"
 
 #include "content/interface_texts.h"
+#include "widgets/caption_style.h"
 
 namespace kv {
 
@@ -42,10 +43,7 @@ void HintBalloon::close() {
 void HintBalloon::draw(Canvas& canvas) {
     drawSelf(canvas);
     if (frame != kTextFrame) return;
-    TextStyle st = engine().textDefaults();
-    st.font = "fntDescription";
-    st.halign = HAlign::Center;
-    st.valign = VAlign::Middle;
+    TextStyle st = captionStyle(engine(), "fntDescription");
     st.color = kBlack;
     st.alpha = alpha;
     st.scale = 1;

@@ -5,6 +5,7 @@
 
 #include "puzzle/clue_hint.h"
 #include "puzzle/letter_hints.h"
+#include "widgets/caption_style.h"
 
 namespace kv {
 
@@ -32,9 +33,7 @@ void Countdown::draw(Canvas& canvas) {
     badge.x = on->x;
     badge.y = on->y;
     canvas.image(badge);
-    TextStyle st = engine().textDefaults();
-    st.halign = HAlign::Center;
-    st.valign = VAlign::Middle;
+    TextStyle st = captionStyle(engine());
     st.color = kBlack;
     st.scale = 1.1;
     const std::string text = digits();

@@ -11,6 +11,7 @@
 #include "puzzle/hint_balloon.h"
 #include "puzzle/hint_countdown.h"
 #include "puzzle/win_panel.h"
+#include "widgets/caption_style.h"
 
 namespace kv {
 
@@ -158,10 +159,7 @@ void HintButton::pressAnywhere() {
 
 void HintButton::drawCredits(Canvas& canvas, const std::string& font, Color color) {
     drawSelf(canvas);
-    TextStyle st = engine().textDefaults();
-    st.font = font;
-    st.halign = HAlign::Center;
-    st.valign = VAlign::Middle;
+    TextStyle st = captionStyle(engine(), font);
     st.color = color;
     canvas.text(x, y, std::to_string(G().progress.credits()), st);
 }

@@ -4,6 +4,7 @@
 #include "content/interface_texts.h"
 #include "core/layers.h"
 #include "puzzle/win_panel.h"
+#include "widgets/caption_style.h"
 #include "widgets/dialog_back_button.h"
 #include "widgets/effects.h"
 #include "widgets/win_panel_buttons.h"
@@ -47,11 +48,8 @@ void closeReportDialog(Game& game, bool byBackKey) {
 
 void ReportDialogPanel::draw(Canvas& canvas) {
     drawSelf(canvas);
-    TextStyle st = game().textDefaults();
-    st.font = "fntTitle";
+    TextStyle st = captionStyle(game(), "fntTitle");
     st.scale = 1.5;
-    st.halign = HAlign::Center;
-    st.valign = VAlign::Middle;
     st.outline = 0;
     const std::string& title = interfaceText(game(), "text29");
     // The plate is narrower than the longest languages' titles at full size;

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "widgets/caption_style.h"
+
 namespace kv {
 
 void drawCoinPlate(Canvas& canvas, const Element& plate, double coinOffset, double textOffset, const std::string& text,
@@ -13,10 +15,7 @@ void drawCoinPlate(Canvas& canvas, const Element& plate, double coinOffset, doub
     coin.x = plate.x - coinOffset;
     coin.y = plate.y;
     canvas.image(coin);
-    TextStyle st = plate.engine().textDefaults();
-    st.font = font;
-    st.halign = HAlign::Left;
-    st.valign = VAlign::Middle;
+    TextStyle st = captionStyle(plate.engine(), font, HAlign::Left);
     st.color = color;
     st.outline = 2;
     canvas.text(plate.x + textOffset, plate.y, text, st);

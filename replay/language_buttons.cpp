@@ -18,23 +18,37 @@ bool choicePending(const Game& game) {
 }
 }  // namespace
 
+const char* LanguageButton::kind() const {
+    static constexpr const char* kKinds[kLanguages] = {"obj_en", "obj_es", "obj_pt", "obj_de",
+                                                       "obj_fr", "obj_it", "obj_nh"};
+    return kKinds[language_];
+}
+
+LanguageButton* findLanguageButton(Game& game, int language) {
+    LanguageButton* found = nullptr;
+    game.each<LanguageButton>([&](LanguageButton& b) {
+        if (!found && b.language() == language) found = &b;
+    });
+    return found;
+}
+
 void LanguageButton::create() {
     StandardButton::create();
     frame = language_;
-    pepe = 1;
+    choosable = true;
     if (language_ != kEnglish && G().replay.wordLanguage() == language_) {
-        game().createAt<obj_en>(x, y, depth);
+        game().createAt<LanguageButton>(x, y, depth, kEnglish);
         destroy();
         return;
     }
     if (G().replay.completed(language_)) {
-        pepe = 0;
+        choosable = false;
         game().createAt<CompletedMark>(x, y, depth - 1);
     }
 }
 
 void LanguageButton::action() {
-    if (pepe == 1) {
+    if (choosable) {
         if (!choicePending(game())) startTimer(kChoose, 2);
     } else if (language_ != G().player.language()) {
         game().messageBox(interfaceText(game(), "text33"));
@@ -79,16 +93,12 @@ void LanguageButton::choose() {
 
 void LanguageButton::describe(FieldWriter& out) const {
     StandardButton::describe(out);
-    out.field("pepe", pepe);
+    out.field("pepe", choosable ? 1 : 0);
 }
 
 void createLanguageButtons(Game& game, const std::array<Point, 6>& places, int depth) {
-    game.createAt<obj_es>(places[0].x, places[0].y, depth);
-    game.createAt<obj_pt>(places[1].x, places[1].y, depth);
-    game.createAt<obj_de>(places[2].x, places[2].y, depth);
-    game.createAt<obj_fr>(places[3].x, places[3].y, depth);
-    game.createAt<obj_it>(places[4].x, places[4].y, depth);
-    game.createAt<obj_nh>(places[5].x, places[5].y, depth);
+    const int languages[] = {kSpanish, kPortuguese, kGerman, kFrench, kItalian, kDutch};
+    for (int i = 0; i < 6; ++i) game.createAt<LanguageButton>(places[i].x, places[i].y, depth, languages[i]);
 }
 
 void removeLanguageButtons(Game& game) {

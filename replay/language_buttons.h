@@ -9,23 +9,25 @@
 
 namespace kv {
 
+// A language's button, one kind per language.
 class LanguageButton : public StandardButton {
 public:
-    void create() override;
-    void timer(int n) override;
-    void describe(FieldWriter& out) const override;
-    int language() const { return language_; }
-
-    int pepe = 1;  // 1 while its language can be chosen
-
-    static constexpr int kChoose = 0, kRestart = 1;
-
-protected:
     explicit LanguageButton(int language) : language_(language) {
         sprite = "spr_lang";
         frame = language;
         timerCount = 0;
     }
+    const char* kind() const override;
+    void create() override;
+    void timer(int n) override;
+    void describe(FieldWriter& out) const override;
+    int language() const { return language_; }
+
+    bool choosable = true;  // its language is not completed yet
+
+    static constexpr int kChoose = 0, kRestart = 1;
+
+protected:
     void action() override;
 
 private:
@@ -33,41 +35,8 @@ private:
     int language_;
 };
 
-class obj_en : public LanguageButton {
-public:
-    KV_KIND("obj_en")
-    obj_en() : LanguageButton(kEnglish) {}
-};
-class obj_es : public LanguageButton {
-public:
-    KV_KIND("obj_es")
-    obj_es() : LanguageButton(kSpanish) {}
-};
-class obj_pt : public LanguageButton {
-public:
-    KV_KIND("obj_pt")
-    obj_pt() : LanguageButton(kPortuguese) {}
-};
-class obj_de : public LanguageButton {
-public:
-    KV_KIND("obj_de")
-    obj_de() : LanguageButton(kGerman) {}
-};
-class obj_fr : public LanguageButton {
-public:
-    KV_KIND("obj_fr")
-    obj_fr() : LanguageButton(kFrench) {}
-};
-class obj_it : public LanguageButton {
-public:
-    KV_KIND("obj_it")
-    obj_it() : LanguageButton(kItalian) {}
-};
-class obj_nh : public LanguageButton {
-public:
-    KV_KIND("obj_nh")
-    obj_nh() : LanguageButton(kDutch) {}
-};
+// The button of this language; nullptr when none shows.
+LanguageButton* findLanguageButton(Game& game, int language);
 
 // The mark over a completed language: it gives under a press like a button
 // and does nothing.

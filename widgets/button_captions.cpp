@@ -3,23 +3,15 @@
 
 #include "content/content_data.h"
 #include "content/interface_texts.h"
+#include "widgets/caption_style.h"
 
 namespace kv {
-
-namespace {
-TextStyle centred(const Element& e) {
-    TextStyle st = e.engine().textDefaults();
-    st.halign = HAlign::Center;
-    st.valign = VAlign::Middle;
-    return st;
-}
-}  // namespace
 
 double captionFit(Canvas& canvas, const Element& button, const std::vector<std::string>& texts) {
     // Long captions (German, Portuguese) shrink to keep their margin, and a
     // two-line caption on a one-line button (Spanish "Reportar #un error")
     // shrinks to the button's height.
-    const TextStyle st = centred(button);
+    const TextStyle st = captionStyle(button.engine());
     const double room = button.spriteWidth() * kCaptionRoom, roomHeight = button.spriteHeight();
     double fit = 1;
     for (const std::string& text : texts) {
@@ -36,7 +28,7 @@ void drawOutlinedCaption(Canvas& canvas, const Element& button, const std::strin
 }
 
 void drawOutlinedCaption(Canvas& canvas, const Element& button, const std::string& text, bool pressed, double fit) {
-    TextStyle st = centred(button);
+    TextStyle st = captionStyle(button.engine());
     st.scale = fit;
     if (!pressed) {
         st.color = kWhite;
@@ -53,7 +45,7 @@ void drawOutlinedCaption(Canvas& canvas, const Element& button, const std::strin
 
 void drawPanelCaption(Canvas& canvas, const Element& button, double x, double y, const std::string& text, bool pressed,
                       double maxWidth) {
-    TextStyle st = centred(button);
+    TextStyle st = captionStyle(button.engine());
     st.font = "fen_01";
     st.color = kWhite;
     const double width = maxWidth > 0 ? canvas.measure(text, st).width : 0;
@@ -68,7 +60,7 @@ void drawPanelCaption(Canvas& canvas, const Element& button, double x, double y,
 }
 
 void drawShadowCaption(Canvas& canvas, const Element& button, const std::string& text, bool pressed) {
-    TextStyle st = centred(button);
+    TextStyle st = captionStyle(button.engine());
     st.scale = pressed ? 0.9 : 1;
     st.color = kBlack;
     canvas.text(button.x - 2, button.y - 2, text, st);
@@ -77,10 +69,7 @@ void drawShadowCaption(Canvas& canvas, const Element& button, const std::string&
 }
 
 void drawPopupText(Canvas& canvas, const Game& game, double x, double y, const std::string& text) {
-    TextStyle st = game.textDefaults();
-    st.font = "font4";
-    st.halign = HAlign::Center;
-    st.valign = VAlign::Middle;
+    TextStyle st = captionStyle(game, "font4");
     st.wrapWidth = 350;
     st.lineSpacing = 30;
     st.color = kBlack;
@@ -91,10 +80,7 @@ void drawPopupText(Canvas& canvas, const Game& game, double x, double y, const s
 
 void drawOutlinedText(Canvas& canvas, const Game& game, double x, double y, const std::string& text,
                       const std::string& font, int outline, double scale) {
-    TextStyle st = game.textDefaults();
-    st.font = font;
-    st.halign = HAlign::Center;
-    st.valign = VAlign::Middle;
+    TextStyle st = captionStyle(game, font);
     st.color = kWhite;
     st.outline = outline;
     st.scale = scale;
@@ -111,7 +97,7 @@ void CaptionedButton::draw(Canvas& canvas) {
         }
         fit_ = captionFit(canvas, *this, every);
     }
-    drawOutlinedCaption(canvas, *this, interfaceText(game(), captionKey), go == 1, fit_);
+    drawOutlinedCaption(canvas, *this, interfaceText(game(), captionKey), pressed == 1, fit_);
 }
 
 }  // namespace kv

@@ -6,17 +6,17 @@
 namespace kv {
 
 void NextScreenButton::create() {
-    enable = 0;
+    enabled = false;
     startTimer(kEnable, seconds(0.4));
 }
 
 void NextScreenButton::timer(int n) {
-    if (n == kEnable) enable = 1;
+    if (n == kEnable) enabled = true;
     if (n == kGo) game().gotoNextScreen();
 }
 
 void NextScreenButton::held() {
-    if (!G().play.gateOpen() || enable != 1 || std::fabs(scale - 1) > kEpsilon) return;
+    if (!G().play.gateOpen() || !enabled || std::fabs(scale - 1) > kEpsilon) return;
     game().each<NextScreenButton>([](NextScreenButton& b) { b.scale = 1; });
     scale = 0.95;
 }
@@ -28,7 +28,7 @@ void NextScreenButton::release() {
 void NextScreenButton::releaseAnywhere() { scale = 1; }
 
 void NextScreenButton::describe(FieldWriter& out) const {
-    out.field("enable", enable);
+    out.field("enable", enabled ? 1 : 0);
     out.field("scale", scale);
 }
 

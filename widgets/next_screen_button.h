@@ -15,7 +15,7 @@ public:
     void releaseAnywhere() override;
     void describe(FieldWriter& out) const override;
 
-    int enable = 0;
+    bool enabled = false;  // from 0.4 s after creation; a hold before that does nothing
 
 private:
     static constexpr int kEnable = 0, kGo = 1;

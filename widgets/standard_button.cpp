@@ -6,13 +6,13 @@ namespace kv {
 void StandardButton::create() {
     if (fixedBox) return;
     const SpriteInfo* s = game().sprites().find(hitImage.empty() ? sprite : hitImage);
-    toto1 = s ? s->width * 0.9 / 2 : 0;
-    toto2 = s ? s->height * 0.9 / 2 : 0;
+    hitHalfWidth = s ? s->width * 0.9 / 2 : 0;
+    hitHalfHeight = s ? s->height * 0.9 / 2 : 0;
 }
 
 bool StandardButton::pointerInside() const {
     const double px = engine().pointerX(), py = engine().pointerY();
-    return x - toto1 < px && px < x + toto1 && y - toto2 < py && py < y + toto2;
+    return x - hitHalfWidth < px && px < x + hitHalfWidth && y - hitHalfHeight < py && py < y + hitHalfHeight;
 }
 
 void StandardButton::press() {
@@ -26,8 +26,8 @@ void StandardButton::pressByKey() {
 void StandardButton::takePress() {
     if (gated && !G().play.gateOpen()) return;
     if (!acceptsPress()) return;
-    if (go == 1 && !pressAlwaysTaken) return;
-    go = 1;
+    if (pressed == 1 && !pressAlwaysTaken) return;
+    pressed = 1;
     scale = pressedScale;
     onPressed();
 }
@@ -42,8 +42,8 @@ void StandardButton::releaseByKey() {
 
 void StandardButton::takeRelease() {
     if (gated && !G().play.gateOpen()) return;
-    if (go != 1 || !acceptsRelease()) return;
-    if (!keepsPressed) go = 0;
+    if (pressed != 1 || !acceptsRelease()) return;
+    if (!keepsPressed) pressed = 0;
     scale = 1;
     onRestored();
     if (silent) return;
@@ -58,7 +58,7 @@ void StandardButton::takeRelease() {
 void StandardButton::leave() {
     if (gatedLeave && !G().play.gateOpen()) return;
     scale = 1;
-    go = 0;
+    pressed = 0;
     onRestored();
 }
 
@@ -67,7 +67,7 @@ void StandardButton::timer(int n) {
 }
 
 void StandardButton::describe(FieldWriter& out) const {
-    out.field("go", go);
+    out.field("go", pressed);
     out.field("scale", scale);
 }
 

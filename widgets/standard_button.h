@@ -26,8 +26,9 @@ public:
     void pressByKey();
     void releaseByKey();
 
-    int go = 0;                   // pressed
-    double toto1 = 0, toto2 = 0;  // half-width and half-height of the hit box
+    int pressed = 0;  // 1 while pressed (see keepsPressed)
+    // The hit box around the position, as half its width and height.
+    double hitHalfWidth = 0, hitHalfHeight = 0;
 
     static constexpr int kActionTimer = 0;
 
@@ -47,9 +48,9 @@ protected:
     int timerCount = 5;             // frames from release to action; 0 acts at the release
     bool gated = false;             // ignores press and release while the play gate is closed
     bool gatedLeave = false;        // ignores leaving too while the gate is closed
-    bool fixedBox = false;          // toto1/toto2 set by the button, not taken from an image
+    bool fixedBox = false;          // the hit box set by the button, not taken from an image
     bool pressAlwaysTaken = false;  // a press inside counts even while already pressed
-    bool keepsPressed = false;      // a release inside acts but leaves go at 1
+    bool keepsPressed = false;      // a release inside acts but leaves it pressed
     bool silent = false;            // no click, no timer: press and release only change the scale
     std::string hitImage;           // the image the box is taken from; "" for the button's own
     double pressedScale = 0.9;

@@ -14,9 +14,9 @@ TEST(HomeScreen, LinkButtonsOpenTheirAddressesAndTheGameStays) {
     EXPECT_EQ(h.find<PrivacyPolicyButton>()->frame, kItalian);
     h.tapAt(*h.find<PrivacyPolicyButton>());
     h.frames(1);
-    h.tapAt(*h.find<oRedF>());
+    h.tapAt(*findSocialButton(h.game(), SocialButton::kFacebook));
     h.frames(2);
-    h.tapAt(*h.find<oRedI>());
+    h.tapAt(*findSocialButton(h.game(), SocialButton::kInstagram));
     h.frames(2);
     const OutreachSettings& s = h.game().settings;
     EXPECT_EQ(h.device.opened, (std::vector<std::string>{s.privurl, s.facebookUrl, s.instagramUrl}));
@@ -47,7 +47,7 @@ TEST(HomeScreen, BackButtonDoesNothingWhilePlayIsClosed) {
     h.tapAt(back);
     h.frames(5);
     EXPECT_EQ(h.game().screen(), "lvl0");
-    EXPECT_EQ(back.go, 0);
+    EXPECT_EQ(back.pressed, 0);
     // Released while open, but play closes before the button acts.
     h.g().play.openGate();
     h.tapAt(back);

@@ -45,8 +45,9 @@ TEST(OptionsPanel, OnTheHomeScreenItsButtonsAreGoneWhileItIsOpen) {
     h.frames(3);
     openOptions(h);
     EXPECT_EQ(h.g().back.state(), BackState::optionsOverHome);
-    for (Element* e :
-         std::vector<Element*>{h.find<PlayButton>(), h.find<PrivacyPolicyButton>(), h.find<oRedF>(), h.find<oRedI>()})
+    for (Element* e : std::vector<Element*>{h.find<PlayButton>(), h.find<PrivacyPolicyButton>(),
+                                            findSocialButton(h.game(), SocialButton::kFacebook),
+                                            findSocialButton(h.game(), SocialButton::kInstagram)})
         EXPECT_FALSE(e->active) << e->kind();
     h.tap(290, 640);  // where Play stands
     h.frames(25);
@@ -58,34 +59,47 @@ TEST(OptionsPanel, OnTheHomeScreenItsButtonsAreGoneWhileItIsOpen) {
     EXPECT_EQ(h.g().back.state(), BackState::none);
 }
 
+// The kind of the indicator beside a switch, as dumps name it.
+std::string indicatorKind(test::Harness& h, OptionsSwitch::Setting setting) {
+    SwitchIndicator* shown = findOptionsSwitch(h.game(), setting)->indicator();
+    EXPECT_EQ(h.game().count<SwitchIndicator>(), 2);
+    return shown ? shown->kind() : "none";
+}
+
 TEST(OptionsPanel, SwitchesAreSavedAtOnceAndMusicChangesItsGainAtOnce) {
     test::Harness h;
     h.toPuzzle();
     openOptions(h);
+    OptionsSwitch& sound = *findOptionsSwitch(h.game(), OptionsSwitch::kSound);
+    OptionsSwitch& music = *findOptionsSwitch(h.game(), OptionsSwitch::kMusic);
+    EXPECT_EQ(std::string(sound.kind()) + " " + music.kind(), "obj_sonido obj_musica");
     EXPECT_FALSE(h.g().play.gateOpen());
-    EXPECT_NE(h.find<obj_optionsoff1>(), nullptr);
-    h.tapAt(*h.find<SoundSwitch>());
+    EXPECT_EQ(indicatorKind(h, OptionsSwitch::kSound), "obj_optionsoff1");
+    EXPECT_EQ(indicatorKind(h, OptionsSwitch::kMusic), "obj_optionsoff2");
+    h.tapAt(sound);
     EXPECT_EQ(h.g().player.sound(), 1);
     EXPECT_EQ(h.audio.played.back(), "sound_button");  // turning sound on is heard
-    EXPECT_NE(h.find<obj_optionson1>(), nullptr);
-    EXPECT_EQ(h.find<obj_optionsoff1>(), nullptr);
+    EXPECT_EQ(indicatorKind(h, OptionsSwitch::kSound), "obj_optionson1");
+    EXPECT_EQ(sound.indicator()->frame, 1);
     EXPECT_NE(h.saveFile().find("sonido=1"), std::string::npos);
 
-    h.tapAt(*h.find<MusicSwitch>());
+    h.tapAt(music);
     EXPECT_EQ(h.audio.gain.at("sound_background"), 1);
     EXPECT_EQ(h.audio.music, "sound_background");  // only the gain changed
-    h.tapAt(*h.find<MusicSwitch>());
+    EXPECT_EQ(indicatorKind(h, OptionsSwitch::kMusic), "obj_optionson2");
+    h.tapAt(music);
     EXPECT_EQ(h.audio.gain.at("sound_background"), 0);
+    EXPECT_EQ(indicatorKind(h, OptionsSwitch::kMusic), "obj_optionsoff2");
     EXPECT_NE(h.saveFile().find("musica=0"), std::string::npos);
 
     const auto clicks = h.audio.played.size();
-    h.tapAt(*h.find<SoundSwitch>());  // off: silent
+    h.tapAt(sound);  // off: silent
     EXPECT_EQ(h.audio.played.size(), clicks);
+    EXPECT_EQ(indicatorKind(h, OptionsSwitch::kSound), "obj_optionsoff1");
 
     // A press slid off changes nothing.
-    SoundSwitch& sound = *h.find<SoundSwitch>();
     h.press(sound.x, sound.y);
-    EXPECT_EQ(h.find<obj_optionsoff1>()->scale, 0.9);
+    EXPECT_EQ(sound.indicator()->scale, 0.9);
     h.move(sound.x, sound.y + 200);
     h.release(sound.x, sound.y + 200);
     EXPECT_EQ(sound.scale, 1);
@@ -116,8 +130,8 @@ TEST(OptionsPanel, WinCreditsOpensTheCreditsDialogWithTheCreditCount) {
     h.frames(5);
     EXPECT_EQ(h.g().play.question(), 1);
     EXPECT_EQ(h.g().back.state(), BackState::creditsDialog);
-    EXPECT_EQ(h.find<OptionsGear>()->esp, 0);
-    EXPECT_EQ(h.find<SoundSwitch>(), nullptr);
+    EXPECT_FALSE(h.find<OptionsGear>()->panelOpen);
+    EXPECT_EQ(h.find<OptionsSwitch>(), nullptr);
     EXPECT_NE(h.find<ShareEntry>(), nullptr);
     ASSERT_NE(h.find<CreditsDialogPanel>(), nullptr);
     EXPECT_EQ(h.find<CreditsDialogPanel>()->question(),

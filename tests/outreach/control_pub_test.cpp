@@ -29,9 +29,9 @@ TEST(ControlPub, StartsTheServiceOnAndroidAndWindowsOnly) {
         EXPECT_EQ(h.ads.calls, served ? expected : Calls{}) << system;
         auto* pub = h.find<AdvertisingControl>();
         ASSERT_NE(pub, nullptr);
-        EXPECT_EQ(pub->privurl.empty(), !served) << system;
-        EXPECT_EQ(pub->gurl, h.game().settings.gurl);
-        EXPECT_EQ(pub->shareurl, h.game().settings.shareurl);
+        EXPECT_EQ(pub->privacyUrl.empty(), !served) << system;
+        EXPECT_EQ(pub->storeUrl, h.game().settings.gurl);
+        EXPECT_EQ(pub->shareUrl, h.game().settings.shareurl);
         EXPECT_TRUE(h.device.displayKeptOn);
     }
 }

@@ -19,9 +19,7 @@ void toPrompt(test::Harness& h) {
     ASSERT_NE(h.find<ReviewPrompt>(), nullptr);
 }
 
-template <class T>
-void tapButton(test::Harness& h) {
-    T* b = h.find<T>();
+void tapButton(test::Harness& h, Element* b) {
     ASSERT_NE(b, nullptr) << "no button to tap";
     h.tapAt(*b);
     h.frames(5);
@@ -41,23 +39,12 @@ TEST(ReviewPrompt, StarsLeadToTheirFollowUpAndTheAnswerDecidesTheCounterAndTheLi
         test::Harness h(test::HarnessOptions().saved("[GLOBALES]\nreview=10\n"));
         toPrompt(h);
         auto* prompt = h.find<ReviewPrompt>();
-        EXPECT_EQ(h.game().count<RatingStar>(), 5);
-        EXPECT_EQ(h.find<oStar3>()->x, 290);
-        EXPECT_EQ(h.find<oStar5>()->x, 440);
-        switch (c.stars) {
-            case 1:
-                tapButton<oStar1>(h);
-                break;
-            case 3:
-                tapButton<oStar3>(h);
-                break;
-            case 4:
-                tapButton<oStar4>(h);
-                break;
-            default:
-                tapButton<oStar5>(h);
-                break;
-        }
+        std::vector<std::string> stars;
+        for (RatingStar* s : h.all<RatingStar>()) stars.push_back(s->kind());
+        EXPECT_EQ(stars, (std::vector<std::string>{"oStar1", "oStar2", "oStar3", "oStar4", "oStar5"}));
+        EXPECT_EQ(findRatingStar(h.game(), 3)->x, 290);
+        EXPECT_EQ(findRatingStar(h.game(), 5)->x, 440);
+        tapButton(h, findRatingStar(h.game(), c.stars));
         // A star writes 0 at once and hides the prompt while the answers come.
         EXPECT_NE(h.saveFile().find("review=0"), std::string::npos);
         EXPECT_FALSE(prompt->visible);
@@ -66,12 +53,10 @@ TEST(ReviewPrompt, StarsLeadToTheirFollowUpAndTheAnswerDecidesTheCounterAndTheLi
         h.frames(8);
         EXPECT_TRUE(prompt->visible);
         ASSERT_EQ(h.game().count<ReviewAnswer>(), 2);
-        EXPECT_EQ(h.find<oNo>()->x, 190);
-        EXPECT_EQ(h.find<oYes>()->y, 693);
-        if (c.yes)
-            tapButton<oYes>(h);
-        else
-            tapButton<oNo>(h);
+        EXPECT_EQ(std::string(h.all<ReviewAnswer>()[0]->kind()), "oNo");
+        EXPECT_EQ(findReviewAnswer(h.game(), false)->x, 190);
+        EXPECT_EQ(findReviewAnswer(h.game(), true)->y, 693);
+        tapButton(h, findReviewAnswer(h.game(), c.yes));
         EXPECT_EQ(h.game().count<ReviewPrompt>() + h.game().count<ReviewAnswer>(), 0);
         EXPECT_EQ(h.g().progress.review(), c.review);
         EXPECT_NE(h.saveFile().find("review=" + std::to_string(c.review)), std::string::npos);

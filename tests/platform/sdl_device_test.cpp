@@ -12,6 +12,7 @@
 
 #include "platform/sdl/system_device.h"
 #include "support/env_var.h"
+#include "support/harness.h"
 
 namespace kv::sdl {
 namespace {
@@ -38,8 +39,8 @@ TEST(SdlSystemDevice, LanguageIsTheTwoLetterCodeOfTheFirstLocale) {
 
 #if defined(__linux__) && !defined(__ANDROID__)
 TEST(SdlSystemDevice, AddressesReachTheOpenerAsOneArgument) {
-    fs::path dir = fs::temp_directory_path() / ("kv_open_" + std::to_string(::getpid()));
-    fs::create_directories(dir);
+    const test::TempDir tmp;
+    const fs::path dir = tmp.path();
     fs::path record = dir / "args.txt";
     {
         std::ofstream script(dir / "xdg-open");
@@ -60,7 +61,6 @@ TEST(SdlSystemDevice, AddressesReachTheOpenerAsOneArgument) {
     std::stringstream got;
     got << in.rdbuf();
     EXPECT_EQ(got.str(), "1\n" + address + "\n");
-    fs::remove_all(dir);
 }
 #endif
 

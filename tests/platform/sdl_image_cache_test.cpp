@@ -4,19 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "platform/sdl/image_cache.h"
+#include "support/harness.h"
 
 namespace kv::sdl {
 namespace {
-
-namespace fs = std::filesystem;
 
 const char* const kCardSvg =
     "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 64 64' width='64' height='64'>"
@@ -24,24 +21,19 @@ const char* const kCardSvg =
 
 // A software renderer on a surface of the given size, and a folder of pictures.
 struct Fixture {
-    fs::path dir;
+    test::TempDir dir;
     SurfacePtr target;
     SDL_Renderer* renderer = nullptr;
     std::vector<std::string> log;
 
     explicit Fixture(int w = 580, int h = 1030) {
-        std::string pattern = (fs::temp_directory_path() / "kv_images_XXXXXX").string();
-        dir = mkdtemp(pattern.data());
         target.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
         renderer = SDL_CreateSoftwareRenderer(target.get());
     }
-    ~Fixture() {
-        SDL_DestroyRenderer(renderer);
-        fs::remove_all(dir);
-    }
+    ~Fixture() { SDL_DestroyRenderer(renderer); }
     std::string file(const std::string& name, const std::string& content = kCardSvg) const {
-        std::ofstream(dir / name, std::ios::binary) << content;
-        return (dir / name).string();
+        dir.write(name, content);
+        return dir.file(name);
     }
     ImageCache::Log logger() {
         return [this](const std::string& line) { log.push_back(line); };

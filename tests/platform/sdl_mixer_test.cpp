@@ -20,20 +20,12 @@
 
 #include "platform/sdl/mixer.h"
 #include "support/env_var.h"
+#include "support/harness.h"
 
 namespace kv::sdl {
 namespace {
 
 namespace fs = std::filesystem;
-
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "kv_mixer_XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempDir() { fs::remove_all(path); }
-};
 
 // Half a second of a 440 Hz tone as a 16-bit mono WAV file.
 void writeTone(const fs::path& path) {
@@ -72,10 +64,10 @@ void exerciseEverything(Mixer& mixer) {
 
 TEST(SdlMixer, WithoutASoundDeviceItSaysSoAndStaysSilent) {
     test::EnvVar driver("SDL_AUDIODRIVER", "kv_no_such_driver");
-    TempDir dir;
-    writeTone(dir.path / "tap.wav");
+    test::TempDir dir;
+    writeTone(dir.file("tap.wav"));
     Mixer mixer;
-    EXPECT_NE(mixer.open(dir.path.string(), {"tap"}, "tap"), "");
+    EXPECT_NE(mixer.open(dir.path(), {"tap"}, "tap"), "");
     exerciseEverything(mixer);
     mixer.playMusic("tap");
     EXPECT_FALSE(mixer.musicPlaying());
@@ -83,11 +75,11 @@ TEST(SdlMixer, WithoutASoundDeviceItSaysSoAndStaysSilent) {
 
 TEST(SdlMixer, MissingOrBrokenFilesAreNamedAndOnlyThoseAreSilent) {
     test::EnvVar driver("SDL_AUDIODRIVER", "dummy");
-    TempDir dir;
-    writeTone(dir.path / "tap.wav");
-    std::ofstream(dir.path / "broken.wav") << "not a sound";
+    test::TempDir dir;
+    writeTone(dir.file("tap.wav"));
+    std::ofstream(dir.file("broken.wav")) << "not a sound";
     Mixer mixer;
-    std::string message = mixer.open(dir.path.string(), {"tap", "gone", "broken"}, "loop");
+    std::string message = mixer.open(dir.path(), {"tap", "gone", "broken"}, "loop");
     for (const char* name : {"gone", "broken", "loop"}) EXPECT_NE(message.find(name), std::string::npos) << message;
     EXPECT_EQ(message.find("tap"), std::string::npos) << message;
 
@@ -101,13 +93,13 @@ TEST(SdlMixer, MissingOrBrokenFilesAreNamedAndOnlyThoseAreSilent) {
 }
 
 TEST(SdlMixer, MusicGainAppliesBeforeTheStartAndWhilePlaying) {
-    TempDir dir;
-    writeTone(dir.path / "loop.wav");
-    const fs::path output = dir.path / "mixed.raw";
+    test::TempDir dir;
+    writeTone(dir.file("loop.wav"));
+    const fs::path output = dir.file("mixed.raw");
     test::EnvVar driver("SDL_AUDIODRIVER", "disk");
     test::EnvVar file("SDL_DISKAUDIOFILE", output.c_str());
     Mixer mixer;
-    ASSERT_EQ(mixer.open(dir.path.string(), {}, "loop"), "");
+    ASSERT_EQ(mixer.open(dir.path(), {}, "loop"), "");
 
     mixer.setGain("loop", 0);
     mixer.playMusic("loop");
@@ -129,10 +121,10 @@ TEST(SdlMixer, MusicGainAppliesBeforeTheStartAndWhilePlaying) {
 // starts reading: until then the device is certainly not open, whatever the
 // speed of the machine.
 TEST(SdlMixer, OpenedInTheBackgroundItDropsEffectsAndStartsTheMusicOnceOpen) {
-    TempDir dir;
-    writeTone(dir.path / "loop.wav");
-    writeTone(dir.path / "tap.wav");
-    const fs::path output = dir.path / "mixed.pipe";
+    test::TempDir dir;
+    writeTone(dir.file("loop.wav"));
+    writeTone(dir.file("tap.wav"));
+    const fs::path output = dir.file("mixed.pipe");
     ASSERT_EQ(mkfifo(output.c_str(), 0600), 0);
     test::EnvVar driver("SDL_AUDIODRIVER", "disk");
     test::EnvVar file("SDL_DISKAUDIOFILE", output.c_str());
@@ -152,7 +144,7 @@ TEST(SdlMixer, OpenedInTheBackgroundItDropsEffectsAndStartsTheMusicOnceOpen) {
     std::thread drain;
     {
         Mixer mixer;
-        mixer.openInBackground(dir.path.string(), {"tap"}, "loop", [&](const std::string& why) { reported = why; });
+        mixer.openInBackground(dir.path(), {"tap"}, "loop", [&](const std::string& why) { reported = why; });
         mixer.setGain("loop", 0);
         mixer.playMusic("loop");
         mixer.play("tap");

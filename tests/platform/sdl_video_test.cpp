@@ -10,8 +10,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <optional>
 #include <random>
 #include <string>
@@ -23,26 +21,18 @@
 #include "platform/sdl/sdl_canvas.h"
 #include "platform/sdl/video.h"
 #include "support/env_var.h"
+#include "support/harness.h"
 
 namespace kv::sdl {
 namespace {
 
-namespace fs = std::filesystem;
-
 const char* const kFontFile = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
-struct TempDir {
-    fs::path path;
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "kv_sdl_XXXXXX").string();
-        path = mkdtemp(pattern.data());
-    }
-    ~TempDir() { fs::remove_all(path); }
-    std::string file(const std::string& name, const std::string& content) const {
-        std::ofstream(path / name, std::ios::binary) << content;
-        return (path / name).string();
-    }
-};
+// Writes a file into the folder and gives its path.
+std::string writeFile(const test::TempDir& dir, const std::string& name, const std::string& content) {
+    dir.write(name, content);
+    return dir.file(name);
+}
 
 struct Pixel {
     int r, g, b;
@@ -94,8 +84,8 @@ const char* const kSplitSvg =
     "<rect x='0' y='0' width='32' height='64' fill='#ff0000'/>"
     "<rect x='32' y='0' width='32' height='64' fill='#0000ff'/></svg>";
 
-std::string writeGreenPng(const TempDir& dir) {
-    std::string path = (dir.path / "green.png").string();
+std::string writeGreenPng(const test::TempDir& dir) {
+    std::string path = dir.file("green.png");
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 0, 255, 0, 255));
     IMG_SavePNG(s, path.c_str());
@@ -115,7 +105,7 @@ void addSprite(SpriteCatalog& catalog, const std::string& name, int w, int h, st
 }
 
 struct Scene {
-    TempDir dir;
+    test::TempDir dir;
     SpriteCatalog catalog;
     std::vector<std::string> log;
     Video video;
@@ -132,7 +122,7 @@ struct Scene {
         return video.open(config);
     }
     std::string shot() {
-        std::string path = (dir.path / "shot.png").string();
+        std::string path = dir.file("shot.png");
         std::string error = video.saveScreenshot(path);
         EXPECT_EQ(error, "");
         return path;
@@ -154,7 +144,8 @@ TEST_P(SdlVideoDrawing, PicturesAndTextLandWhereTheyAreDrawn) {
     const bool offscreen = GetParam();
     test::EnvVar driver("SDL_VIDEODRIVER", "dummy");
     Scene scene;
-    addSprite(scene.catalog, "card", 100, 100, {scene.dir.file("split.svg", kSplitSvg), writeGreenPng(scene.dir)});
+    addSprite(scene.catalog, "card", 100, 100,
+              {writeFile(scene.dir, "split.svg", kSplitSvg), writeGreenPng(scene.dir)});
     ASSERT_EQ(scene.open(offscreen), "");
 
     // The first frame decodes every picture it draws; the second draws from the caches.
@@ -206,8 +197,8 @@ INSTANTIATE_TEST_SUITE_P(Sdl, SdlVideoDrawing, ::testing::Values(true, false),
 
 TEST(SdlVideo, UnreadablePicturesDrawAPlaceholderAndAreReportedOnce) {
     Scene scene;
-    addSprite(scene.catalog, "missing", 100, 100, {(scene.dir.path / "nowhere.svg").string()});
-    addSprite(scene.catalog, "broken_png", 100, 100, {scene.dir.file("broken.png", "not a png at all")});
+    addSprite(scene.catalog, "missing", 100, 100, {scene.dir.file("nowhere.svg")});
+    addSprite(scene.catalog, "broken_png", 100, 100, {writeFile(scene.dir, "broken.png", "not a png at all")});
     ASSERT_EQ(scene.open(true), "");
     const std::vector<std::string> names = {"missing", "broken_png"};
 
@@ -241,11 +232,11 @@ TEST(SdlVideo, UnreadablePicturesDrawAPlaceholderAndAreReportedOnce) {
 // leave SDL_image's half-built image behind (the sanitizer build fails on
 // it), whichever thread decodes it.
 TEST(SdlVideo, PicturesThatAreNoSvgLeaveNothingAllocated) {
-    TempDir dir;
+    test::TempDir dir;
     SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888));
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
     ASSERT_NE(renderer, nullptr);
-    const std::string good = dir.file("good.svg", kSplitSvg);
+    const std::string good = writeFile(dir, "good.svg", kSplitSvg);
     const char* const texts[] = {"not a picture", "", "<svg></svg>", "<svg width='-3' height='4'></svg>",
                                  "<svg viewBox='0 0 0 0'><g/></svg>"};
     for (bool ahead : {false, true}) {
@@ -260,7 +251,8 @@ TEST(SdlVideo, PicturesThatAreNoSvgLeaveNothingAllocated) {
             EXPECT_NE(cache.get(good, 64, 64).texture, nullptr);
             int i = 0;
             for (const char* text : texts) {
-                const std::string file = dir.file("bad" + std::to_string(ahead) + std::to_string(i++) + ".svg", text);
+                const std::string file =
+                    writeFile(dir, "bad" + std::to_string(ahead) + std::to_string(i++) + ".svg", text);
                 const int before = SDL_GetNumAllocations();
                 cache.get(file, 64, 64);
                 cache.finishPending();
@@ -277,7 +269,7 @@ TEST(SdlVideo, PicturesThatAreNoSvgLeaveNothingAllocated) {
 // until the picture is ready, and the frame after that shows it.
 TEST(SdlVideo, DecodingAheadLeavesAPicturesPlaceEmptyUntilItIsReady) {
     Scene scene;
-    addSprite(scene.catalog, "card", 100, 100, {scene.dir.file("split.svg", kSplitSvg)});
+    addSprite(scene.catalog, "card", 100, 100, {writeFile(scene.dir, "split.svg", kSplitSvg)});
     ASSERT_EQ(scene.open(true, {{"fen_01", kFontFile, 40}}, true), "");
     auto& canvas = static_cast<SdlCanvas&>(scene.video.canvas());
     auto frame = [&] {
@@ -308,7 +300,7 @@ TEST(SdlVideo, DecodingAheadLeavesAPicturesPlaceEmptyUntilItIsReady) {
 // download would be) shows the grey placeholder after a tenth of a second.
 TEST(SdlVideo, APictureLongInComingShowsThePlaceholderUntilItArrives) {
     Scene scene;
-    const std::string slow = (scene.dir.path / "slow.svg").string();
+    const std::string slow = scene.dir.file("slow.svg");
     ASSERT_EQ(mkfifo(slow.c_str(), 0600), 0);
     // Whatever happens, the decoder waiting on the pipe gets its picture.
     struct Writer {
@@ -355,7 +347,7 @@ TEST(SdlVideo, APictureLongInComingShowsThePlaceholderUntilItArrives) {
 
 TEST(SdlVideo, ScalesThatAreNoSizeDrawNothing) {
     Scene scene;
-    addSprite(scene.catalog, "card", 100, 100, {scene.dir.file("split.svg", kSplitSvg)});
+    addSprite(scene.catalog, "card", 100, 100, {writeFile(scene.dir, "split.svg", kSplitSvg)});
     ASSERT_EQ(scene.open(true), "");
     Canvas& canvas = scene.video.canvas();
     canvas.clear(kBlack);
@@ -596,12 +588,12 @@ TEST(SdlFrames, ARepairedFrameHoldsThePixelsOfTheFrameDrawnWhole) {
     test::EnvVar driver("SDL_VIDEODRIVER", "dummy");
     Scene scene;
     addSprite(scene.catalog, "ground", 16, 16, {writeGreenPng(scene.dir)});
-    addSprite(scene.catalog, "card", 64, 64, {scene.dir.file("split.svg", kSplitSvg)});
+    addSprite(scene.catalog, "card", 64, 64, {writeFile(scene.dir, "split.svg", kSplitSvg)});
     addSprite(scene.catalog, "ring", 64, 64,
-              {scene.dir.file("ring.svg",
-                              "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 64 64'>"
-                              "<circle cx='32' cy='32' r='24' fill='none' stroke='#fc0' "
-                              "stroke-width='10' opacity='0.7'/></svg>")});
+              {writeFile(scene.dir, "ring.svg",
+                         "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 64 64'>"
+                         "<circle cx='32' cy='32' r='24' fill='none' stroke='#fc0' "
+                         "stroke-width='10' opacity='0.7'/></svg>")});
     ASSERT_EQ(scene.open(true), "");
     auto& canvas = static_cast<SdlCanvas&>(scene.video.canvas());
     for (unsigned seed = 1; seed <= 16; ++seed) {
@@ -635,7 +627,7 @@ TEST(SdlFrames, ARepairedFrameHoldsThePixelsOfTheFrameDrawnWhole) {
 TEST(SdlFrames, AWindowShowsOnlyFramesThatChanged) {
     test::EnvVar driver("SDL_VIDEODRIVER", "dummy");
     Scene scene;
-    addSprite(scene.catalog, "card", 64, 64, {scene.dir.file("split.svg", kSplitSvg)});
+    addSprite(scene.catalog, "card", 64, 64, {writeFile(scene.dir, "split.svg", kSplitSvg)});
     ASSERT_EQ(scene.open(false), "");
     Engine engine{Services{}};
     Canvas& canvas = scene.video.canvas();

@@ -62,12 +62,12 @@ TEST(Clue, APressSlidOffBeforeTheReleaseOpensNothing) {
     h.frames(seconds(30));
     ClueButton& clue = *h.find<ClueButton>();
     h.press(clue.x, clue.y);
-    EXPECT_EQ(clue.go, 1);
+    EXPECT_EQ(clue.pressed, 1);
     h.move(clue.x + 100, clue.y);
     h.release(clue.x + 100, clue.y);
     h.frames(5);
     EXPECT_EQ(h.find<CluePopup>(), nullptr);
-    EXPECT_EQ(clue.go, 0);
+    EXPECT_EQ(clue.pressed, 0);
 }
 
 }  // namespace

@@ -88,15 +88,15 @@ TEST(LevelPictures, InfoButtonShowsTheCreditOfThePictureLastOpenedAndStaysPresse
     h.tapAt(*info);
     h.frames(5);
     EXPECT_EQ(h.messageBoxes(), std::vector<std::string>{expected});
-    EXPECT_EQ(info->go, 1);  // a release keeps it pressed
-    h.key(kKeyEnter);        // closes the box
+    EXPECT_EQ(info->pressed, 1);  // a release keeps it pressed
+    h.key(kKeyEnter);             // closes the box
     EXPECT_TRUE(h.messageBoxes().empty());
     h.release(info->x, info->y);  // a second release without a new press
     h.frames(5);
     EXPECT_EQ(h.messageBoxes(), std::vector<std::string>{expected});
     h.key(kKeyEnter);
     h.move(300, 700);
-    EXPECT_EQ(info->go, 0);
+    EXPECT_EQ(info->pressed, 0);
 }
 
 TEST(LevelPictures, CreditKeysByCategory) {
@@ -117,7 +117,7 @@ TEST(LevelPictures, SinglePictureVariantOpensTheViewFromPictureZero) {
     h.toPuzzle();
     auto* single = h.game().create<SinglePicture>(300, 600);
     single->sprite = "sp_info";  // the variant's own strip is not set by the game
-    single->toto1 = single->toto2 = 30;
+    single->hitHalfWidth = single->hitHalfHeight = 30;
     h.press(300, 600);
     EXPECT_TRUE(h.g().play.pictureOpen());
     EXPECT_NEAR(h.find<img_recuadro1>()->scale, 0.9, 1e-9);

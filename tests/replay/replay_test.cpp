@@ -36,19 +36,13 @@ void openGrid(test::Harness& h) {
 // The grid's buttons by place: kind and whether marked.
 std::vector<std::string> grid(test::Harness& h) {
     std::vector<std::string> out;
-    for (LanguageButton* b : h.all<LanguageButton>()) out.push_back(std::string(b->kind()) + (b->pepe ? "" : "*"));
+    for (LanguageButton* b : h.all<LanguageButton>()) out.push_back(std::string(b->kind()) + (b->choosable ? "" : "*"));
     return out;
-}
-
-LanguageButton* button(test::Harness& h, int language) {
-    for (LanguageButton* b : h.all<LanguageButton>())
-        if (b->language() == language) return b;
-    return nullptr;
 }
 
 // Chooses a language and waits for the screen to restart and the card to lift.
 void choose(test::Harness& h, int language) {
-    h.tapAt(*button(h, language));
+    h.tapAt(*findLanguageButton(h.game(), language));
     h.frames(4 + 46);
 }
 
@@ -78,7 +72,7 @@ TEST(Replay, AGermanReplayWonPaysAgainAndMarksBothLanguages) {
     win(h);
     const int score = h.g().progress.score();
     openGrid(h);
-    h.tapAt(*button(h, kGerman));
+    h.tapAt(*findLanguageButton(h.game(), kGerman));
     h.frames(3);
     EXPECT_EQ(h.game().screen(), "lvl0");
     EXPECT_EQ(h.g().replay.stage(), ReplayStage::offered);
@@ -98,7 +92,7 @@ TEST(Replay, AGermanReplayWonPaysAgainAndMarksBothLanguages) {
     EXPECT_EQ(h.g().progress.level(), 1);
     openGrid(h);
     EXPECT_EQ(grid(h), (std::vector<std::string>{"obj_es", "obj_pt", "obj_en*", "obj_fr", "obj_it", "obj_nh"}));
-    h.tapAt(*button(h, kEnglish));  // the player's own: nothing at all
+    h.tapAt(*findLanguageButton(h.game(), kEnglish));  // the player's own: nothing at all
     h.frames(5);
     EXPECT_TRUE(h.messageBoxes().empty());
     EXPECT_EQ(h.g().replay.stage(), ReplayStage::offered);
@@ -106,7 +100,7 @@ TEST(Replay, AGermanReplayWonPaysAgainAndMarksBothLanguages) {
     choose(h, kFrench);
     win(h);
     openGrid(h);
-    h.tapAt(*button(h, kGerman));
+    h.tapAt(*findLanguageButton(h.game(), kGerman));
     h.frames(5);
     EXPECT_EQ(h.messageBoxes(), std::vector<std::string>{"Level completed in this language."});
     h.tap(290, 500);  // closes the box
@@ -130,8 +124,8 @@ TEST(Replay, ASecondChoiceBeforeTheRestartIsIgnored) {
     h.toPuzzle();
     win(h);
     openGrid(h);
-    h.tapAt(*button(h, kGerman));
-    h.tapAt(*button(h, kFrench));
+    h.tapAt(*findLanguageButton(h.game(), kGerman));
+    h.tapAt(*findLanguageButton(h.game(), kFrench));
     h.frames(50);
     EXPECT_EQ(h.g().replay.wordLanguage(), kGerman);
     EXPECT_EQ(h.g().progress.level(), 0);
@@ -199,7 +193,7 @@ TEST(Replay, ALastingChangeToDutchSwitchesTextsWordsAndCluesAndRestartsTheScreen
     h.frames(2);
     h.tapAt(*h.find<LanguagesEntry>());
     h.frames(6);
-    h.tapAt(*button(h, kDutch));
+    h.tapAt(*findLanguageButton(h.game(), kDutch));
     h.frames(4);
     EXPECT_EQ(h.game().screen(), "lvlMap");
     EXPECT_EQ(h.find<LanguagesEntry>(), nullptr);  // the panel went with the screen

@@ -177,13 +177,13 @@ const std::vector<Scene>& scenes() {
         {"review, low rating", "[GLOBALES]\nreview=10\n",
          [](test::Harness& h) {
              toWinPanel(h);
-             h.tapAt(*h.find<oStar1>());
+             h.tapAt(*findRatingStar(h.game(), 1));
              h.frames(20);
          }},
         {"review, high rating", "[GLOBALES]\nreview=10\n",
          [](test::Harness& h) {
              toWinPanel(h);
-             h.tapAt(*h.find<oStar5>());
+             h.tapAt(*findRatingStar(h.game(), 5));
              h.frames(20);
          }},
         {"loading", "",
@@ -217,6 +217,15 @@ template <class T>
 Find first() {
     return [](Game& g) -> std::optional<Art> {
         const T* e = g.first<T>();
+        if (!e) return std::nullopt;
+        return Art{e->bounds(), e->sprite};
+    };
+}
+// A switch of the options panel, or the indicator beside it.
+Find optionsSwitch(OptionsSwitch::Setting setting, bool indicator) {
+    return [setting, indicator](Game& g) -> std::optional<Art> {
+        OptionsSwitch* s = findOptionsSwitch(g, setting);
+        const Element* e = s && indicator ? static_cast<const Element*>(s->indicator()) : s;
         if (!e) return std::nullopt;
         return Art{e->bounds(), e->sprite};
     };
@@ -259,8 +268,10 @@ const std::vector<Caption>& captions() {
         {"home, all solved", "text1", first<PlayButton>(), key("text1")},
         {"chapter screen", "text16", first<NextButton>(), key("text16")},
         {"options", "text5", first<OptionsPanelPlate>(), key("text5")},
-        {"options", "text3", first<SoundSwitch>(), key("text3"), first<obj_optionsoff1>()},
-        {"options", "text19", first<MusicSwitch>(), key("text19"), first<obj_optionsoff2>()},
+        {"options", "text3", optionsSwitch(OptionsSwitch::kSound, false), key("text3"),
+         optionsSwitch(OptionsSwitch::kSound, true)},
+        {"options", "text19", optionsSwitch(OptionsSwitch::kMusic, false), key("text19"),
+         optionsSwitch(OptionsSwitch::kMusic, true)},
         {"options", "text4", first<LanguagesEntry>(), key("text4")},
         {"options", "text35", first<ShareEntry>(), key("text35")},
         {"language grid", "text4", first<OptionsPanelPlate>(), key("text4")},

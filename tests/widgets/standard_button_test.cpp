@@ -41,17 +41,17 @@ struct ButtonTest : ::testing::Test {
 };
 
 TEST_F(ButtonTest, BoxIsNinetyPercentOfTheImageWithStrictEdges) {
-    EXPECT_DOUBLE_EQ(b->toto1, 117);
-    EXPECT_DOUBLE_EQ(b->toto2, 45);
+    EXPECT_DOUBLE_EQ(b->hitHalfWidth, 117);
+    EXPECT_DOUBLE_EQ(b->hitHalfHeight, 45);
     struct Case {
         double x, y;
         bool counts;
     } cases[] = {{290, 500, true}, {406.9, 544.9, true}, {407, 500, false}, {173, 500, false}, {290, 455, false}};
     for (const auto& c : cases) {
-        b->go = 0;
+        b->pressed = 0;
         b->scale = 1;
         h.press(c.x, c.y);
-        EXPECT_EQ(b->go == 1, c.counts) << c.x << "," << c.y;
+        EXPECT_EQ(b->pressed == 1, c.counts) << c.x << "," << c.y;
         h.move(0, 0);  // leave
     }
 }
@@ -61,7 +61,7 @@ TEST_F(ButtonTest, ActsOnlyAfterAReleaseInsideAndItsTimer) {
     h.press(290, 500);
     EXPECT_DOUBLE_EQ(b->scale, 0.9);
     h.release(290, 500);
-    EXPECT_EQ(b->go, 0);
+    EXPECT_EQ(b->pressed, 0);
     EXPECT_DOUBLE_EQ(b->scale, 1);
     EXPECT_EQ(h.audio.played.back(), "sound_button");
     const auto released = h.game().frameCount();
@@ -73,7 +73,7 @@ TEST_F(ButtonTest, ActsOnlyAfterAReleaseInsideAndItsTimer) {
 TEST_F(ButtonTest, ReleaseInTheImageButOutsideTheBoxKeepsItPressedUntilItActsOrIsLeft) {
     h.press(290, 500);
     h.release(173, 500);  // on the image's left edge: inside the image, outside the strict box
-    EXPECT_EQ(b->go, 1);
+    EXPECT_EQ(b->pressed, 1);
     EXPECT_DOUBLE_EQ(b->scale, 0.9);
     h.press(290, 500);  // ignored while pressed
     h.release(300, 500);
@@ -81,7 +81,7 @@ TEST_F(ButtonTest, ReleaseInTheImageButOutsideTheBoxKeepsItPressedUntilItActsOrI
     EXPECT_EQ(b->actions, 1);
     h.press(290, 500);
     h.move(10, 10);
-    EXPECT_EQ(b->go, 0);
+    EXPECT_EQ(b->pressed, 0);
     EXPECT_DOUBLE_EQ(b->scale, 1);
     h.release(10, 10);
     h.frames(5);
@@ -118,8 +118,8 @@ class FixedBoxButton : public CountingButton {
 public:
     FixedBoxButton() {
         fixedBox = pressAlwaysTaken = true;
-        toto1 = 54;
-        toto2 = 24;
+        hitHalfWidth = 54;
+        hitHalfHeight = 24;
     }
     int presses = 0;
 
@@ -129,7 +129,7 @@ protected:
 
 TEST_F(ButtonTest, FixedBoxVariantTakesEveryPressInsideItsOwnBox) {
     auto* dialog = h.game().create<FixedBoxButton>(290, 300);
-    EXPECT_EQ(dialog->toto1, 54);
+    EXPECT_EQ(dialog->hitHalfWidth, 54);
     h.press(343, 300);
     h.press(290, 323);
     EXPECT_EQ(dialog->presses, 2);

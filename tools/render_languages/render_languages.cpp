@@ -119,9 +119,7 @@ int main(int argc, char** argv) {
                 // A replay in another language won, so its button is marked.
                 openGrid(h);
                 const int other = lang == kv::kItalian ? kv::kSpanish : kv::kItalian;
-                h.game().each<kv::LanguageButton>([&](kv::LanguageButton& b) {
-                    if (b.language() == other) h.tapAt(b);
-                });
+                if (const kv::LanguageButton* b = kv::findLanguageButton(h.game(), other)) h.tapAt(*b);
                 h.frames(4 + 46);
                 h.solve();
                 h.frames(1 + kv::seconds(1.5) + 120);
