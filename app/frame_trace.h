@@ -31,12 +31,17 @@ public:
     // of logic (the script's input and the game's frame), drawing, presenting
     // and the whole frame (input from the window included).
     void add(std::uint64_t frame, const std::string& screen, const FrameMarks& marks);
-    // Writes out what is buffered and closes the file; "" or a message.
+    // Writes out what is buffered and closes the file; "" or, if any write
+    // failed since open(), the message open() gives for its cause.
     std::string close();
 
 private:
+    void noteFailure(bool failed);
+    std::string failure(int error) const;
+
     std::FILE* file_ = nullptr;
     std::string path_;
+    int firstError_ = 0;  // errno of the first write that failed since open()
 };
 
 }  // namespace kv

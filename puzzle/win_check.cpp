@@ -1,5 +1,5 @@
 // The win check: only a complete row of right letters counts; a full row
-// with a wrong letter gives no signal at all.
+// with a wrong letter is no win (the board shakes it and buzzes).
 #include "core/layers.h"
 #include "puzzle/answer_board.h"
 #include "puzzle/win_balloon.h"

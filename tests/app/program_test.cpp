@@ -12,7 +12,9 @@
 #include <string>
 #include <vector>
 
+#include "app/frame_trace.h"
 #include "app/options.h"
+#include "core/settings.h"
 #include "support/harness.h"
 
 namespace kv {
@@ -62,6 +64,50 @@ TEST(Options, AcceptsEveryOptionAndRejectsBadOnesWithAMessage) {
         EXPECT_FALSE(parseOptions(static_cast<int>(c.args.size()), c.args.data(), o, error)) << c.message;
         EXPECT_EQ(error.rfind(c.message, 0), 0u) << error;
     }
+}
+
+// Each name sets its own field and leaves every other as it was; a value may
+// hold '=' (a mail address's subject) and is taken whole.
+TEST(Options, EachSettingNameSetsTheFieldItNamesAndNoOther) {
+    using Field = std::string OutreachSettings::*;
+    const std::pair<const char*, Field> fields[] = {
+        {"privurl", &OutreachSettings::privurl},
+        {"mailurl", &OutreachSettings::mailurl},
+        {"gurl", &OutreachSettings::gurl},
+        {"shareurl", &OutreachSettings::shareurl},
+        {"facebook_url", &OutreachSettings::facebookUrl},
+        {"instagram_url", &OutreachSettings::instagramUrl},
+        {"publisher_id", &OutreachSettings::publisherId},
+        {"app_id", &OutreachSettings::appId},
+        {"rewarded_unit", &OutreachSettings::rewardedUnitId},
+        {"desktop_consent", &OutreachSettings::desktopConsent},
+        {"more_games_server", &OutreachSettings::moreGamesServer},
+        {"daily_game_folder", &OutreachSettings::dailyGameFolder},
+        {"system_type", &OutreachSettings::systemType},
+    };
+    std::string names;
+    for (const auto& [name, field] : fields) {
+        names += (names.empty() ? "" : " ") + std::string(name);
+        const std::string arg = std::string(name) + "=x:" + name + "?a=b";
+        const char* argv[] = {"kelvaro", "--setting", arg.c_str()};
+        Options o;
+        std::string error;
+        ASSERT_TRUE(parseOptions(3, argv, o, error)) << error;
+        OutreachSettings s;
+        for (const auto& [n, v] : o.settings) ASSERT_TRUE(s.set(n, v)) << n;
+        const OutreachSettings defaults;
+        for (const auto& [other, otherField] : fields)
+            EXPECT_EQ(s.*otherField, other == name ? "x:" + std::string(name) + "?a=b" : defaults.*otherField)
+                << "--setting " << arg << ", field " << other;
+    }
+    EXPECT_EQ(names, OutreachSettings::kNames);  // the help lists exactly the names that work
+
+    const char* unknown[] = {"kelvaro", "--setting", "privacy=x"};
+    Options o;
+    std::string error;
+    EXPECT_FALSE(parseOptions(3, unknown, o, error));
+    EXPECT_EQ(error.rfind("--setting takes NAME=VALUE with a known name, not \"privacy=x\" (names: privurl ", 0), 0u)
+        << error;
 }
 
 struct ProgramRun {
@@ -118,6 +164,32 @@ TEST(Program, AWindowedRunQuitsAfterTheFramesAskedForWithItsSavesWritten) {
     std::stringstream saved;
     saved << in.rdbuf();
     EXPECT_EQ(saved.str(), "[SAVE]\nCAT1=1\nscore=200\n");
+}
+
+// KELVARO_CHECK_FRAMES=1 checks the repaired frames of a run in a window, and
+// headless while a frame trace has every frame drawn, and tells at the end how
+// many were checked and how many differed.
+TEST(Program, TheFrameCheckTellsHowManyRepairedFramesDiffered) {
+    struct Case {
+        bool windowed;
+        std::string args;
+    } cases[] = {
+        {false, kWinFirstLevel},
+        {true, "--quit-after-frames 100 --script 'wait 3; tap 290 640; wait 70; tap 153.2 842'"},
+    };
+    for (const auto& c : cases) {
+        test::TempDir dir;
+        const std::string env =
+            c.windowed ? "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy" : "KELVARO_FRAME_TRACE=" + dir.file("trace.txt");
+        ProgramRun r = run("--save-dir " + dir.path() + " " + c.args, "KELVARO_CHECK_FRAMES=1 " + env);
+        EXPECT_EQ(r.status, 0) << r.out;
+        const auto told = r.out.find(" repaired frames differed from the frame drawn whole\n");
+        ASSERT_NE(told, std::string::npos) << env << "\n" << r.out;
+        int faulty = -1, checked = -1;
+        std::sscanf(r.out.c_str() + r.out.rfind("kelvaro: ", told), "kelvaro: %d of %d", &faulty, &checked);
+        EXPECT_EQ(faulty, 0) << r.out;
+        EXPECT_GT(checked, 20) << r.out;
+    }
 }
 
 TEST(Program, OutputThatCannotBeWrittenFailsTheRunWithAMessage) {
@@ -187,6 +259,24 @@ TEST(Program, FrameTraceHasALinePerFrameAndLeavesThePlayAsItWas) {
     EXPECT_EQ(rows[1][1], "lvlMap");
     EXPECT_EQ(rows.back()[1], "lvl0");
     EXPECT_GT(drawing, 0);
+}
+
+// However much was traced, and so whether the disk refused a write during
+// play or only the last one at the close, a full disk reads the same. With
+// stdio's 4 KB buffer for a device, 245 frames end where a buffer does and
+// leave the close nothing of its own to write.
+TEST(FrameTrace, OneCauseGivesOneMessageWhereverTheWriteFailed) {
+    for (int frames : {0, 1, 245, 1000, 100000}) {
+        FrameTrace trace;
+        ASSERT_EQ(trace.open("/dev/full"), "");
+        for (int i = 1; i <= frames; ++i) trace.add(static_cast<std::uint64_t>(i), "lvl0", FrameMarks{});
+        EXPECT_EQ(trace.close(), "cannot write the frame trace /dev/full: No space left on device") << frames;
+        EXPECT_EQ(trace.close(), "") << "told twice";
+    }
+    FrameTrace missing;
+    EXPECT_EQ(missing.open("/nonexistent/t.txt"),
+              "cannot write the frame trace /nonexistent/t.txt: No such file or directory");
+    EXPECT_EQ(missing.close(), "");
 }
 
 TEST(Program, AFrameTraceThatCannotBeWrittenIsToldAndPlayGoesOn) {

@@ -92,6 +92,45 @@ TEST(ContentRules, TheShippedChaptersNeverGetMuchEasier) {
     EXPECT_GT(chapters.back(), chapters.front() + 2);  // it does rise
 }
 
+// Two chapters whose levels have equal bands and four-letter words in every
+// language, except that chapter 2 has `shortened` of its words cut to three
+// letters: each cut makes it easier by a small, known step.
+struct TwoChapters {
+    ContentData content;
+    DifficultyTable table;
+};
+TwoChapters twoChaptersWithShortenedWords(int shortened) {
+    TwoChapters t;
+    t.content.pictures.resize(2 * kLevelsPerChapter);
+    for (int level = 0; level < t.content.levels(); ++level) {
+        for (int lang = 0; lang < kLanguages; ++lang) {
+            const bool cut = level >= kLevelsPerChapter && (level - kLevelsPerChapter) * kLanguages + lang < shortened;
+            t.content.words[static_cast<std::size_t>(lang)].push_back(cut ? "abc" : "abcd");
+        }
+        char key[16];
+        std::snprintf(key, sizeof key, "a%03d", level + 1);
+        t.table.keys.push_back(key);
+        t.table.english.push_back(t.content.words[kEnglish].back());
+        t.table.bands.push_back({2, 2});
+    }
+    return t;
+}
+
+TEST(ContentRules, AChapterMayBeAtMostFiveHundredthsEasierThanTheOneBefore) {
+    struct Case {
+        int shortened;
+        bool flagged;
+    } cases[] = {{0, false}, {6, false}, {9, false}, {11, true}, {14, true}};
+    for (const Case& c : cases) {
+        const TwoChapters t = twoChaptersWithShortenedWords(c.shortened);
+        const auto chapters = chapterDifficulties(t.content, t.table.bands);
+        ASSERT_EQ(chapters.size(), 2u);
+        const double drop = chapters[0] - chapters[1];
+        EXPECT_EQ(drop > 0.05, c.flagged) << drop;  // the fixture straddles the rule
+        EXPECT_EQ(checkDifficulty(t.content, t.table).size(), c.flagged ? 1u : 0u) << "a drop of " << drop;
+    }
+}
+
 TEST(ContentRules, NamesEachBrokenDifficultyRule) {
     const ContentData& c = test::shippedData().content;
     DifficultyTable t;

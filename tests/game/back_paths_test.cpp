@@ -85,6 +85,22 @@ TEST(BackPaths, EachStateAnswersOnlyThePathsItsTableGives) {
              h.frames(3);
          },
          [](test::Harness& h) { return h.find<CluePopup>() != nullptr; }, kBackKey},
+        {BackState::reportDialog,
+         [](test::Harness& h) {
+             h.toPuzzle();
+             win(h);
+             h.tapAt(*h.find<ReportButton>());
+             h.frames(5);
+         },
+         [](test::Harness& h) { return h.find<ReportDialogPanel>() != nullptr; }, kBackKey | kDialogBack,
+         [](test::Harness& h, Path) {
+             EXPECT_EQ(h.game().count<ReplayButton>(), 1);
+             EXPECT_EQ(h.game().count<ReportButton>(), 1);
+             ASSERT_NE(h.find<NextButton>(), nullptr);
+             EXPECT_EQ(h.find<NextButton>()->y, 886);
+             EXPECT_EQ(h.find<DialogBackButton>(), nullptr);
+             EXPECT_EQ(h.g().back.state(), BackState::screen);
+         }},
         {BackState::replayGrid,
          [](test::Harness& h) {
              h.toPuzzle();

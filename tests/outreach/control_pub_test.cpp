@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/layers.h"
 #include "outreach/review_prompt.h"
 #include "platform/desktop_ads.h"
 #include "puzzle/win_panel.h"
@@ -116,7 +117,7 @@ TEST(ControlPub, WinTimeLeadsToThePromptOnlyWhenDueAndOnline) {
         EXPECT_EQ(h.game().count<ReviewPrompt>(), c.prompt ? 1 : 0) << c.review << c.online;
         EXPECT_EQ(h.game().count<NextButton>(), c.prompt ? 0 : 1);
         if (c.prompt) {
-            EXPECT_EQ(h.find<ReviewPrompt>()->depth, -999002);
+            EXPECT_EQ(h.find<ReviewPrompt>()->depth, layer::kWinLetters);
             EXPECT_EQ(h.game().count<Backdrop>(), 2);
             EXPECT_EQ(h.g().back.state(), BackState::reviewPrompt);
         }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/layers.h"
 #include "outreach/control_pub.h"
 #include "puzzle/win_panel.h"
 #include "support/harness.h"
@@ -61,7 +62,7 @@ TEST(ReviewPrompt, StarsLeadToTheirFollowUpAndTheAnswerDecidesTheCounterAndTheLi
         EXPECT_EQ(h.g().progress.review(), c.review);
         EXPECT_NE(h.saveFile().find("review=" + std::to_string(c.review)), std::string::npos);
         EXPECT_EQ(h.g().back.state(), BackState::none);
-        for (auto* b : h.all<Backdrop>()) EXPECT_EQ(b->depth, -2001);
+        for (auto* b : h.all<Backdrop>()) EXPECT_EQ(b->depth, layer::kDimOnClose);
         std::vector<std::string> opened;
         if (c.mail) opened.push_back(h.game().settings.mailurl);
         if (c.store) opened.push_back(h.game().settings.gurl);

@@ -57,17 +57,25 @@ public:
             r.set_content("<moreGames></moreGames>", "text/html");
         });
         s_.Get("/stall(/.*)?", [this](const httplib::Request&, httplib::Response& r) {
-            r.set_chunked_content_provider("text/html", [this](size_t, httplib::DataSink& sink) {
-                sink.write("<moreGames>", 11);
-                while (!stopping_ && sink.is_writable()) std::this_thread::sleep_for(10ms);
-                return false;
-            });
+            r.set_chunked_content_provider(
+                "text/html",
+                [this](size_t, httplib::DataSink& sink) {
+                    ++streaming_;
+                    sink.write("<moreGames>", 11);
+                    while (!stopping_ && sink.is_writable()) std::this_thread::sleep_for(10ms);
+                    return false;
+                },
+                [this](bool) { ++streamsEnded_; });
         });
         s_.Get("/endless(/.*)?", [this](const httplib::Request&, httplib::Response& r) {
-            r.set_chunked_content_provider("text/html", [this](size_t, httplib::DataSink& sink) {
-                static const std::string chunk(4096, 'x');
-                return !stopping_ && sink.write(chunk.data(), chunk.size());
-            });
+            r.set_chunked_content_provider(
+                "text/html",
+                [this](size_t offset, httplib::DataSink& sink) {
+                    if (offset == 0) ++streaming_;
+                    static const std::string chunk(4096, 'x');
+                    return !stopping_ && sink.write(chunk.data(), chunk.size());
+                },
+                [this](bool) { ++streamsEnded_; });
         });
         s_.Get("/huge", [this](const httplib::Request&, httplib::Response& r) {
             r.set_content_provider(100u << 20, "image/png", [this](size_t, size_t length, httplib::DataSink& sink) {
@@ -107,11 +115,15 @@ public:
         if (thread_.joinable()) thread_.join();
     }
     std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    // The /stall and /endless answers begun, and those whose client has gone.
+    int streaming() const { return streaming_; }
+    int streamsEnded() const { return streamsEnded_; }
 
 private:
     httplib::Server s_;
     int port_ = 0;
     std::atomic<bool> stopping_{false};
+    std::atomic<int> streaming_{0}, streamsEnded_{0};
     std::thread thread_;
 };
 
@@ -177,13 +189,27 @@ TEST(CurlHttp, EveryHostileAnswerEndsInAFailedReply) {
     EXPECT_FALSE(r.ok());
 }
 
+// Waits for a condition another thread makes true; false if 15 s of wall time pass first.
+template <class Condition>
+bool eventually(Condition condition) {
+    const auto deadline = std::chrono::steady_clock::now() + 15s;
+    while (!condition() && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(1ms);
+    return condition();
+}
+
 TEST(CurlHttp, StopsCleanlyWithTransfersStillRunning) {
     Server server;
-    auto http = std::make_unique<sdl::CurlHttp>(testLimits());
+    // Limits that would keep the stalled transfer going for ten minutes: only the stop can end it.
+    sdl::HttpLimits patient = testLimits();
+    patient.totalTimeoutMs = 600000;
+    patient.lowSpeedSeconds = 600;
+    auto http = std::make_unique<sdl::CurlHttp>(patient);
     http->get(server.base() + "/stall");
     http->get(server.base() + "/endless");
-    std::this_thread::sleep_for(50ms);
+    ASSERT_TRUE(eventually([&] { return server.streaming() == 2; }));
     http.reset();  // joins the worker; a leak or a thread left running fails under the sanitizers
+    // Dropped, not left open: the server sees both clients go while it still serves.
+    EXPECT_TRUE(eventually([&] { return server.streamsEnded() == 2; })) << server.streamsEnded();
 }
 
 // The whole way, as a player meets it: the more-games page fed by a real server.

@@ -54,6 +54,48 @@ TEST(Script, TypesTextAndPressesNamedKeysOneFrameEach) {
     EXPECT_EQ(perFrame, (std::vector<std::size_t>{1, 3, 5, 7, 8}));
 }
 
+// Records where the pointer went down and up, frame by frame.
+class PointerProbe : public Element {
+public:
+    KV_KIND("pointer_probe")
+    void pressAnywhere() override { note("down"); }
+    void releaseAnywhere() override { note("up"); }
+    void note(const std::string& what) {
+        seen.push_back(what + " " + std::to_string(static_cast<int>(engine().pointerX())) + "," +
+                       std::to_string(static_cast<int>(engine().pointerY())));
+    }
+    std::vector<std::string> seen;
+};
+
+// A finger's tap spans frames, so a scripted one does too: what a button shows
+// while held is then seen in tools and tests as a player sees it.
+TEST(Script, ATapPressesInOneFrameAndReleasesInTheNext) {
+    std::vector<ScriptStep> steps;
+    std::string error;
+    ASSERT_TRUE(parseScript("tap 10 20; tap 30 40", steps, error)) << error;
+    Engine engine{Services{}};
+    auto* probe = engine.create<PointerProbe>(0, 0);
+    ScriptPlayer player(steps);
+    std::vector<std::vector<std::string>> perFrame;
+    while (player.feed(engine)) {
+        engine.frame();
+        perFrame.push_back(probe->seen);
+        probe->seen.clear();
+    }
+    using V = std::vector<std::string>;
+    EXPECT_EQ(perFrame, (std::vector<V>{{"down 10,20"}, {"up 10,20"}, {"down 30,40"}, {"up 30,40"}}));
+
+    // A message box takes all of a frame's input at once: it shows until the second frame.
+    engine.messageBox("Hello");
+    ScriptPlayer overBox(steps);
+    std::vector<bool> open;
+    while (overBox.feed(engine)) {
+        engine.frame();
+        open.push_back(engine.messageBoxOpen());
+    }
+    EXPECT_EQ(open, (std::vector<bool>{true, false, false, false}));
+}
+
 TEST(Address, OnlyWebMailAndStoreAddressesOpen) {
     struct Case {
         const char* address;

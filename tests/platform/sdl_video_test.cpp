@@ -10,6 +10,9 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -622,6 +625,37 @@ TEST(SdlFrames, ARepairedFrameHoldsThePixelsOfTheFrameDrawnWhole) {
             ASSERT_EQ(differ, 0) << "seed " << seed << ", step " << step << ": first at " << firstX << "," << firstY;
         }
     }
+}
+
+// Pixels put in the target behind the canvas's back stand for a repair that
+// skipped their area: the repaired frame keeps them, the frame drawn whole
+// does not, and the check must count that frame.
+TEST(SdlFrames, TheRepairCheckCountsARepairThatLeftAnAreaUndrawn) {
+    using SurfacePtr = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+    using RendererPtr = std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)>;
+    SurfacePtr surface(SDL_CreateRGBSurfaceWithFormat(0, kCanvasWidth, kCanvasHeight, 32, SDL_PIXELFORMAT_ARGB8888),
+                       SDL_FreeSurface);
+    ASSERT_TRUE(surface);
+    RendererPtr renderer(SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer);
+    ASSERT_TRUE(renderer);
+    SdlCanvas canvas(renderer.get(), VideoConfig{}, [](const std::string&) {});
+    canvas.checkRepairs(true);
+    auto frame = [&](double x) {
+        canvas.clear(kBlack);
+        canvas.rect(Rect{x, 100, x + 50, 150}, Color{255, 0, 0, 255}, 1);
+        canvas.finish();
+    };
+    frame(100);
+    frame(120);
+    ASSERT_EQ(canvas.checkedRepairs(), 1);
+    EXPECT_EQ(canvas.faultyRepairs(), 0) << "a sound repair was counted";
+
+    const SDL_Rect farFromTheChange{400, 800, 40, 40};
+    SDL_SetRenderDrawColor(renderer.get(), 255, 255, 255, 255);
+    SDL_RenderFillRect(renderer.get(), &farFromTheChange);
+    frame(140);
+    EXPECT_EQ(canvas.checkedRepairs(), 2);
+    EXPECT_EQ(canvas.faultyRepairs(), 1);
 }
 
 TEST(SdlFrames, AWindowShowsOnlyFramesThatChanged) {

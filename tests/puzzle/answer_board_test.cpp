@@ -9,6 +9,7 @@
 
 #include "content/text_case.h"
 #include "content/word_tables.h"
+#include "core/layers.h"
 #include "puzzle/win_balloon.h"
 #include "support/harness.h"
 #include "widgets/effects.h"
@@ -134,12 +135,14 @@ TEST(AnswerBoard, ReleasedTileFillsTheFirstEmptySlotAndAPressedSlotGivesItBack) 
     EXPECT_EQ(h.game().count<LetterTile>(), 11);
 }
 
-TEST(AnswerBoard, AFullRowWithAWrongLetterGivesNoSignalAndPlayGoesOn) {
-    test::Harness h(withWord("ab"));
+TEST(AnswerBoard, AFullRowWithAWrongLetterShakesAndBuzzesButIsNoWinAndPlayGoesOn) {
+    test::Harness h(withWord("ab").saved("[GLOBALES]\nsonido=1\n"));
     h.toPuzzle();
     ASSERT_TRUE(h.tapTile("B"));
     ASSERT_TRUE(h.tapTile("A"));
     EXPECT_EQ(h.row(), "BA");
+    EXPECT_NE(h.slots()[0]->x, h.slots()[0]->restX);
+    EXPECT_EQ(h.audio.played.back(), "sound_wrong");
     EXPECT_EQ(h.game().count<WinBalloon>(), 0);
     EXPECT_TRUE(h.g().play.gateOpen());
     const int before = h.game().count<LetterTile>();
@@ -255,7 +258,7 @@ TEST(AnswerBoard, WinFormShowsTheWordInGreenAndRipplesLeftToRight) {
     for (auto* slot : s) {
         EXPECT_EQ(slot->bdone, 1);
         EXPECT_EQ(slot->csel, slot->c);
-        EXPECT_EQ(slot->depth, -999002);
+        EXPECT_EQ(slot->depth, layer::kWinLetters);
         EXPECT_EQ(slot->y, 430);
     }
     EXPECT_EQ(h.game().count<LetterTile>(), tiles);  // no tiles in the win form

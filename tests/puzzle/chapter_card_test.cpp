@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/layers.h"
 #include "puzzle/answer_board.h"
 #include "puzzle/level_pictures.h"
 #include "puzzle/win_panel.h"
@@ -63,9 +64,9 @@ TEST(ChapterCard, PlayShrinksTheCardBehindAFadeAndOpensThePuzzle) {
     h.frames(25);
     EXPECT_EQ(h.game().screen(), "lvlMap");
     h.tap(290, 640);
-    EXPECT_EQ(h.find<FadeOutCover>()->depth, -2001);
-    EXPECT_EQ(card->depth, -2002);
-    EXPECT_EQ(h.find<ChapterCardText>()->depth, -2003);
+    EXPECT_EQ(h.find<FadeOutCover>()->depth, layer::kFadeOut);
+    EXPECT_EQ(card->depth, layer::kLeavingCard);
+    EXPECT_EQ(h.find<ChapterCardText>()->depth, layer::kLeavingCardText);
     h.frames(18);  // the shrink began in the frame of the release
     EXPECT_NEAR(card->scale, 0.81, 1e-9);
     h.frames(1);
@@ -136,7 +137,7 @@ TEST(ChapterCard, ChapterScreenSlidesTheCardsAndOffersNextAt70Frames) {
     EXPECT_EQ(out->x, 290 - 600);
     EXPECT_TRUE(next->visible);
     h.tapAt(*next);
-    EXPECT_EQ(in->depth, -2002);
+    EXPECT_EQ(in->depth, layer::kLeavingCard);
     h.frames(20);
     EXPECT_EQ(h.game().screen(), "lvl0");
     EXPECT_EQ(h.g().progress.levelsSolved(0), 10);

@@ -56,6 +56,27 @@ TEST(Clue, LockedForThirtySecondsThenEveryReleaseOpensThePopup) {
     EXPECT_EQ(h.g().play.hintMarks(0)[0], 0);  // reading the clue costs nothing
 }
 
+// Counted from the frame the puzzle screen starts in: a press in frame
+// 30 s - 1 meets a locked button, a press in frame 30 s opens the clue.
+TEST(Clue, TheGateOpensInTheFrameThirtySecondsAfterTheScreenStarts) {
+    for (int pressFrame : {seconds(30) - 1, seconds(30)}) {
+        test::Harness h;
+        h.frames(3);
+        h.tap(290, 640);  // Play
+        int waited = 0;
+        while (!h.find<ClueButton>() && waited++ < 60) h.frames(1);
+        ASSERT_NE(h.find<ClueButton>(), nullptr);
+        // The screen was built at the end of the last frame; the next is its first.
+        h.frames(pressFrame - 1);
+        const ClueButton& clue = *h.find<ClueButton>();
+        h.press(clue.x, clue.y);
+        h.release(clue.x, clue.y);
+        h.frames(5);
+        const bool opens = pressFrame == seconds(30);
+        EXPECT_EQ(h.find<CluePopup>() != nullptr, opens) << "pressed in frame " << pressFrame;
+    }
+}
+
 TEST(Clue, APressSlidOffBeforeTheReleaseOpensNothing) {
     test::Harness h;
     h.toPuzzle();

@@ -8,6 +8,7 @@
 
 #include "content/text_case.h"
 #include "content/word_tables.h"
+#include "core/layers.h"
 #include "puzzle/answer_board.h"
 #include "puzzle/chapter_card.h"
 #include "puzzle/letter_hints.h"
@@ -222,7 +223,7 @@ TEST(KeyboardPlay, EnterOnTheChapterScreenWaitsForNextToShow) {
     EXPECT_EQ(h.game().screen(), "lvlWin");
     EXPECT_FALSE(next->timerRunning(StandardButton::kActionTimer));
     h.key(kKeyEnter);
-    EXPECT_EQ(h.find<ChapterCard>()->depth, -2002);  // the card leaves as after a tap
+    EXPECT_EQ(h.find<ChapterCard>()->depth, layer::kLeavingCard);  // the card leaves as after a tap
     h.frames(20);
     EXPECT_EQ(h.game().screen(), "lvl0");
     EXPECT_EQ(h.g().progress.levelsSolved(0), 10);

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "puzzle/answer_board.h"
 #include "puzzle/credits_dialog.h"
@@ -55,6 +57,36 @@ TEST(LetterHint, AWrongLetterInTheChosenSlotGoesBackWhereItsTileStood) {
     EXPECT_TRUE(back);
     EXPECT_FALSE(h.g().play.gateOpen());  // the hint completed the row
     EXPECT_EQ(GAME_hint(h.game()), std::nullopt);
+}
+
+// Whatever the random draw, a letter already in its right slot is never the
+// one revealed: with one slot left open, the hint fills it and solves the row.
+TEST(LetterHint, NeverPicksASlotThatAlreadyHoldsItsRightLetter) {
+    // Letters no English filler carries, so the open slot can take a filler.
+    const std::vector<std::string> word{"Ñ", "Ü", "Ñ", "Ü", "Ñ", "Ü", "Ñ", "Ü"};
+    const std::string spelt = "ÑÜÑÜÑÜÑÜ";
+    for (std::uint32_t seed = 1; seed <= 4; ++seed)
+        for (std::size_t open : {0u, 3u, 7u}) {
+            test::HarnessOptions options = withWord(spelt);
+            options.seed = seed;
+            test::Harness h(options);
+            h.toPuzzle();
+            // Every slot but one gets its right letter; that one a filler, taken back.
+            for (std::size_t i = 0; i < word.size(); ++i) {
+                LetterTile* tile = nullptr;
+                for (LetterTile* t : h.all<LetterTile>())
+                    if (!tile && (i == open ? t->c != "Ñ" && t->c != "Ü" : t->c == word[i])) tile = t;
+                ASSERT_NE(tile, nullptr);
+                h.tapAt(*tile);
+            }
+            h.tapAt(*h.slots()[open]);
+            ASSERT_EQ(h.slots()[open]->csel, "");
+            FreeHintButton& free = *h.find<FreeHintButton>();
+            h.frames(free.helpt);
+            h.tapAt(free);
+            EXPECT_EQ(h.slots()[open]->bdone, 1) << "seed " << seed << ", open slot " << open;
+            EXPECT_EQ(h.row(), spelt) << "seed " << seed << ", open slot " << open;
+        }
 }
 
 TEST(LetterHint, ALetterOnNoTileIsTakenFromEverySlotHoldingItWrongly) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/layers.h"
 #include "puzzle/win_panel.h"
 #include "support/harness.h"
 #include "widgets/dialog_back_button.h"
@@ -50,9 +51,9 @@ TEST(ReportDialog, OpensOverThePanelInPlaceOfItsButtons) {
     EXPECT_EQ(w.h.game().count<ReplayButton>(), 0);
     EXPECT_EQ(w.h.game().count<ReportButton>(), 0);
     EXPECT_EQ(w.h.game().count<Backdrop>(), 2);  // the win's and the dialog's
-    for (auto* b : w.h.all<Backdrop>()) EXPECT_EQ(b->depth, -999003);
+    for (auto* b : w.h.all<Backdrop>()) EXPECT_EQ(b->depth, layer::kWinDialogDim);
     ASSERT_NE(w.h.find<DialogBackButton>(), nullptr);
-    EXPECT_EQ(w.h.find<DialogBackButton>()->depth, -999005);
+    EXPECT_EQ(w.h.find<DialogBackButton>()->depth, layer::kWinDialogBack);
     EXPECT_EQ(w.h.find<DialogBackButton>()->y, 708);
     const auto texts = w.h.draw().texts();
     for (const char* t : {"Where is the error?", "On the word", "On the clue", "Other"})
@@ -85,10 +86,10 @@ TEST(ReportDialog, EveryReasonSaysThanksOnlineOrAsksForAConnectionAndBringsTheBu
         }
 }
 
-TEST(ReportDialog, ClosesByTheBackKeysCloseOrItsOwnBackButtonAndOpensAgain) {
+TEST(ReportDialog, ClosesByTheBackKeyOrItsOwnBackButtonAndOpensAgain) {
     OnWinPanel w;
     w.openDialog();
-    closeReportDialog(w.h.game(), true);
+    w.h.backKey();
     w.h.frames(1);
     w.expectThreeButtons();
     EXPECT_TRUE(w.h.messageBoxes().empty());

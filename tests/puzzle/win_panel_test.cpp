@@ -7,6 +7,7 @@
 
 #include "content/text_case.h"
 #include "content/word_tables.h"
+#include "core/layers.h"
 #include "outreach/control_pub.h"
 #include "puzzle/answer_board.h"
 #include "puzzle/report_dialog.h"
@@ -29,10 +30,10 @@ TEST(WinPanel, ComesOneAndAHalfSecondsAfterTheWinWithEveryPartInPlace) {
         Element* e;
         double y;
         int depth;
-    } parts[] = {{h.find<PrizeCounter>(), 556, -999000},
-                 {h.find<ReplayButton>(), 666, -999000},
-                 {h.find<ReportButton>(), 776, -999000},
-                 {h.find<NextButton>(), 886, -999000}};
+    } parts[] = {{h.find<PrizeCounter>(), 556, layer::kWinPanel},
+                 {h.find<ReplayButton>(), 666, layer::kWinPanel},
+                 {h.find<ReportButton>(), 776, layer::kWinPanel},
+                 {h.find<NextButton>(), 886, layer::kWinPanel}};
     for (const auto& p : parts) {
         ASSERT_NE(p.e, nullptr);
         EXPECT_EQ(p.e->x, 290);
