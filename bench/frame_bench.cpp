@@ -96,7 +96,7 @@ GamePtr chapterScreen() {
 
 GamePtr enlargedPicture() {
     auto h = puzzleInPlay();
-    auto* pic = h->find<img_lvl_3>();
+    auto* pic = findLevelPicture(h->game(), 2);
     h->tap(pic->x, pic->y);
     h->frames(20);  // the pulse, then the view fades in
     expect(h->find<EnlargedPicture>(), "the enlarged picture");

@@ -50,7 +50,7 @@ struct BoxOnPuzzle {
         word = h.find<AnswerBoard>()->txt;
         probe = h.game().create<Probe>(0, 0);
         // The credit is of the picture last opened.
-        h.tapAt(*h.find<img_lvl_2>());
+        h.tapAt(*findLevelPicture(h.game(), 1));
         h.frames(5);
         h.tap(300, 700);
         h.tapAt(*h.find<PictureInfoButton>());
