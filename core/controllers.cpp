@@ -29,16 +29,4 @@ void PuzzleScreenStart::create() {
     G().back = 1;
 }
 
-void controller_Win::keyPressed(int key) {
-    if (key == kKeyNumpadMultiply) game().restartScreen();
-}
-
-void object35::draw(Canvas& canvas) {
-    drawSelf(canvas);
-    const GameState& g = G();
-    TextStyle st = engine().textDefaults();
-    canvas.text(x + 200, y + 30, std::to_string(g.levelCounter()), st);
-    canvas.text(x + 230, y + 30, std::to_string(g.Gtgcat), st);
-}
-
 }  // namespace kv

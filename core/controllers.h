@@ -1,4 +1,4 @@
-// The controllers that run when a screen starts, and two developer aids.
+// The controllers that run when a screen starts.
 #pragma once
 #include "core/game.h"
 
@@ -21,20 +21,6 @@ class PuzzleScreenStart : public Obj {
 public:
     KV_KIND("controller_Level")
     void create() override;
-};
-
-// A developer aid outside the switches: keypad * restarts the screen it stands on.
-class controller_Win : public Obj {
-public:
-    KV_KIND("controller_Win")
-    void keyPressed(int key) override;
-};
-
-// A developer aid: draws the current category's level counter and number.
-class object35 : public Obj {
-public:
-    KV_KIND("object35")
-    void draw(Canvas& canvas) override;
 };
 
 // Drawing defaults: font fen_01, centred both ways, white.

@@ -38,7 +38,7 @@ protected:
     const Element* button() const override;
 };
 
-// The clue button's countdown, also used by the older hint variants.
+// The clue button's countdown.
 class ClueCountdown : public Countdown {
 public:
     KV_KIND("obj_timer")

@@ -6,7 +6,6 @@
 
 #include "core/save_keys.h"
 #include "puzzle/answer_board.h"
-#include "puzzle/clue_hint.h"
 #include "puzzle/credits_dialog.h"
 #include "puzzle/hint_balloon.h"
 #include "puzzle/hint_countdown.h"
@@ -15,13 +14,8 @@
 namespace kv {
 
 namespace {
-const HintFamily kFreeHint{
-    seconds(10), seconds(10), seconds(10), true, true, seconds(10), true, HintFamily::Countdown::Own, false};
-const HintFamily kPaidHint{1, 0, seconds(10), false, false, seconds(10), false, HintFamily::Countdown::None, true};
-const HintFamily kOldFreeHint{
-    seconds(30), seconds(10), seconds(5), true, true, seconds(5), false, HintFamily::Countdown::Clue, false};
-const HintFamily kOldCreditHint{
-    seconds(30), seconds(15), seconds(10), false, false, seconds(10), false, HintFamily::Countdown::Clue, false};
+const HintFamily kFreeHint{seconds(10), seconds(10), seconds(10), true, true, seconds(10), true, true, false};
+const HintFamily kPaidHint{1, 0, seconds(10), false, false, seconds(10), false, false, true};
 
 constexpr double kBeatStep = 0.06;
 }  // namespace
@@ -69,7 +63,7 @@ void HintButton::create() {
     lock(family_.unlockFirst);
     if (family_.paid)
         startTimer(kPulse, seconds(10));
-    else if (family_.countdown == HintFamily::Countdown::Own)
+    else if (family_.countdown)
         game().create<FreeHintCountdown>(0, 0, helpt);
 }
 
@@ -133,37 +127,21 @@ void HintButton::press() {
 
 void HintButton::use() {
     lock(helpt + family_.cooldownGrowth);
-    if (family_.countdown == HintFamily::Countdown::Own) {
-        game().create<FreeHintCountdown>(0, 0, helpt);
-    } else if (family_.countdown == HintFamily::Countdown::Clue) {
-        if (const ClueButton* clue = game().first<ClueButton>()) game().create<ClueCountdown>(0, 0, clue->helpt);
-    }
+    if (family_.countdown) game().create<FreeHintCountdown>(0, 0, helpt);
     GAME_hint(game());
     game().playSound("sound_correct2");
     startTimer(kPulse, 0);
 }
 
 void HintButton::flipCountdown() {
-    Countdown* c = nullptr;
-    if (family_.countdown == HintFamily::Countdown::Own) c = game().first<FreeHintCountdown>();
-    if (family_.countdown == HintFamily::Countdown::Clue) c = game().first<ClueCountdown>();
-    if (c) c->flipSoon();
+    if (!family_.countdown) return;
+    if (Countdown* c = game().first<FreeHintCountdown>()) c->flipSoon();
 }
 
 void HintButton::pressAnywhere() {
     if (family_.anywhereNeedsOpenPlay && G().Gcanplay != 1) return;
     const int timer = family_.idleTimer ? kIdle : kPulse;
     if (timerLeft(timer) < family_.anywhereFrames) startTimer(timer, family_.anywhereFrames);
-}
-
-void HintButton::drawCredits(Canvas& canvas, const std::string& font, Color color) {
-    drawSelf(canvas);
-    TextStyle st = engine().textDefaults();
-    st.font = font;
-    st.halign = HAlign::Center;
-    st.valign = VAlign::Middle;
-    st.color = color;
-    canvas.text(x, y, std::to_string(G().credits), st);
 }
 
 void HintButton::describe(FieldWriter& out) const {
@@ -206,14 +184,14 @@ void PaidHintButton::press() {
     openCreditsDialog(game(), 2);
 }
 
-void PaidHintButton::draw(Canvas& canvas) { drawCredits(canvas, "fntTitle", kBlack); }
-
-call_resp2::call_resp2() : HintButton(kOldFreeHint) { sprite = "btn_call2"; }
-
-btn_call2sss::btn_call2sss() : HintButton(kOldCreditHint) { sprite = "btn_call2"; }
-
-void btn_call2sss::draw(Canvas& canvas) {
-    drawCredits(canvas, engine().textDefaults().font, engine().textDefaults().color);
+void PaidHintButton::draw(Canvas& canvas) {
+    drawSelf(canvas);
+    TextStyle st = engine().textDefaults();
+    st.font = "fntTitle";
+    st.halign = HAlign::Center;
+    st.valign = VAlign::Middle;
+    st.color = kBlack;
+    canvas.text(x, y, std::to_string(G().credits), st);
 }
 
 }  // namespace kv

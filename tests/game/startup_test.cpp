@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "content/word_tables.h"
-#include "core/controllers.h"
+#include "puzzle/answer_board.h"
+#include "puzzle/level_pictures.h"
 #include "support/harness.h"
 
 namespace kv {
@@ -115,15 +116,21 @@ TEST(StartUp, ScreenControllersSetTheirStateAndTheDevice) {
     EXPECT_EQ(t.halign, HAlign::Center);
 }
 
-TEST(StartUp, DeveloperRestartKeyRebuildsTheScreenAndKeepsTheState) {
+TEST(StartUp, RestartingTheScreenRebuildsItsElementsAndKeepsTheStateAndTheLongLivedOnes) {
     test::Harness h;
     h.toPuzzle();
-    h.game().create<controller_Win>(0, 0);
+    LevelPicture& picture = *findLevelPicture(h.game(), 0);
+    h.tapAt(picture);
+    h.frames(3);
+    ASSERT_EQ(h.game().count<EnlargedPicture>(), 1);
+    const std::uint64_t board = h.find<AnswerBoard>()->serial(), words = h.find<WordTable>()->serial();
     h.g().Gscore = 77;
-    h.game().keyPress(kKeyNumpadMultiply);
+    h.game().restartScreen();
     h.frames(1);
     EXPECT_EQ(h.game().screen(), "lvl0");
-    EXPECT_EQ(h.game().count<controller_Win>(), 0);  // rebuilt as on entry
+    EXPECT_EQ(h.game().count<EnlargedPicture>(), 0);  // rebuilt as on entry
+    EXPECT_NE(h.find<AnswerBoard>()->serial(), board);
+    EXPECT_EQ(h.find<WordTable>()->serial(), words);
     EXPECT_EQ(h.g().Gscore, 77);
 }
 

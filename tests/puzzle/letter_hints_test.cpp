@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 #include "puzzle/answer_board.h"
 #include "puzzle/credits_dialog.h"
 #include "puzzle/hint_balloon.h"
@@ -130,32 +128,6 @@ TEST(FreeHint, TwoRevealedLettersCostThirtyTwoOfThePrize) {
     EXPECT_EQ(h.g().Gprize, 168);
     EXPECT_EQ(h.find<PrizeCounter>()->cp, 168);
     EXPECT_EQ(h.g().Gscore, 268);
-}
-
-TEST(OlderHintVariants, UnlockAfterThirtySecondsAndGrowByTheirOwnStep) {
-    struct Case {
-        std::function<HintButton*(Game&)> make;
-        int growth;
-    } cases[] = {{[](Game& g) { return g.create<call_resp2>(290, 560); }, seconds(10)},
-                 {[](Game& g) { return g.create<btn_call2sss>(290, 560); }, seconds(15)}};
-    for (const Case& c : cases) {
-        test::Harness h(withWord("ABCDEFGHIJKL"));
-        h.toPuzzle();
-        HintButton& b = *c.make(h.game());
-        h.frames(seconds(30) - 1);
-        EXPECT_EQ(b.calling, 1) << b.kind();
-        h.frames(1);
-        ASSERT_EQ(b.calling, 0) << b.kind();
-        h.game().destroyAll<ClueCountdown>();  // the clue's own countdown has run out by now
-        h.tapAt(b);
-        EXPECT_EQ(b.helpt, seconds(30) + c.growth) << b.kind();
-        // The new countdown takes the clue button's wait and is drawn on it.
-        ASSERT_NE(h.find<ClueCountdown>(), nullptr) << b.kind();
-        EXPECT_EQ(h.find<ClueCountdown>()->timeLeft, seconds(30) - 2);  // made at the press, two frames ago
-        int revealed = 0;
-        for (AnswerSlot* s : h.slots()) revealed += s->bdone;
-        EXPECT_EQ(revealed, 1) << b.kind();
-    }
 }
 
 TEST(PaidHint, TheLastCreditIsSpentAndSavedThenTheCreditsDialogOpens) {
