@@ -46,7 +46,7 @@ GamePtr puzzleInPlay() {
     auto h = std::make_unique<test::Harness>();
     h->toPuzzle();
     h->frames(60);  // past the fade-in cover
-    for (int i = 0; i < 3; ++i) h->tapTile(h->all<LetterTile>()[0]->c);
+    for (int i = 0; i < 3; ++i) h->tapTile(h->all<LetterTile>()[0]->letter);
     return h;
 }
 

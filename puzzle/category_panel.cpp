@@ -133,12 +133,12 @@ void CategoryPanel::press() {
 void CategoryPanel::releaseAnywhere() { scaleCategoryPictures(game(), 0, kThumbScale); }
 
 void CategoryPanel::timer(int n) {
-    if (n == kStart && bdone == 0) startCategory(game(), catno);
+    if (n == kStart && blocked == 0) startCategory(game(), category);
 }
 
 void CategoryPanel::describe(FieldWriter& out) const {
-    out.field("catno", catno);
-    out.field("bdone", bdone);
+    out.field("catno", category);
+    out.field("bdone", blocked);
 }
 
 void createCategoryPanel(Game& game) {

@@ -54,8 +54,8 @@ public:
     void timer(int n) override;
     void describe(FieldWriter& out) const override;
 
-    int catno = 0;
-    int bdone = 0;
+    int category = 0;  // catno in dumps: the category its start timer starts
+    int blocked = 0;   // bdone in dumps: 1 keeps the start timer from starting it
     static constexpr int kStart = 0;
 };
 

@@ -25,32 +25,33 @@ std::optional<std::string> GAME_hint(Game& game) {
     if (g.Gcanplay != 1) return std::nullopt;
     std::vector<std::size_t> candidates;
     for (std::size_t i = 0; i < g.Gmat.size(); ++i)
-        if (auto* s = game.resolve<AnswerSlot>(g.Gmat[i]); s && s->bdone == 0 && s->csel != s->c)
+        if (auto* s = game.resolve<AnswerSlot>(g.Gmat[i]); s && s->revealed == 0 && s->placedLetter != s->rightLetter)
             candidates.push_back(i);
     if (candidates.empty()) return std::nullopt;
     const std::size_t pick =
         candidates[static_cast<std::size_t>(game.random().below(static_cast<int>(candidates.size())))];
     AnswerSlot& target = *game.resolve<AnswerSlot>(g.Gmat[pick]);
-    const std::string letter = target.c;
+    const std::string letter = target.rightLetter;
 
     LetterTile* tile = nullptr;
     game.each<LetterTile>([&](LetterTile& t) {
-        if (!tile && t.c == letter) tile = &t;
+        if (!tile && t.letter == letter) tile = &t;
     });
     if (tile) {
         tile->destroy();
     } else {
         // The letter is on no tile: it sits wrongly in other slots, and they all give it up.
         for (std::uint64_t serial : g.Gmat)
-            if (auto* s = game.resolve<AnswerSlot>(serial); s && s->csel == letter && s->c != letter) s->csel.clear();
+            if (auto* s = game.resolve<AnswerSlot>(serial); s && s->placedLetter == letter && s->rightLetter != letter)
+                s->placedLetter.clear();
     }
-    if (!target.csel.empty()) {
-        auto* back = game.create<LetterTile>(target.btntx, target.btnty);
-        back->c = target.csel;
-        target.csel.clear();
+    if (!target.placedLetter.empty()) {
+        auto* back = game.create<LetterTile>(target.tileX, target.tileY);
+        back->letter = target.placedLetter;
+        target.placedLetter.clear();
     }
-    target.csel = letter;
-    target.bdone = 1;
+    target.placedLetter = letter;
+    target.revealed = 1;
     target.inflate();
     g.Ghat[static_cast<std::size_t>(g.category())][pick] = 1;
     GAME_win_check(game);
@@ -58,26 +59,26 @@ std::optional<std::string> GAME_hint(Game& game) {
 }
 
 void HintButton::create() {
-    tito = 0;
-    tete = 1;
+    beatsDone = 0;
+    beatPhase = 1;
     lock(family_.unlockFirst);
     if (family_.paid)
         startTimer(kPulse, seconds(10));
     else if (family_.countdown)
-        game().create<FreeHintCountdown>(0, 0, helpt);
+        game().create<FreeHintCountdown>(0, 0, cooldown);
 }
 
 void HintButton::lock(int frames) {
-    helpt = frames;
-    calling = 1;
+    cooldown = frames;
+    locked = 1;
     frame = 0;
-    startTimer(kUnlock, helpt);
+    startTimer(kUnlock, cooldown);
 }
 
 void HintButton::timer(int n) {
     switch (n) {
         case kUnlock:
-            calling = 0;
+            locked = 0;
             frame = 1;
             if (!family_.paid) startTimer(kPulse, 1);
             return;
@@ -85,7 +86,7 @@ void HintButton::timer(int n) {
             pulseStep();
             return;
         case kIdle:
-            if (calling == 0) startTimer(kPulse, 1);
+            if (locked == 0) startTimer(kPulse, 1);
             return;
         default:
             return;
@@ -95,9 +96,9 @@ void HintButton::timer(int n) {
 void HintButton::pulseStep() {
     // A closed gate stops the pulse where it is, until something schedules it again.
     if (G().Gcanplay != 1) return;
-    if (tete == 1) {
+    if (beatPhase == 1) {
         scale += kBeatStep;
-        if (scale >= 1.1 - kEpsilon) tete = 2;
+        if (scale >= 1.1 - kEpsilon) beatPhase = 2;
         startTimer(kPulse, 1);
         return;
     }
@@ -107,27 +108,27 @@ void HintButton::pulseStep() {
         return;
     }
     scale = 1;
-    tete = 1;
-    if (tito == 0) {
-        tito = 1;
+    beatPhase = 1;
+    if (beatsDone == 0) {
+        beatsDone = 1;
         startTimer(kPulse, 1);
         return;
     }
-    tito = 0;
-    if (!family_.repeatsWhileAvailableOnly || calling == 0) startTimer(kPulse, family_.pulseRepeat);
+    beatsDone = 0;
+    if (!family_.repeatsWhileAvailableOnly || locked == 0) startTimer(kPulse, family_.pulseRepeat);
 }
 
 void HintButton::press() {
     if (G().Gcanplay != 1) return;
-    if (calling == 0)
+    if (locked == 0)
         use();
     else
         flipCountdown();
 }
 
 void HintButton::use() {
-    lock(helpt + family_.cooldownGrowth);
-    if (family_.countdown) game().create<FreeHintCountdown>(0, 0, helpt);
+    lock(cooldown + family_.cooldownGrowth);
+    if (family_.countdown) game().create<FreeHintCountdown>(0, 0, cooldown);
     GAME_hint(game());
     game().playSound("sound_correct2");
     startTimer(kPulse, 0);
@@ -145,8 +146,8 @@ void HintButton::pressAnywhere() {
 }
 
 void HintButton::describe(FieldWriter& out) const {
-    out.field("helpt", helpt);
-    out.field("calling", calling);
+    out.field("helpt", cooldown);
+    out.field("calling", locked);
     out.field("scale", scale);
 }
 
@@ -170,7 +171,7 @@ PaidHintButton::PaidHintButton() : HintButton(kPaidHint) { sprite = "btn_callv4v
 void PaidHintButton::press() {
     GameState& g = G();
     if (g.Gcanplay != 1) return;
-    if (calling == 0 && g.credits >= 1) {
+    if (locked == 0 && g.credits >= 1) {
         --g.credits;
         g.hinter += kHintCost;
         lock(1);

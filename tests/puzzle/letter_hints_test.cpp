@@ -23,7 +23,7 @@ test::HarnessOptions withWord(const std::string& word, std::string saved = "") {
 
 int tilesWith(test::Harness& h, const std::string& letter) {
     int n = 0;
-    for (LetterTile* t : h.all<LetterTile>()) n += t->c == letter;
+    for (LetterTile* t : h.all<LetterTile>()) n += t->letter == letter;
     return n;
 }
 
@@ -34,8 +34,8 @@ TEST(LetterHint, AWrongLetterInTheChosenSlotGoesBackWhereItsTileStood) {
     ASSERT_TRUE(h.tapTile("U"));
     LetterTile* wrong = nullptr;
     for (LetterTile* t : h.all<LetterTile>())
-        if (t->c != "N") wrong = t;
-    const std::string wrongLetter = wrong->c;
+        if (t->letter != "N") wrong = t;
+    const std::string wrongLetter = wrong->letter;
     const double wx = wrong->x, wy = wrong->y;
     h.tapAt(*wrong);
     const int nTiles = tilesWith(h, "N"), wrongTiles = tilesWith(h, wrongLetter);
@@ -43,13 +43,13 @@ TEST(LetterHint, AWrongLetterInTheChosenSlotGoesBackWhereItsTileStood) {
     // The only slot left to reveal is the third.
     EXPECT_EQ(GAME_hint(h.game()), std::optional<std::string>("N"));
     AnswerSlot& third = *h.slots()[2];
-    EXPECT_EQ(third.csel, "N");
-    EXPECT_EQ(third.bdone, 1);
+    EXPECT_EQ(third.placedLetter, "N");
+    EXPECT_EQ(third.revealed, 1);
     EXPECT_EQ(h.g().Ghat[0][2], 1);
     EXPECT_EQ(tilesWith(h, "N"), nTiles - 1);
     EXPECT_EQ(tilesWith(h, wrongLetter), wrongTiles + 1);
     bool back = false;
-    for (LetterTile* t : h.all<LetterTile>()) back |= t->c == wrongLetter && t->x == wx && t->y == wy;
+    for (LetterTile* t : h.all<LetterTile>()) back |= t->letter == wrongLetter && t->x == wx && t->y == wy;
     EXPECT_TRUE(back);
     EXPECT_EQ(h.g().Gcanplay, 0);  // the hint completed the row
     EXPECT_EQ(GAME_hint(h.game()), std::nullopt);
@@ -65,9 +65,9 @@ TEST(LetterHint, ALetterOnNoTileIsTakenFromEverySlotHoldingItWrongly) {
     const std::string other = revealed == "Ñ" ? "Ü" : "Ñ";
     int revealedSlots = 0, emptied = 0, wrongLeft = 0;
     for (AnswerSlot* s : h.slots()) {
-        revealedSlots += s->bdone;
-        emptied += s->csel.empty();
-        wrongLeft += !s->bdone && s->csel == revealed;
+        revealedSlots += s->revealed;
+        emptied += s->placedLetter.empty();
+        wrongLeft += !s->revealed && s->placedLetter == revealed;
     }
     EXPECT_EQ(revealedSlots, 1);
     EXPECT_EQ(emptied, 2);  // both slots that held the letter wrongly
@@ -81,18 +81,18 @@ TEST(FreeHint, CoolDownGrowsByTenSecondsAUseAndItsCountdownShowsSecondsWithinThe
     h.toPuzzle();
     FreeHintButton& free = *h.find<FreeHintButton>();
     for (int use = 1; use <= 6; ++use) {
-        h.frames(free.helpt);
-        ASSERT_EQ(free.calling, 0) << use;
+        h.frames(free.cooldown);
+        ASSERT_EQ(free.locked, 0) << use;
         h.tapAt(free);
-        EXPECT_EQ(free.helpt, seconds(10 + 10 * use)) << use;
-        EXPECT_EQ(free.calling, 1);
+        EXPECT_EQ(free.cooldown, seconds(10 + 10 * use)) << use;
+        EXPECT_EQ(free.locked, 1);
     }
     const Countdown& countdown = *h.find<FreeHintCountdown>();
     EXPECT_EQ(countdown.digits(), "09");  // 70 s: the minute is not shown
     h.frames(seconds(10));
     EXPECT_EQ(countdown.digits(), "59");
     int revealed = 0;
-    for (AnswerSlot* s : h.slots()) revealed += s->bdone;
+    for (AnswerSlot* s : h.slots()) revealed += s->revealed;
     EXPECT_EQ(revealed, 6);
 }
 
@@ -112,7 +112,7 @@ TEST(FreeHint, ATapWhileLockedShowsOrHidesTheCountdownWhichHidesWhilePlayIsClose
     h.g().Gcanplay = 1;
     h.tapAt(*h.find<FreeHintButton>());
     EXPECT_FALSE(drawsTimer());
-    EXPECT_EQ(h.slots()[0]->bdone + h.slots()[1]->bdone + h.slots()[2]->bdone, 0);  // locked: no letter
+    EXPECT_EQ(h.slots()[0]->revealed + h.slots()[1]->revealed + h.slots()[2]->revealed, 0);  // locked: no letter
 }
 
 TEST(FreeHint, TwoRevealedLettersCostThirtyTwoOfThePrize) {
@@ -120,13 +120,13 @@ TEST(FreeHint, TwoRevealedLettersCostThirtyTwoOfThePrize) {
     h.toPuzzle();
     FreeHintButton& free = *h.find<FreeHintButton>();
     for (int use = 0; use < 2; ++use) {
-        h.frames(free.helpt);
+        h.frames(free.cooldown);
         h.tapAt(free);
     }
     ASSERT_TRUE(h.solve());
     h.frames(seconds(1.5) + 2 + 2 * (168 / 5 + 1));
     EXPECT_EQ(h.g().Gprize, 168);
-    EXPECT_EQ(h.find<PrizeCounter>()->cp, 168);
+    EXPECT_EQ(h.find<PrizeCounter>()->shown, 168);
     EXPECT_EQ(h.g().Gscore, 268);
 }
 
@@ -185,7 +185,7 @@ TEST(PaidHint, BoughtLettersStayAfterLeavingButTheRefundDoesNot) {
     h.frames(20 + 45);
     ASSERT_EQ(h.game().screen(), "lvl0");
     int revealed = 0;
-    for (AnswerSlot* s : h.slots()) revealed += s->bdone;
+    for (AnswerSlot* s : h.slots()) revealed += s->revealed;
     EXPECT_EQ(revealed, 2);
     EXPECT_EQ(h.all<LetterTile>().size(), 10u);
     EXPECT_EQ(h.g().hinter, 0);
@@ -222,7 +222,7 @@ TEST(HintBalloon, PointsAtTheFreeHintInTheFirstChapterOnlyAndGoesAtATap) {
         h.frames(seconds(10));
         HintBalloon* balloon = h.find<HintBalloon>();
         ASSERT_NE(balloon, nullptr);
-        EXPECT_EQ(balloon->msg, "Stuck?#Free letter!");
+        EXPECT_EQ(balloon->message, "Stuck?#Free letter!");
         const Rect r = balloon->bounds();
         h.tap((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2);
         h.frames(30);

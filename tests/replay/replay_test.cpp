@@ -83,7 +83,7 @@ TEST(Replay, AGermanReplayWonPaysAgainAndMarksBothLanguages) {
     EXPECT_EQ(h.game().screen(), "lvl0");
     EXPECT_EQ(h.g().winr, 1);
     h.frames(1);  // the restart, four frames after the release
-    EXPECT_EQ(h.find<AnswerBoard>()->txt, upperCase(h.content.words[kGerman][0]));
+    EXPECT_EQ(h.find<AnswerBoard>()->word, upperCase(h.content.words[kGerman][0]));
     h.frames(1);
     EXPECT_EQ(h.g().winr, 2);
     EXPECT_EQ(h.g().levelCounter(), 0);                         // one lower in memory...
@@ -121,7 +121,7 @@ TEST(Replay, AGermanReplayWonPaysAgainAndMarksBothLanguages) {
     EXPECT_EQ(h.g().winr, 0);
     EXPECT_EQ(h.g().english + h.g().aleman + h.g().frances, 0);
     EXPECT_EQ(h.g().levelCounter(), 1);
-    EXPECT_EQ(h.find<AnswerBoard>()->txt, upperCase(h.content.words[kEnglish][1]));
+    EXPECT_EQ(h.find<AnswerBoard>()->word, upperCase(h.content.words[kEnglish][1]));
 }
 
 TEST(Replay, ASecondChoiceBeforeTheRestartIsIgnored) {
@@ -182,7 +182,7 @@ TEST(Replay, TheOptionsPanelDuringAReplayChangesOnlyTheReplayLanguage) {
     h.tapAt(*h.find<LanguagesEntry>());
     h.frames(6);
     choose(h, kItalian);
-    EXPECT_EQ(h.find<AnswerBoard>()->txt, upperCase(h.content.words[kItalian][0]));
+    EXPECT_EQ(h.find<AnswerBoard>()->word, upperCase(h.content.words[kItalian][0]));
     EXPECT_EQ(h.g().idioma, kItalian);
     EXPECT_EQ(h.g().lastidioma, kEnglish);
     EXPECT_EQ(h.g().winr, 2);
@@ -207,7 +207,7 @@ TEST(Replay, ALastingChangeToDutchSwitchesTextsWordsAndCluesAndRestartsTheScreen
     EXPECT_EQ(h.g().levelCounter(), 0);
     h.tap(290, 640);
     h.frames(20 + 45);
-    EXPECT_EQ(h.find<AnswerBoard>()->txt, upperCase(h.content.words[kDutch][0]));
+    EXPECT_EQ(h.find<AnswerBoard>()->word, upperCase(h.content.words[kDutch][0]));
 }
 
 }  // namespace
