@@ -46,7 +46,7 @@ GamePtr puzzleInPlay() {
     auto h = std::make_unique<test::Harness>();
     h->toPuzzle();
     h->frames(60);  // past the fade-in cover
-    for (int i = 0; i < 3; ++i) h->tapTile(h->all<LetterTile>()[0]->c);
+    for (int i = 0; i < 3; ++i) h->tapTile(h->all<LetterTile>()[0]->letter);
     return h;
 }
 
@@ -96,7 +96,7 @@ GamePtr chapterScreen() {
 
 GamePtr enlargedPicture() {
     auto h = puzzleInPlay();
-    auto* pic = h->find<img_lvl_3>();
+    auto* pic = findLevelPicture(h->game(), 2);
     h->tap(pic->x, pic->y);
     h->frames(20);  // the pulse, then the view fades in
     expect(h->find<EnlargedPicture>(), "the enlarged picture");

@@ -201,9 +201,9 @@ private:
     // The tile that fills the first slot still wrong, if there is one.
     LetterTile* nextTile() {
         for (AnswerSlot* slot : h_.slots()) {
-            if (slot->csel == slot->c) continue;
+            if (slot->placedLetter == slot->rightLetter) continue;
             for (LetterTile* t : h_.all<LetterTile>())
-                if (t->c == slot->c) return t;
+                if (t->letter == slot->rightLetter) return t;
             return nullptr;
         }
         return nullptr;

@@ -20,7 +20,8 @@ void LevelTextTable::timer(int n) {
     if (n < 0 || n >= kLanguages) return;
     const std::vector<std::string>& texts = source(n);
     for (int i = 0; i < kLevels; ++i)
-        a_[static_cast<std::size_t>(i)] = i < static_cast<int>(texts.size()) ? texts[static_cast<std::size_t>(i)] : "";
+        entries_[static_cast<std::size_t>(i)] =
+            i < static_cast<int>(texts.size()) ? texts[static_cast<std::size_t>(i)] : "";
     language_ = n;
 }
 
@@ -30,7 +31,7 @@ std::string LevelTextTable::lookup(int category, int level) const {
     if (category < 0 || category > 3) return "";
     const int size = category == 0 ? kLevels : 50;
     if (level < 0 || level >= size) return "wrong id";
-    return category == 0 ? a_[static_cast<std::size_t>(level)] : "";
+    return category == 0 ? entries_[static_cast<std::size_t>(level)] : "";
 }
 
 const std::vector<std::string>& WordTable::source(int language) const {

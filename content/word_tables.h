@@ -25,8 +25,8 @@ protected:
     virtual const std::vector<std::string>& source(int language) const = 0;
 
 private:
-    std::array<std::string, kLevels> a_{};
-    int language_ = -1;  // the language last filled in, -1 before the first fill
+    std::array<std::string, kLevels> entries_{};  // by level
+    int language_ = -1;                           // the language last filled in, -1 before the first fill
 };
 
 // The word table: the answer word of every level.

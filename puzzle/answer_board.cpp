@@ -43,9 +43,9 @@ const std::vector<std::string>& fillerLetters(int language) {
 
 void AnswerBoard::create() {
     GameState& g = G();
-    txt = upperCase(DB_query(game(), g.progress.chosenCategory(), g.progress.level()));
-    std::vector<std::string> letters = characters(txt);
-    l = static_cast<int>(letters.size());
+    word = upperCase(DB_query(game(), g.progress.chosenCategory(), g.progress.level()));
+    std::vector<std::string> letters = characters(word);
+    length = static_cast<int>(letters.size());
     buildSlots(letters);
     if (winForm_) {
         startTimer(kWinRipple, seconds(0.2));
@@ -61,7 +61,7 @@ void AnswerBoard::buildSlots(const std::vector<std::string>& letters) {
     const SpriteInfo* slot = game().sprites().find("spBTN_input_done");
     const double s = slot ? slot->width : 70;
     const double W = kCanvasWidth;
-    const int n = std::min(l, kSlots);
+    const int n = std::min(length, kSlots);
     // Slots shrink to fit the screen width, and the row is centred.
     const double f = n > 0 ? std::min(1.0, W / (n * s)) : 1.0;
     const double sw = s * f;
@@ -70,10 +70,10 @@ void AnswerBoard::buildSlots(const std::vector<std::string>& letters) {
     for (int i = 0; i < n; ++i) {
         const int d = winForm_ ? layer::kWinLetters : depth - 1;
         auto* b = game().createAt<AnswerSlot>(x0 + sw * i, y, d);
-        b->c = letters[static_cast<std::size_t>(i)];
-        b->bdone = winForm_ ? 1 : g.play.hintMarks(g.progress.category())[static_cast<std::size_t>(i)];
-        if (b->bdone == 1) b->csel = b->c;
-        b->sc = f;
+        b->rightLetter = letters[static_cast<std::size_t>(i)];
+        b->revealed = winForm_ ? 1 : g.play.hintMarks(g.progress.category())[static_cast<std::size_t>(i)];
+        if (b->revealed == 1) b->placedLetter = b->rightLetter;
+        b->restScale = f;
         b->scale = f;
         b->restX = b->x;
         g.play.setSlot(static_cast<std::size_t>(i), b->serial());
@@ -91,22 +91,22 @@ void AnswerBoard::buildTiles(const std::vector<std::string>& letters) {
     for (int i = 0; i < kTileCount; ++i) {
         auto* t = game().create<LetterTile>(x0 + p * (i % kTileColumns), kTileRowY + q * (i / kTileColumns));
         const auto& fill = fillerLetters(g.replay.wordLanguage());
-        t->c = i < l ? letters[static_cast<std::size_t>(i)]
-                     : fill[static_cast<std::size_t>(game().random().below(static_cast<int>(fill.size())))];
+        t->letter = i < length ? letters[static_cast<std::size_t>(i)]
+                               : fill[static_cast<std::size_t>(game().random().below(static_cast<int>(fill.size())))];
         tiles.push_back(t);
     }
     // Two picks per attempt; a pick of the same tile twice is skipped, not repeated.
     const int n = kTileCount;
     for (int a = 0; a < 2 * n; ++a) {
         int i = game().random().below(n), j = game().random().below(n);
-        if (i != j) std::swap(tiles[static_cast<std::size_t>(i)]->c, tiles[static_cast<std::size_t>(j)]->c);
+        if (i != j) std::swap(tiles[static_cast<std::size_t>(i)]->letter, tiles[static_cast<std::size_t>(j)]->letter);
     }
     // Letters already revealed by hints leave the grid, one tile per slot.
-    for (int i = 0; i < std::min(l, kSlots); ++i) {
+    for (int i = 0; i < std::min(length, kSlots); ++i) {
         auto* slot = game().resolve<AnswerSlot>(g.play.slots()[static_cast<std::size_t>(i)]);
-        if (!slot || slot->bdone != 1) continue;
+        if (!slot || slot->revealed != 1) continue;
         for (LetterTile* t : tiles)
-            if (t->alive() && t->c == slot->c) {
+            if (t->alive() && t->letter == slot->rightLetter) {
                 t->destroy();
                 break;
             }
@@ -124,22 +124,22 @@ void AnswerBoard::timer(int n) {
 }
 
 void AnswerBoard::describe(FieldWriter& out) const {
-    out.field("txt", txt);
-    out.field("l", l);
+    out.field("txt", word);
+    out.field("l", length);
 }
 
 PlaceOutcome AnswerBoard::place(const std::string& letter, double tileX, double tileY) {
     Game& game = this->game();
     AnswerSlot* target = nullptr;
     for (std::uint64_t serial : G().play.slots())
-        if (auto* s = game.resolve<AnswerSlot>(serial); s && s->csel.empty()) {
+        if (auto* s = game.resolve<AnswerSlot>(serial); s && s->placedLetter.empty()) {
             target = s;
             break;
         }
     if (target) {
-        target->csel = letter;
-        target->btntx = tileX;
-        target->btnty = tileY;
+        target->placedLetter = letter;
+        target->tileX = tileX;
+        target->tileY = tileY;
         target->placedOrder = ++placements_;
         target->inflate();
         game.playSound("sound_button2");
@@ -147,8 +147,8 @@ PlaceOutcome AnswerBoard::place(const std::string& letter, double tileX, double 
     GAME_win_check(game);
     if (!target) return PlaceOutcome::NoEmptySlot;
     const std::vector<std::string> placed = placedLetters(game);
-    if (spellsWord(placed, txt)) return PlaceOutcome::Solved;
-    const bool full = std::none_of(placed.begin(), placed.begin() + std::min(l, kSlots),
+    if (spellsWord(placed, word)) return PlaceOutcome::Solved;
+    const bool full = std::none_of(placed.begin(), placed.begin() + std::min(length, kSlots),
                                    [](const std::string& p) { return p.empty(); });
     if (!full) return PlaceOutcome::Placed;
     shake();
@@ -170,10 +170,10 @@ void AnswerBoard::step() {
 }
 
 bool AnswerBoard::takeBack(AnswerSlot& slot) {
-    if (slot.bdone != 0 || slot.csel.empty()) return false;
-    auto* t = game().create<LetterTile>(slot.btntx, slot.btnty);
-    t->c = slot.csel;
-    slot.csel.clear();
+    if (slot.revealed != 0 || slot.placedLetter.empty()) return false;
+    auto* t = game().create<LetterTile>(slot.tileX, slot.tileY);
+    t->letter = slot.placedLetter;
+    slot.placedLetter.clear();
     game().playSound("sound_button3");
     return true;
 }
@@ -182,7 +182,7 @@ LetterTile* AnswerBoard::firstTileWith(const std::string& letter) {
     // Only tiles a tap could reach: hidden or inactive ones take no tap.
     LetterTile* best = nullptr;
     game().each<LetterTile>([&](LetterTile& t) {
-        if (t.c != letter || !t.visible || !t.active) return;
+        if (t.letter != letter || !t.visible || !t.active) return;
         if (!best || t.y < best->y || (t.y == best->y && t.x < best->x)) best = &t;
     });
     return best;
@@ -203,7 +203,7 @@ void AnswerBoard::keyPressed(int key) {
     AnswerSlot* last = nullptr;
     for (std::uint64_t serial : G().play.slots()) {
         auto* s = game().resolve<AnswerSlot>(serial);
-        if (!s || s->bdone != 0 || s->csel.empty() || !s->visible || !s->active) continue;
+        if (!s || s->revealed != 0 || s->placedLetter.empty() || !s->visible || !s->active) continue;
         if (!last || s->placedOrder > last->placedOrder) last = s;
     }
     if (last) takeBack(*last);
@@ -213,7 +213,7 @@ std::vector<std::string> placedLetters(const Game& game) {
     std::vector<std::string> placed;
     for (std::uint64_t serial : game.g.play.slots()) {
         const AnswerSlot* s = game.resolve<AnswerSlot>(serial);
-        placed.push_back(s ? s->csel : "");
+        placed.push_back(s ? s->placedLetter : "");
     }
     return placed;
 }
@@ -234,25 +234,25 @@ void AnswerSlot::press() {
 void AnswerSlot::draw(Canvas& canvas) {
     // A revealed or solved letter sits in a green slot with a check, so it reads
     // without telling colours apart.
-    frame = bdone == 1 ? kRevealedFrame : 0;
+    frame = revealed == 1 ? kRevealedFrame : 0;
     drawSelf(canvas);
     TextStyle st = captionStyle(engine(), "fen_01");
-    if (bdone == 1) {
+    if (revealed == 1) {
         st.color = kRevealedGreen;
         st.outline = 2;
         st.scale = scale;
-        canvas.text(x, y, c, st);
-    } else if (!csel.empty()) {
+        canvas.text(x, y, rightLetter, st);
+    } else if (!placedLetter.empty()) {
         st.color = kWhite;
-        st.scale = sc;
-        canvas.text(x, y, csel, st);
+        st.scale = restScale;
+        canvas.text(x, y, placedLetter, st);
     }
 }
 
 void AnswerSlot::describe(FieldWriter& out) const {
-    out.field("c", c);
-    out.field("csel", csel);
-    out.field("bdone", bdone);
+    out.field("c", rightLetter);
+    out.field("csel", placedLetter);
+    out.field("bdone", revealed);
     out.field("scale", scale);
 }
 
@@ -268,7 +268,7 @@ void LetterTile::release() {
 void LetterTile::drop() {
     if (!G().play.gateOpen()) return;
     auto* board = game().first<AnswerBoard>();
-    if (board && board->place(c, x, y) != PlaceOutcome::NoEmptySlot) destroy();
+    if (board && board->place(letter, x, y) != PlaceOutcome::NoEmptySlot) destroy();
 }
 
 void LetterTile::draw(Canvas& canvas) {
@@ -278,9 +278,9 @@ void LetterTile::draw(Canvas& canvas) {
     st.scale = 1;
     Rect r = bounds();
     const double pushed = frame == kPressedFrame ? 3.5 : 0;  // the face moves down with the press
-    canvas.text((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2 + pushed, c, st);
+    canvas.text((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2 + pushed, letter, st);
 }
 
-void LetterTile::describe(FieldWriter& out) const { out.field("c", c); }
+void LetterTile::describe(FieldWriter& out) const { out.field("c", letter); }
 
 }  // namespace kv

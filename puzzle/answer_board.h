@@ -20,10 +20,10 @@ public:
     void draw(Canvas& canvas) override;
     void describe(FieldWriter& out) const override;
 
-    std::string c;                    // the right letter
-    std::string csel;                 // the letter placed in it, "" when empty
-    int bdone = 0;                    // 1: revealed by a hint, or the win form; shows c, cannot be emptied
-    double btntx = 100, btnty = 100;  // where the placed letter's tile stood
+    std::string rightLetter;          // c in dumps
+    std::string placedLetter;         // csel in dumps: the letter placed in it, "" when empty
+    int revealed = 0;                 // bdone in dumps: 1 by a hint, or the win form; shows the right letter for good
+    double tileX = 100, tileY = 100;  // where the placed letter's tile stood
     double restX = 0;                 // its place in the row, which a shake moves it around
     int placedOrder = 0;              // the board's count when its letter was placed: Delete takes the latest
 
@@ -45,7 +45,7 @@ public:
     void draw(Canvas& canvas) override;
     void describe(FieldWriter& out) const override;
 
-    std::string c;
+    std::string letter;  // c in dumps
 
     static constexpr int kPressedFrame = 1;  // pushed down while a finger is on it
 };
@@ -84,8 +84,8 @@ public:
     // stood. False when the slot is empty or revealed.
     bool takeBack(AnswerSlot& slot);
 
-    std::string txt;  // the answer, upper-cased
-    int l = 0;        // its length in characters
+    std::string word;  // txt in dumps: the answer, upper-cased
+    int length = 0;    // l in dumps: its length in characters
 
     static constexpr int kTileCount = 12;
     static constexpr int kTileColumns = 6;

@@ -18,6 +18,7 @@ const char* const kThumbKinds[kCategories][4] = {{"subimg_A01", "subimg_A02", "s
                                                  {"subimg_B01", "subimg_B02", "subimg_B03", "subimg_B04"},
                                                  {"subimg_C01", "subimg_C02", "subimg_C03", "subimg_C04"},
                                                  {"subimg_D01", "subimg_D02", "subimg_D03", "subimg_D04"}};
+const char* const kButtonKinds[kCategories] = {"obj_boton1", "obj_boton2", "obj_boton3", "obj_boton4"};
 const char* const kNameKeys[kCategories] = {"text7", "text10", "text11", "text12"};
 // The strips the shipped game has for categories whose Gcatimg is unset:
 // the first fifty levels of category 0; the other categories have no pictures.
@@ -26,40 +27,8 @@ constexpr int kStripOffset = 200;
 constexpr double kThumbScale = 0.5, kPressedThumbScale = 0.45, kRespPressedScale = 0.4;
 constexpr int kLayerThumbs = -10, kLayerFrames = -11;  // over the buttons' cards
 
-template <class Fn>
-void eachFrameOf(Game& game, int category, Fn fn) {
-    switch (category) {
-        case 0:
-            game.each<img_recuadro1>(fn);
-            break;
-        case 1:
-            game.each<img_recuadro2>(fn);
-            break;
-        case 2:
-            game.each<img_recuadro3>(fn);
-            break;
-        default:
-            game.each<img_recuadro4>(fn);
-            break;
-    }
-}
-
 void createFrame(Game& game, int category, double x, double y) {
-    Element* f = nullptr;
-    switch (category) {
-        case 0:
-            f = game.createAt<img_recuadro1>(x, y, kLayerFrames);
-            break;
-        case 1:
-            f = game.createAt<img_recuadro2>(x, y, kLayerFrames);
-            break;
-        case 2:
-            f = game.createAt<img_recuadro3>(x, y, kLayerFrames);
-            break;
-        default:
-            f = game.createAt<img_recuadro4>(x, y, kLayerFrames);
-            break;
-    }
+    auto* f = game.createAt<PictureFrame>(x, y, kLayerFrames, category);
     // A frame the thumbnail's size, so that neighbouring frames meet without overlapping.
     f->sprite = "img_recuadro_thumb";
 }
@@ -70,7 +39,17 @@ void scaleCategoryPictures(Game& game, int category, double scale) {
     game.each<CategoryThumbnail>([&](CategoryThumbnail& t) {
         if (t.category() == category) t.scale = scale;
     });
-    eachFrameOf(game, category, [&](Element& f) { f.scale = scale; });
+    game.each<PictureFrame>([&](PictureFrame& f) {
+        if (f.pictureIndex() == category) f.scale = scale;
+    });
+}
+
+CategoryButton* findCategoryButton(Game& game, int category) {
+    CategoryButton* found = nullptr;
+    game.each<CategoryButton>([&](CategoryButton& b) {
+        if (!found && b.category() == category) found = &b;
+    });
+    return found;
 }
 
 void startCategory(Game& game, int category) {
@@ -96,6 +75,8 @@ void CategoryThumbnail::create() {
 void CategoryThumbnail::draw(Canvas& canvas) {
     if (!sprite.empty()) drawSelf(canvas);
 }
+
+const char* CategoryButton::kind() const { return kButtonKinds[category_]; }
 
 CategoryButton::CategoryButton(int category) : category_(category) {
     sprite = "spr_botonb";
@@ -149,20 +130,18 @@ void CategoryPanel::press() {
 void CategoryPanel::releaseAnywhere() { scaleCategoryPictures(game(), 0, kThumbScale); }
 
 void CategoryPanel::timer(int n) {
-    if (n == kStart && bdone == 0) startCategory(game(), catno);
+    if (n == kStart && blocked == 0) startCategory(game(), category);
 }
 
 void CategoryPanel::describe(FieldWriter& out) const {
-    out.field("catno", catno);
-    out.field("bdone", bdone);
+    out.field("catno", category);
+    out.field("bdone", blocked);
 }
 
 void createCategoryPanel(Game& game) {
     game.createAt<CategoryPanel>(kCentreX, 400, 10);
-    game.create<obj_boton1>(162, 266);
-    game.create<obj_boton2>(415, 266);
-    game.create<obj_boton3>(162, 521);
-    game.create<obj_boton4>(415, 521);
+    const double xs[2] = {162, 415}, ys[2] = {266, 521};
+    for (int c = 0; c < kCategories; ++c) game.create<CategoryButton>(xs[c % 2], ys[c / 2], c);
     for (int c = 0; c < kCategories; ++c)
         for (int k = 0; k < 4; ++k) game.createAt<CategoryThumbnail>(0, 0, kLayerThumbs, c, k);
 }

@@ -24,11 +24,12 @@ private:
     int category_, k_;
 };
 
-// obj_boton1 to obj_boton4: a standard button whose press also shrinks its
-// category's thumbnails and frames.
+// The button of a category (obj_boton1 to obj_boton4): a standard button
+// whose press also shrinks its category's thumbnails and frames.
 class CategoryButton : public StandardButton {
 public:
     explicit CategoryButton(int category);
+    const char* kind() const override;
     void draw(Canvas& canvas) override;
     int category() const { return category_; }
 
@@ -42,27 +43,6 @@ private:
     int category_;
 };
 
-class obj_boton1 : public CategoryButton {
-public:
-    KV_KIND("obj_boton1")
-    obj_boton1() : CategoryButton(0) {}
-};
-class obj_boton2 : public CategoryButton {
-public:
-    KV_KIND("obj_boton2")
-    obj_boton2() : CategoryButton(1) {}
-};
-class obj_boton3 : public CategoryButton {
-public:
-    KV_KIND("obj_boton3")
-    obj_boton3() : CategoryButton(2) {}
-};
-class obj_boton4 : public CategoryButton {
-public:
-    KV_KIND("obj_boton4")
-    obj_boton4() : CategoryButton(3) {}
-};
-
 // The panel's image: a press over category 0's quarter shrinks its pictures,
 // and its start timer starts the category it holds.
 class CategoryPanel : public Obj {
@@ -74,11 +54,13 @@ public:
     void timer(int n) override;
     void describe(FieldWriter& out) const override;
 
-    int catno = 0;
-    int bdone = 0;
+    int category = 0;  // catno in dumps: the category its start timer starts
+    int blocked = 0;   // bdone in dumps: 1 keeps the start timer from starting it
     static constexpr int kStart = 0;
 };
 
+// The button of a category; nullptr when the panel is not up.
+CategoryButton* findCategoryButton(Game& game, int category);
 // Sets the scale of a category's four thumbnails and its frame elements.
 void scaleCategoryPictures(Game& game, int category, double scale);
 // Builds the panel on the current screen.

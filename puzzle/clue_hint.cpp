@@ -13,22 +13,22 @@ namespace kv {
 
 void ClueButton::create() {
     StandardButton::create();
-    calling = 1;
+    locked = 1;
     frame = 0;
-    startTimer(kUnlock, helpt);
-    game().create<ClueCountdown>(0, 0, helpt);
+    startTimer(kUnlock, unlockWait);
+    game().create<ClueCountdown>(0, 0, unlockWait);
 }
 
 void ClueButton::timer(int n) {
     StandardButton::timer(n);
     if (n != kUnlock) return;
-    calling = 0;
+    locked = 0;
     frame = 1;
 }
 
 void ClueButton::press() {
     if (!G().play.gateOpen()) return;
-    if (calling == 0) {
+    if (locked == 0) {
         StandardButton::press();
     } else if (Countdown* c = game().first<ClueCountdown>()) {
         c->flipSoon();
@@ -46,15 +46,15 @@ void ClueButton::action() {
 
 void ClueButton::describe(FieldWriter& out) const {
     StandardButton::describe(out);
-    out.field("calling", calling);
+    out.field("calling", locked);
 }
 
-void CluePopup::create() { txt = upperCase(DB_query2(game(), G().progress.chosenCategory(), G().progress.level())); }
+void CluePopup::create() { clue = upperCase(DB_query2(game(), G().progress.chosenCategory(), G().progress.level())); }
 
 void CluePopup::draw(Canvas& canvas) {
     drawSelf(canvas);
     drawOutlinedText(canvas, game(), x, y - 214, interfaceText(game(), "text30"), "font5");
-    drawPopupText(canvas, game(), x, y, txt);
+    drawPopupText(canvas, game(), x, y, clue);
 }
 
 void ClueCloseButton::action() {

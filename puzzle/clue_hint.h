@@ -20,8 +20,8 @@ public:
     void press() override;
     void describe(FieldWriter& out) const override;
 
-    int helpt = seconds(30);  // the wait before it unlocks
-    int calling = 1;          // 1 while locked
+    int unlockWait = seconds(30);  // the wait before it unlocks (the game's helpt)
+    int locked = 1;                // calling in dumps: 1 while locked
 
     static constexpr int kUnlock = 1;
 
@@ -36,9 +36,9 @@ public:
     CluePopup() { sprite = "obj_pista"; }
     void create() override;
     void draw(Canvas& canvas) override;
-    void describe(FieldWriter& out) const override { out.field("txt", txt); }
+    void describe(FieldWriter& out) const override { out.field("txt", clue); }
 
-    std::string txt;
+    std::string clue;  // txt in dumps
 };
 
 // Closes the popup.

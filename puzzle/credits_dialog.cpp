@@ -16,14 +16,14 @@ constexpr double kTextHeight = 72;
 }  // namespace
 
 void CreditsDialogPanel::create() {
-    text20_ =
+    creditsQuestion_ =
         interfaceText(game(), "text20a") + std::to_string(G().progress.credits()) + interfaceText(game(), "text20b");
 }
 
 const std::string& CreditsDialogPanel::question() const {
     switch (G().play.question()) {
         case 1:
-            return text20_;
+            return creditsQuestion_;
         case 2:
             return interfaceText(game(), "text21");
         default:

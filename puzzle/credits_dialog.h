@@ -18,7 +18,7 @@ public:
     const std::string& question() const;
 
 private:
-    std::string text20_;  // the credit count as it was when the panel was set up
+    std::string creditsQuestion_;  // question 2, with the credit count as it was when the panel was set up
 };
 
 // Yes and No: a box of 54 by 24 around their position.

@@ -10,29 +10,29 @@ bool below(double a, double b) { return a < b - kEpsilon; }
 }  // namespace
 
 void Dancer::dancerStep() {
-    if (bdance == 1) {
-        if (above(scale, scmax))
-            dsc = 1 - epsi;
-        else if (below(scale, scmin))
-            dsc = 1 + epsi;
-        scale *= dsc;
+    if (pulsing == 1) {
+        if (above(scale, pulseMax))
+            stepFactor = 1 - factorStep;
+        else if (below(scale, pulseMin))
+            stepFactor = 1 + factorStep;
+        scale *= stepFactor;
     }
-    if (binflate == 1) {
-        if (above(scale, scmax * 1.1)) {
-            dsc = 1 - 2 * epsi;
-            binflate = 0;
-            bflate = 1;
-        } else if (below(scale, scmin)) {
-            dsc = 1 + 3 * epsi;
+    if (inflating == 1) {
+        if (above(scale, pulseMax * 1.1)) {
+            stepFactor = 1 - 2 * factorStep;
+            inflating = 0;
+            deflating = 1;
+        } else if (below(scale, pulseMin)) {
+            stepFactor = 1 + 3 * factorStep;
         }
-        scale *= dsc;
-    } else if (bflate == 1) {
-        if (below(scale, scmin)) {
-            dsc = sc;
-            bflate = 0;
-            scale = sc;
+        scale *= stepFactor;
+    } else if (deflating == 1) {
+        if (below(scale, pulseMin)) {
+            stepFactor = restScale;
+            deflating = 0;
+            scale = restScale;
         } else {
-            scale *= dsc;
+            scale *= stepFactor;
         }
     }
 }

@@ -12,19 +12,20 @@ public:
     void describe(FieldWriter& out) const override;
     // Starts an inflation from the current scale.
     void inflate() {
-        dsc = 1.05;
-        binflate = 1;
+        stepFactor = 1.05;
+        inflating = 1;
     }
     void dancerStep();
 
-    double sc = 1;        // rest scale, taken again when an inflation ends
-    double dsc = 1.05;    // per-frame multiplier shared by pulse and inflation
-    int bdance = 1;       // 1: the slow pulse runs
-    int binflate = 0;     // 1: inflating, growing towards scmax x 1.1
-    int bflate = 0;       // 1: deflating, shrinking back towards scmin
-    double scmax = 1.05;  // upper bound of the pulse
-    double scmin = 0.95;  // lower bound of the pulse; an inflation settles below it
-    double epsi = 0.003;  // the multiplier's step
+    // The game's sc, dsc, bdance, binflate, bflate, scmax, scmin and epsi.
+    double restScale = 1;       // taken again when an inflation ends
+    double stepFactor = 1.05;   // per-frame multiplier shared by pulse and inflation
+    int pulsing = 1;            // 1: the slow pulse runs
+    int inflating = 0;          // 1: growing towards pulseMax x 1.1
+    int deflating = 0;          // 1: shrinking back towards pulseMin
+    double pulseMax = 1.05;     // upper bound of the pulse
+    double pulseMin = 0.95;     // lower bound of the pulse; an inflation settles below it
+    double factorStep = 0.003;  // the multiplier's step
 };
 
 // The same animation without the pulse, settling quickly: what answer slots use.
@@ -32,10 +33,10 @@ class SettlingDancer : public Dancer {
 public:
     KV_KIND("btn_dancer_cross")
     SettlingDancer() {
-        bdance = 0;
-        scmax = 1.02;
-        scmin = 1;
-        epsi = 0.03;
+        pulsing = 0;
+        pulseMax = 1.02;
+        pulseMin = 1;
+        factorStep = 0.03;
     }
 };
 

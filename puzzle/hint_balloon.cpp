@@ -19,7 +19,7 @@ HintBalloon::HintBalloon() {
 
 void HintBalloon::create() {
     WinBalloon::create();
-    msg = interfaceText(game(), "hintBalloon");
+    message = interfaceText(game(), "hintBalloon");
     startTimer(kClose, seconds(9));
 }
 
@@ -35,8 +35,8 @@ void HintBalloon::timer(int n) {
 void HintBalloon::release() { close(); }
 
 void HintBalloon::close() {
-    if (bend == 1) return;
-    bend = 1;
+    if (closing == 1) return;
+    closing = 1;
     inflate();
 }
 
@@ -48,9 +48,9 @@ void HintBalloon::draw(Canvas& canvas) {
     st.alpha = alpha;
     st.scale = 1;
     // Long words (German) shrink to stay inside the balloon.
-    const double width = canvas.measure(msg, st).width;
+    const double width = canvas.measure(message, st).width;
     st.scale = scale * (width > kTextRoom ? kTextRoom / width : 1);
-    canvas.text(x - 8, y + 65, msg, st);
+    canvas.text(x - 8, y + 65, message, st);
 }
 
 }  // namespace kv

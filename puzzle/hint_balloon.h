@@ -16,7 +16,7 @@ public:
     void release() override;
     void draw(Canvas& canvas) override;
 
-    std::string msg;
+    std::string message;
 
     // The frame with room for the text (the tail to the left).
     static constexpr int kTextFrame = 2;

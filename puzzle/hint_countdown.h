@@ -17,7 +17,7 @@ public:
     std::string digits() const;
 
     int timeLeft = 0;  // the countdown's timer, in frames (dumped as "timer")
-    int verlo = 0;     // 1: shown
+    int shown = 0;     // verlo in dumps: 1 while shown
 
 protected:
     explicit Countdown(int frames) : timeLeft(frames) { sprite = "spr_timer"; }
@@ -38,7 +38,7 @@ protected:
     const Element* button() const override;
 };
 
-// The clue button's countdown, also used by the older hint variants.
+// The clue button's countdown.
 class ClueCountdown : public Countdown {
 public:
     KV_KIND("obj_timer")

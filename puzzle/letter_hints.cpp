@@ -6,7 +6,6 @@
 
 #include "core/save_keys.h"
 #include "puzzle/answer_board.h"
-#include "puzzle/clue_hint.h"
 #include "puzzle/credits_dialog.h"
 #include "puzzle/hint_balloon.h"
 #include "puzzle/hint_countdown.h"
@@ -16,13 +15,8 @@
 namespace kv {
 
 namespace {
-const HintFamily kFreeHint{
-    seconds(10), seconds(10), seconds(10), true, true, seconds(10), true, HintFamily::Countdown::Own, false};
-const HintFamily kPaidHint{1, 0, seconds(10), false, false, seconds(10), false, HintFamily::Countdown::None, true};
-const HintFamily kOldFreeHint{
-    seconds(30), seconds(10), seconds(5), true, true, seconds(5), false, HintFamily::Countdown::Clue, false};
-const HintFamily kOldCreditHint{
-    seconds(30), seconds(15), seconds(10), false, false, seconds(10), false, HintFamily::Countdown::Clue, false};
+const HintFamily kFreeHint{seconds(10), seconds(10), seconds(10), true, true, seconds(10), true, true, false};
+const HintFamily kPaidHint{1, 0, seconds(10), false, false, seconds(10), false, false, true};
 
 constexpr double kBeatStep = 0.06;
 }  // namespace
@@ -32,32 +26,34 @@ std::optional<std::string> GAME_hint(Game& game) {
     if (!g.play.gateOpen()) return std::nullopt;
     std::vector<std::size_t> candidates;
     for (std::size_t i = 0; i < g.play.slots().size(); ++i)
-        if (auto* s = game.resolve<AnswerSlot>(g.play.slots()[i]); s && s->bdone == 0 && s->csel != s->c)
+        if (auto* s = game.resolve<AnswerSlot>(g.play.slots()[i]);
+            s && s->revealed == 0 && s->placedLetter != s->rightLetter)
             candidates.push_back(i);
     if (candidates.empty()) return std::nullopt;
     const std::size_t pick =
         candidates[static_cast<std::size_t>(game.random().below(static_cast<int>(candidates.size())))];
     AnswerSlot& target = *game.resolve<AnswerSlot>(g.play.slots()[pick]);
-    const std::string letter = target.c;
+    const std::string letter = target.rightLetter;
 
     LetterTile* tile = nullptr;
     game.each<LetterTile>([&](LetterTile& t) {
-        if (!tile && t.c == letter) tile = &t;
+        if (!tile && t.letter == letter) tile = &t;
     });
     if (tile) {
         tile->destroy();
     } else {
         // The letter is on no tile: it sits wrongly in other slots, and they all give it up.
         for (std::uint64_t serial : g.play.slots())
-            if (auto* s = game.resolve<AnswerSlot>(serial); s && s->csel == letter && s->c != letter) s->csel.clear();
+            if (auto* s = game.resolve<AnswerSlot>(serial); s && s->placedLetter == letter && s->rightLetter != letter)
+                s->placedLetter.clear();
     }
-    if (!target.csel.empty()) {
-        auto* back = game.create<LetterTile>(target.btntx, target.btnty);
-        back->c = target.csel;
-        target.csel.clear();
+    if (!target.placedLetter.empty()) {
+        auto* back = game.create<LetterTile>(target.tileX, target.tileY);
+        back->letter = target.placedLetter;
+        target.placedLetter.clear();
     }
-    target.csel = letter;
-    target.bdone = 1;
+    target.placedLetter = letter;
+    target.revealed = 1;
     target.inflate();
     g.play.markHint(g.progress.category(), pick);
     GAME_win_check(game);
@@ -65,26 +61,26 @@ std::optional<std::string> GAME_hint(Game& game) {
 }
 
 void HintButton::create() {
-    tito = 0;
-    tete = 1;
+    beatsDone = 0;
+    beatPhase = 1;
     lock(family_.unlockFirst);
     if (family_.paid)
         startTimer(kPulse, seconds(10));
-    else if (family_.countdown == HintFamily::Countdown::Own)
-        game().create<FreeHintCountdown>(0, 0, helpt);
+    else if (family_.countdown)
+        game().create<FreeHintCountdown>(0, 0, cooldown);
 }
 
 void HintButton::lock(int frames) {
-    helpt = frames;
-    calling = 1;
+    cooldown = frames;
+    locked = 1;
     frame = 0;
-    startTimer(kUnlock, helpt);
+    startTimer(kUnlock, cooldown);
 }
 
 void HintButton::timer(int n) {
     switch (n) {
         case kUnlock:
-            calling = 0;
+            locked = 0;
             frame = 1;
             if (!family_.paid) startTimer(kPulse, 1);
             return;
@@ -92,7 +88,7 @@ void HintButton::timer(int n) {
             pulseStep();
             return;
         case kIdle:
-            if (calling == 0) startTimer(kPulse, 1);
+            if (locked == 0) startTimer(kPulse, 1);
             return;
         default:
             return;
@@ -102,9 +98,9 @@ void HintButton::timer(int n) {
 void HintButton::pulseStep() {
     // A closed gate stops the pulse where it is, until something schedules it again.
     if (!G().play.gateOpen()) return;
-    if (tete == 1) {
+    if (beatPhase == 1) {
         scale += kBeatStep;
-        if (scale >= 1.1 - kEpsilon) tete = 2;
+        if (scale >= 1.1 - kEpsilon) beatPhase = 2;
         startTimer(kPulse, 1);
         return;
     }
@@ -114,41 +110,35 @@ void HintButton::pulseStep() {
         return;
     }
     scale = 1;
-    tete = 1;
-    if (tito == 0) {
-        tito = 1;
+    beatPhase = 1;
+    if (beatsDone == 0) {
+        beatsDone = 1;
         startTimer(kPulse, 1);
         return;
     }
-    tito = 0;
-    if (!family_.repeatsWhileAvailableOnly || calling == 0) startTimer(kPulse, family_.pulseRepeat);
+    beatsDone = 0;
+    if (!family_.repeatsWhileAvailableOnly || locked == 0) startTimer(kPulse, family_.pulseRepeat);
 }
 
 void HintButton::press() {
     if (!G().play.gateOpen()) return;
-    if (calling == 0)
+    if (locked == 0)
         use();
     else
         flipCountdown();
 }
 
 void HintButton::use() {
-    lock(helpt + family_.cooldownGrowth);
-    if (family_.countdown == HintFamily::Countdown::Own) {
-        game().create<FreeHintCountdown>(0, 0, helpt);
-    } else if (family_.countdown == HintFamily::Countdown::Clue) {
-        if (const ClueButton* clue = game().first<ClueButton>()) game().create<ClueCountdown>(0, 0, clue->helpt);
-    }
+    lock(cooldown + family_.cooldownGrowth);
+    if (family_.countdown) game().create<FreeHintCountdown>(0, 0, cooldown);
     GAME_hint(game());
     game().playSound("sound_correct2");
     startTimer(kPulse, 0);
 }
 
 void HintButton::flipCountdown() {
-    Countdown* c = nullptr;
-    if (family_.countdown == HintFamily::Countdown::Own) c = game().first<FreeHintCountdown>();
-    if (family_.countdown == HintFamily::Countdown::Clue) c = game().first<ClueCountdown>();
-    if (c) c->flipSoon();
+    if (!family_.countdown) return;
+    if (Countdown* c = game().first<FreeHintCountdown>()) c->flipSoon();
 }
 
 void HintButton::pressAnywhere() {
@@ -157,16 +147,9 @@ void HintButton::pressAnywhere() {
     if (timerLeft(timer) < family_.anywhereFrames) startTimer(timer, family_.anywhereFrames);
 }
 
-void HintButton::drawCredits(Canvas& canvas, const std::string& font, Color color) {
-    drawSelf(canvas);
-    TextStyle st = captionStyle(engine(), font);
-    st.color = color;
-    canvas.text(x, y, std::to_string(G().progress.credits()), st);
-}
-
 void HintButton::describe(FieldWriter& out) const {
-    out.field("helpt", helpt);
-    out.field("calling", calling);
+    out.field("helpt", cooldown);
+    out.field("calling", locked);
     out.field("scale", scale);
 }
 
@@ -190,7 +173,7 @@ PaidHintButton::PaidHintButton() : HintButton(kPaidHint) { sprite = "btn_callv4v
 void PaidHintButton::press() {
     GameState& g = G();
     if (!g.play.gateOpen()) return;
-    if (calling == 0 && g.progress.spendCredit()) {
+    if (locked == 0 && g.progress.spendCredit()) {
         g.play.addHintRefund(kHintCost);
         lock(1);
         GAME_hint(game());
@@ -203,14 +186,11 @@ void PaidHintButton::press() {
     openCreditsDialog(game(), 2);
 }
 
-void PaidHintButton::draw(Canvas& canvas) { drawCredits(canvas, "fntTitle", kBlack); }
-
-call_resp2::call_resp2() : HintButton(kOldFreeHint) { sprite = "btn_call2"; }
-
-btn_call2sss::btn_call2sss() : HintButton(kOldCreditHint) { sprite = "btn_call2"; }
-
-void btn_call2sss::draw(Canvas& canvas) {
-    drawCredits(canvas, engine().textDefaults().font, engine().textDefaults().color);
+void PaidHintButton::draw(Canvas& canvas) {
+    drawSelf(canvas);
+    TextStyle st = captionStyle(engine(), "fntTitle");
+    st.color = kBlack;
+    canvas.text(x, y, std::to_string(G().progress.credits()), st);
 }
 
 }  // namespace kv

@@ -25,12 +25,8 @@ struct HintFamily {
     bool idleTimer;      // a press anywhere sets an idle timer; otherwise it postpones the pulse
     int anywhereFrames;  // the idle timer, or how far the pulse is postponed
     bool anywhereNeedsOpenPlay;
-    enum class Countdown {
-        None,
-        Own,
-        Clue
-    } countdown;  // FreeHintCountdown with the own cool-down, or ClueCountdown with the clue's
-    bool paid;    // pulses first 10 s after set-up, not at its unlocks
+    bool countdown;  // a FreeHintCountdown with the cool-down shows at set-up and every use
+    bool paid;       // pulses first 10 s after set-up, not at its unlocks
 };
 
 class HintButton : public SettlingDancer {
@@ -41,17 +37,16 @@ public:
     void pressAnywhere() override;
     void describe(FieldWriter& out) const override;
 
-    int helpt = 0;    // the current cool-down, in frames
-    int calling = 1;  // 1 while locked
-    int tete = 1;     // attention pulse: 1 growing, 2 shrinking
-    int tito = 0;     // beats done in the current double beat
+    int cooldown = 0;   // helpt in dumps: the current cool-down, in frames
+    int locked = 1;     // calling in dumps: 1 while locked
+    int beatPhase = 1;  // the game's tete: attention pulse 1 growing, 2 shrinking
+    int beatsDone = 0;  // the game's tito: beats done in the current double beat
 
     static constexpr int kUnlock = 0, kPulse = 1, kIdle = 2;
 
 protected:
     explicit HintButton(const HintFamily& family) : family_(family) {}
     void lock(int frames);
-    void drawCredits(Canvas& canvas, const std::string& font, Color color);
 
 private:
     void use();
@@ -78,20 +73,6 @@ public:
     KV_KIND("btn_callv4vc")
     PaidHintButton();
     void press() override;
-    void draw(Canvas& canvas) override;
-};
-
-// Two older variants of the free hint, on screens that also hold the clue button.
-class call_resp2 : public HintButton {
-public:
-    KV_KIND("call_resp2")
-    call_resp2();
-};
-
-class btn_call2sss : public HintButton {
-public:
-    KV_KIND("btn_call2sss")
-    btn_call2sss();
     void draw(Canvas& canvas) override;
 };
 

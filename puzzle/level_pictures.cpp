@@ -14,7 +14,24 @@ void eachPictureAndFrame(Game& game, Fn fn) {
 }
 
 constexpr double kViewX = 288, kViewY = 355, kVariantViewY = 312;
+const char* const kFrameKinds[4] = {"img_recuadro1", "img_recuadro2", "img_recuadro3", "img_recuadro4"};
+const char* const kPictureKinds[4] = {"img_lvl", "img_lvl_2", "img_lvl_3", "img_lvl_4"};
+
+template <class T>
+T* firstWithIndex(Game& game, int k) {
+    T* found = nullptr;
+    game.each<T>([&](T& e) {
+        if (!found && e.pictureIndex() == k) found = &e;
+    });
+    return found;
+}
 }  // namespace
+
+const char* PictureFrame::kind() const { return kFrameKinds[k_]; }
+const char* LevelPicture::kind() const { return kPictureKinds[k_]; }
+
+LevelPicture* findLevelPicture(Game& game, int k) { return firstWithIndex<LevelPicture>(game, k); }
+PictureFrame* findPictureFrame(Game& game, int k) { return firstWithIndex<PictureFrame>(game, k); }
 
 namespace {
 int wrapFrame(long long f, int stripLength) {
@@ -34,22 +51,9 @@ void LevelPicture::create() {
     game().prefetch(sprite, frame, 1);
 }
 
-PictureFrame* LevelPicture::frameElement() {
-    switch (k_) {
-        case 0:
-            return game().first<img_recuadro1>();
-        case 1:
-            return game().first<img_recuadro2>();
-        case 2:
-            return game().first<img_recuadro3>();
-        default:
-            return game().first<img_recuadro4>();
-    }
-}
-
 void LevelPicture::setScales(double s) {
     scale = s;
-    if (PictureFrame* f = frameElement()) f->scale = s;
+    if (PictureFrame* f = findPictureFrame(game(), k_)) f->scale = s;
 }
 
 void LevelPicture::release() {
@@ -65,9 +69,9 @@ void LevelPicture::timer(int n) {
         return;
     }
     if (n != kPulse || !g.play.gateOpen()) return;  // a closed gate stops the pulse where it is
-    if (phase == 1) {
+    if (pulsePhase == 1) {
         setScales(scale - 0.1);
-        if (scale <= 0.9 + kEpsilon) phase = 2;
+        if (scale <= 0.9 + kEpsilon) pulsePhase = 2;
         startTimer(kPulse, 1);
         return;
     }
@@ -76,7 +80,7 @@ void LevelPicture::timer(int n) {
         setScales(1);
         game().playSound("sound_button");
         startTimer(kOpen, 1);
-        phase = 1;
+        pulsePhase = 1;
     } else {
         startTimer(kPulse, 1);
     }
@@ -151,12 +155,12 @@ void SinglePicture::create() {
 }
 
 void SinglePicture::onPressed() {
-    if (auto* f = game().first<img_recuadro1>()) f->scale = 0.9;
+    if (auto* f = findPictureFrame(game(), 0)) f->scale = 0.9;
     G().play.holdPicture();
 }
 
 void SinglePicture::onRestored() {
-    if (auto* f = game().first<img_recuadro1>()) f->scale = 1;
+    if (auto* f = findPictureFrame(game(), 0)) f->scale = 1;
 }
 
 void SinglePicture::action() {
@@ -172,14 +176,8 @@ void setLevelPicturesVisible(Game& game, bool visible) {
 void createLevelPictures(Game& game) {
     // Two rows of two on the plate, right of the info button's rail.
     const double xs[2] = {230, 450}, ys[2] = {238, 458};
-    game.create<img_recuadro1>(xs[0], ys[0]);
-    game.create<img_recuadro2>(xs[1], ys[0]);
-    game.create<img_recuadro3>(xs[0], ys[1]);
-    game.create<img_recuadro4>(xs[1], ys[1]);
-    game.create<img_lvl>(xs[0], ys[0]);
-    game.create<img_lvl_2>(xs[1], ys[0]);
-    game.create<img_lvl_3>(xs[0], ys[1]);
-    game.create<img_lvl_4>(xs[1], ys[1]);
+    for (int k = 0; k < 4; ++k) game.create<PictureFrame>(xs[k % 2], ys[k / 2], k);
+    for (int k = 0; k < 4; ++k) game.create<LevelPicture>(xs[k % 2], ys[k / 2], k);
 }
 
 void addLevelStrip(SpriteCatalog& catalog, const ContentData& content) {

@@ -19,47 +19,38 @@ inline constexpr int kCategoryStripFrames = 200;
 // The strip frame of picture k of level n, wrapped into the strip.
 int levelPictureFrame(int level, int k, int stripLength);
 
-// A picture's frame; no behaviour of its own, its picture scales it.
+// The frame of picture k (img_recuadro1 to img_recuadro4); no behaviour of
+// its own, its picture scales it. The category panel frames each category's
+// thumbnails with the frames of the category's index.
 class PictureFrame : public Obj {
 public:
-    PictureFrame() {
+    explicit PictureFrame(int k) : k_(k) {
         sprite = "img_recuadro";
         depth = layer::kPictureFrames;
     }
-};
-class img_recuadro1 : public PictureFrame {
-public:
-    KV_KIND("img_recuadro1")
-};
-class img_recuadro2 : public PictureFrame {
-public:
-    KV_KIND("img_recuadro2")
-};
-class img_recuadro3 : public PictureFrame {
-public:
-    KV_KIND("img_recuadro3")
-};
-class img_recuadro4 : public PictureFrame {
-public:
-    KV_KIND("img_recuadro4")
+    const char* kind() const override;
+    int pictureIndex() const { return k_; }
+
+private:
+    int k_;
 };
 
-// One of the four pictures: a release on it plays a short pulse and then
-// shows it enlarged.
+// Picture k of the four (img_lvl, img_lvl_2 to img_lvl_4): a release on it
+// plays a short pulse and then shows it enlarged.
 class LevelPicture : public Obj {
 public:
     explicit LevelPicture(int k) : k_(k) {
         sprite = kLevelStrip;
         depth = layer::kPictures;
     }
+    const char* kind() const override;
     void create() override;
     void release() override;
     void timer(int n) override;
     void describe(FieldWriter& out) const override;
     int pictureIndex() const { return k_; }
-    PictureFrame* frameElement();
 
-    int phase = 1;  // 1 shrinking, 2 growing
+    int pulsePhase = 1;  // 1 shrinking, 2 growing
 
     static constexpr int kPulse = 0, kOpen = 1;
 
@@ -68,26 +59,9 @@ private:
     int k_;
 };
 
-class img_lvl : public LevelPicture {
-public:
-    KV_KIND("img_lvl")
-    img_lvl() : LevelPicture(0) {}
-};
-class img_lvl_2 : public LevelPicture {
-public:
-    KV_KIND("img_lvl_2")
-    img_lvl_2() : LevelPicture(1) {}
-};
-class img_lvl_3 : public LevelPicture {
-public:
-    KV_KIND("img_lvl_3")
-    img_lvl_3() : LevelPicture(2) {}
-};
-class img_lvl_4 : public LevelPicture {
-public:
-    KV_KIND("img_lvl_4")
-    img_lvl_4() : LevelPicture(3) {}
-};
+// The first picture and the first frame of index k on the screen; nullptr when there is none.
+LevelPicture* findLevelPicture(Game& game, int k);
+PictureFrame* findPictureFrame(Game& game, int k);
 
 // The enlarged view of picture `image`, fading in at twice the size.
 class EnlargedPicture : public Obj {

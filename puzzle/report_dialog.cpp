@@ -12,6 +12,10 @@
 namespace kv {
 
 namespace {
+constexpr int kReasons = 3;
+const char* const kReasonKinds[kReasons] = {"btn_report1", "btn_report2", "btn_report3"};
+const char* const kReasonKeys[kReasons] = {"text24", "text25", "text26"};
+
 void removeDialog(Game& game) {
     game.destroyAll<DialogBackButton>();
     game.destroyAll<ReportDialogPanel>();
@@ -27,9 +31,7 @@ void openReportDialog(Game& game) {
     game.destroyAll<ReplayButton>();
     game.createAt<ReportDialogPanel>(kCentreX, 480, layer::kWinDialog);
     // After the plate, at its order, so they draw over it.
-    game.createAt<btn_report1>(kCentreX, 360, layer::kWinDialog);
-    game.createAt<btn_report2>(kCentreX, 480, layer::kWinDialog);
-    game.createAt<btn_report3>(kCentreX, 600, layer::kWinDialog);
+    for (int n = 1; n <= kReasons; ++n) game.createAt<ReportReason>(kCentreX, 240 + 120 * n, layer::kWinDialog, n);
     game.create<Backdrop>(0, 0);
     game.createAt<DialogBackButton>(kCentreX, 708, layer::kWinDialogBack);
     game.g.back.open(
@@ -60,6 +62,21 @@ void ReportDialogPanel::draw(Canvas& canvas) {
     canvas.text(x + 1, y - 229, title, st);
     st.color = kWhite;
     canvas.text(x - 2, y - 232, title, st);
+}
+
+ReportReason::ReportReason(int number) : number_(number) {
+    sprite = "spr_boton";
+    captionKey = kReasonKeys[number - 1];
+}
+
+const char* ReportReason::kind() const { return kReasonKinds[number_ - 1]; }
+
+ReportReason* findReportReason(Game& game, int number) {
+    ReportReason* found = nullptr;
+    game.each<ReportReason>([&](ReportReason& r) {
+        if (!found && r.number() == number) found = &r;
+    });
+    return found;
 }
 
 void ReportReason::action() {

@@ -27,31 +27,23 @@ public:
     void draw(Canvas& canvas) override;
 };
 
-// The three answers behave alike; which one was chosen is kept nowhere.
+// Answer n of the three (btn_report1 to btn_report3, from the top). They
+// behave alike; which one was chosen is kept nowhere.
 class ReportReason : public CaptionedButton {
+public:
+    explicit ReportReason(int number);
+    const char* kind() const override;
+    int number() const { return number_; }
+
 protected:
-    explicit ReportReason(const char* key) {
-        sprite = "spr_boton";
-        captionKey = key;
-    }
     void action() override;
+
+private:
+    int number_;
 };
 
-class btn_report1 : public ReportReason {
-public:
-    KV_KIND("btn_report1")
-    btn_report1() : ReportReason("text24") {}
-};
-class btn_report2 : public ReportReason {
-public:
-    KV_KIND("btn_report2")
-    btn_report2() : ReportReason("text25") {}
-};
-class btn_report3 : public ReportReason {
-public:
-    KV_KIND("btn_report3")
-    btn_report3() : ReportReason("text26") {}
-};
+// Answer n of the open dialog; nullptr when the dialog is closed.
+ReportReason* findReportReason(Game& game, int number);
 
 void openReportDialog(Game& game);
 // Closes the dialog without an answer, by the back key or the dialog's back

@@ -9,7 +9,7 @@ namespace kv {
 
 WinBalloon::WinBalloon() {
     sprite = "hud_baloon_smith_win";
-    bdance = 0;
+    pulsing = 0;
     depth = layer::kWinBalloon;
 }
 
@@ -20,7 +20,7 @@ void WinBalloon::create() {
 
 void WinBalloon::step() {
     dancerStep();
-    if (bend == 1) {
+    if (closing == 1) {
         alpha *= 0.6;
         scale *= 0.95;
         if (alpha < 0.1) destroy();
@@ -32,7 +32,7 @@ void WinBalloon::step() {
 void WinBalloon::describe(FieldWriter& out) const {
     out.field("scale", scale);
     out.field("alpha", alpha);
-    out.field("bend", bend);
+    out.field("bend", closing);
 }
 
 }  // namespace kv

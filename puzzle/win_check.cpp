@@ -9,7 +9,7 @@ namespace kv {
 
 void GAME_win_check(Game& game) {
     const AnswerBoard* board = game.first<AnswerBoard>();
-    if (!spellsWord(placedLetters(game), board ? board->txt : "")) return;
+    if (!spellsWord(placedLetters(game), board ? board->word : "")) return;
     game.create<WinBalloon>(kCentreX, 162);
     game.create<Backdrop>(0, 0);
     game.hooks.rowSolved();

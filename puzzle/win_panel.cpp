@@ -70,14 +70,14 @@ void removeWinPanelButtons(Game& game) {
 
 void PrizeCounter::step() {
     const int award = G().progress.prize() + G().play.hintRefund();
-    if (!visible || cp >= award) return;
-    c += 5;
-    if (c % 2 == 0) cp = std::min(award, cp + 5);
+    if (!visible || shown >= award) return;
+    ticks += 5;
+    if (ticks % 2 == 0) shown = std::min(award, shown + 5);
 }
 
 void PrizeCounter::draw(Canvas& canvas) {
     // The prize counter uses whatever font is current.
-    drawCoinPlate(canvas, *this, 80, 10, "+" + std::to_string(cp), engine().textDefaults().font, kWhite);
+    drawCoinPlate(canvas, *this, 80, 10, "+" + std::to_string(shown), engine().textDefaults().font, kWhite);
 }
 
 NextButton::NextButton() {

@@ -35,10 +35,10 @@ public:
     PrizeCounter() { sprite = "hud_coin_blue"; }
     void step() override;
     void draw(Canvas& canvas) override;
-    void describe(FieldWriter& out) const override { out.field("cp", cp); }
+    void describe(FieldWriter& out) const override { out.field("cp", shown); }
 
-    int cp = 0;  // the value shown
-    int c = 0;   // frame counter
+    int shown = 0;  // cp in dumps: the value shown
+    int ticks = 0;  // the game's c: 5 more every step, so the value climbs every second step
 };
 
 // NEXT, on the win panel and on the chapter screen. Enter presses it too.

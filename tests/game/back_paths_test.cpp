@@ -52,12 +52,12 @@ TEST(BackPaths, EachStateAnswersOnlyThePathsItsTableGives) {
         {BackState::enlargedPicture,
          [](test::Harness& h) {
              h.toPuzzle();
-             h.tapAt(*h.find<img_lvl>());
+             h.tapAt(*findLevelPicture(h.game(), 0));
              h.frames(5);
          },
          [](test::Harness& h) { return h.find<EnlargedPicture>() != nullptr; }, kBackKey,
          [](test::Harness& h, Path) {
-             EXPECT_TRUE(h.find<img_lvl>()->visible);
+             EXPECT_TRUE(findLevelPicture(h.game(), 0)->visible);
              EXPECT_FALSE(h.g().play.pictureOpen());
          }},
         {BackState::optionsOverPuzzle,

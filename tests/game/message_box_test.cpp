@@ -36,7 +36,7 @@ public:
 std::string row(test::Harness& h) {
     std::string out;
     for (auto serial : h.g().play.slots())
-        if (auto* s = h.game().resolve<AnswerSlot>(serial)) out += s->csel.empty() ? "_" : s->csel;
+        if (auto* s = h.game().resolve<AnswerSlot>(serial)) out += s->placedLetter.empty() ? "_" : s->placedLetter;
     return out;
 }
 
@@ -47,10 +47,10 @@ struct BoxOnPuzzle {
     std::string word;
     BoxOnPuzzle() {
         h.toPuzzle();
-        word = h.find<AnswerBoard>()->txt;
+        word = h.find<AnswerBoard>()->word;
         probe = h.game().create<Probe>(0, 0);
         // The credit is of the picture last opened.
-        h.tapAt(*h.find<img_lvl_2>());
+        h.tapAt(*findLevelPicture(h.game(), 1));
         h.frames(5);
         h.tap(300, 700);
         h.tapAt(*h.find<PictureInfoButton>());
@@ -59,7 +59,7 @@ struct BoxOnPuzzle {
     // The tile with the answer's first letter, where a tap would place it.
     LetterTile* firstTile() {
         for (LetterTile* t : h.all<LetterTile>())
-            if (t->c == word.substr(0, 1)) return t;
+            if (t->letter == word.substr(0, 1)) return t;
         return nullptr;
     }
 };

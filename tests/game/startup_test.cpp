@@ -4,6 +4,8 @@
 
 #include "content/word_tables.h"
 #include "game/screen_start.h"
+#include "puzzle/answer_board.h"
+#include "puzzle/level_pictures.h"
 #include "support/harness.h"
 
 namespace kv {
@@ -113,6 +115,24 @@ TEST(StartUp, ScreenControllersSetTheirStateAndTheDevice) {
     const TextStyle& t = h.game().textDefaults();
     EXPECT_EQ(t.font, "fen_01");
     EXPECT_EQ(t.halign, HAlign::Center);
+}
+
+TEST(StartUp, RestartingTheScreenRebuildsItsElementsAndKeepsTheStateAndTheLongLivedOnes) {
+    test::Harness h;
+    h.toPuzzle();
+    LevelPicture& picture = *findLevelPicture(h.game(), 0);
+    h.tapAt(picture);
+    h.frames(3);
+    ASSERT_EQ(h.game().count<EnlargedPicture>(), 1);
+    const std::uint64_t board = h.find<AnswerBoard>()->serial(), words = h.find<WordTable>()->serial();
+    h.g().progress.setScore(77);
+    h.game().restartScreen();
+    h.frames(1);
+    EXPECT_EQ(h.game().screen(), "lvl0");
+    EXPECT_EQ(h.game().count<EnlargedPicture>(), 0);  // rebuilt as on entry
+    EXPECT_NE(h.find<AnswerBoard>()->serial(), board);
+    EXPECT_EQ(h.find<WordTable>()->serial(), words);
+    EXPECT_EQ(h.g().progress.score(), 77);
 }
 
 }  // namespace

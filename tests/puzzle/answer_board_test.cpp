@@ -27,7 +27,7 @@ test::HarnessOptions withWord(const std::string& word, const std::string& lang =
 
 std::multiset<std::string> tileLetters(test::Harness& h) {
     std::multiset<std::string> out;
-    for (auto* t : h.all<LetterTile>()) out.insert(t->c);
+    for (auto* t : h.all<LetterTile>()) out.insert(t->letter);
     return out;
 }
 
@@ -50,12 +50,12 @@ TEST(AnswerBoard, SlotRowIsCentredAndShrinksToFitTheWidth) {
         h.toPuzzle();
         auto s = h.slots();
         ASSERT_EQ(s.size(), c.word.size());
-        EXPECT_EQ(h.find<AnswerBoard>()->l, static_cast<int>(c.word.size()));
+        EXPECT_EQ(h.find<AnswerBoard>()->length, static_cast<int>(c.word.size()));
         for (std::size_t k = 0; k < s.size(); ++k) {
             EXPECT_NEAR(s[k]->x, c.first + c.pitch * k, 1e-9) << c.word << " slot " << k;
-            EXPECT_NEAR(s[k]->sc, c.scale, 1e-9);
+            EXPECT_NEAR(s[k]->restScale, c.scale, 1e-9);
             EXPECT_NEAR(s[k]->scale, c.scale, 1e-9);
-            EXPECT_EQ(s[k]->c, std::string(1, static_cast<char>(std::toupper(c.word[k]))));
+            EXPECT_EQ(s[k]->rightLetter, std::string(1, static_cast<char>(std::toupper(c.word[k]))));
         }
         for (std::size_t k = s.size(); k < kSlots; ++k) EXPECT_EQ(h.g().play.slots()[k], 0u);
     }
@@ -74,7 +74,7 @@ TEST(AnswerBoard, TwelveTilesInTwoRowsHoldTheWordAndFillersOfTheLanguage) {
     for (const char* ch : {"S", "T", "R", "A", "ß", "E"}) EXPECT_GE(letters.count(ch), 1u) << ch;
     const auto& fillers = fillerLetters(kGerman);
     for (const auto& l : letters) EXPECT_NE(std::find(fillers.begin(), fillers.end(), l), fillers.end()) << l;
-    EXPECT_EQ(h.slots()[4]->c, "ß");
+    EXPECT_EQ(h.slots()[4]->rightLetter, "ß");
     EXPECT_TRUE(h.g().play.gateOpen());
     EXPECT_EQ(h.audio.music, "sound_background");
 }
@@ -87,7 +87,7 @@ TEST(AnswerBoard, ATwelveLetterWordFillsEveryTileAndTheShuffleDependsOnTheSeed) 
         test::Harness h(o);
         h.toPuzzle();
         std::vector<std::string> order;
-        for (auto* t : h.all<LetterTile>()) order.push_back(t->c);
+        for (auto* t : h.all<LetterTile>()) order.push_back(t->letter);
         EXPECT_EQ(std::multiset<std::string>(order.begin(), order.end()),
                   (std::multiset<std::string>{"A", "B", "C", "D", "E", "F", "G", "H", "I", "J", "K", "L"}));
         orders.insert(order);
@@ -111,7 +111,7 @@ TEST(AnswerBoard, ReleasedTileFillsTheFirstEmptySlotAndAPressedSlotGivesItBack) 
     h.g().player.setSound(1);  // start-up read it from the (empty) save file
     auto* tile = [&] {
         for (auto* t : h.all<LetterTile>())
-            if (t->c == "O") return t;
+            if (t->letter == "O") return t;
         return static_cast<LetterTile*>(nullptr);
     }();
     ASSERT_NE(tile, nullptr);
@@ -119,8 +119,8 @@ TEST(AnswerBoard, ReleasedTileFillsTheFirstEmptySlotAndAPressedSlotGivesItBack) 
     ASSERT_TRUE(h.tapTile("O"));  // duplicate letters go to the first empty slot, whatever it is
     EXPECT_EQ(h.row(), "O___");
     EXPECT_EQ(h.game().count<LetterTile>(), 11);
-    EXPECT_EQ(h.slots()[0]->binflate, 1);
-    EXPECT_EQ(h.slots()[0]->btntx, tx);
+    EXPECT_EQ(h.slots()[0]->inflating, 1);
+    EXPECT_EQ(h.slots()[0]->tileX, tx);
     EXPECT_EQ(h.audio.played.back(), "sound_button2");
     ASSERT_TRUE(h.tapTile("N"));
     EXPECT_EQ(h.row(), "ON__");
@@ -130,7 +130,7 @@ TEST(AnswerBoard, ReleasedTileFillsTheFirstEmptySlotAndAPressedSlotGivesItBack) 
     EXPECT_EQ(h.audio.played.back(), "sound_button3");
     auto tiles = h.all<LetterTile>();
     EXPECT_TRUE(std::any_of(tiles.begin(), tiles.end(),
-                            [&](LetterTile* t) { return t->c == "O" && t->x == tx && t->y == ty; }));
+                            [&](LetterTile* t) { return t->letter == "O" && t->x == tx && t->y == ty; }));
     tapSlot(h, 0);  // empty: nothing happens
     EXPECT_EQ(h.game().count<LetterTile>(), 11);
 }
@@ -146,7 +146,7 @@ TEST(AnswerBoard, AFullRowWithAWrongLetterShakesAndBuzzesButIsNoWinAndPlayGoesOn
     EXPECT_EQ(h.game().count<WinBalloon>(), 0);
     EXPECT_TRUE(h.g().play.gateOpen());
     const int before = h.game().count<LetterTile>();
-    h.tapTile(h.all<LetterTile>()[0]->c);  // no empty slot: the tile stays
+    h.tapTile(h.all<LetterTile>()[0]->letter);  // no empty slot: the tile stays
     EXPECT_EQ(h.game().count<LetterTile>(), before);
     tapSlot(h, 0);
     tapSlot(h, 1);
@@ -173,7 +173,7 @@ TEST(AnswerBoard, TheRightRowEndsPlayWithBalloonBackdropAndVictory) {
     EXPECT_EQ(h.audio.played.back(), "sound_victory");
     // Play is closed: tiles and slots do nothing now.
     const int tiles = h.game().count<LetterTile>();
-    h.tapTile(h.all<LetterTile>()[0]->c);
+    h.tapTile(h.all<LetterTile>()[0]->letter);
     tapSlot(h, 0);
     EXPECT_EQ(h.game().count<LetterTile>(), tiles);
     EXPECT_EQ(h.row(), "SOL");
@@ -199,13 +199,13 @@ TEST(AnswerBoard, RevealedLettersShowInGreenAndTheirTilesLeaveTheGrid) {
     h.game().gotoScreen(Screen::lvl0);
     h.frames(1 + 45);  // past the opening card
     auto s = h.slots();
-    EXPECT_EQ(s[1]->bdone, 1);
-    EXPECT_EQ(s[1]->csel, "A");
-    EXPECT_EQ(s[0]->bdone, 0);
+    EXPECT_EQ(s[1]->revealed, 1);
+    EXPECT_EQ(s[1]->placedLetter, "A");
+    EXPECT_EQ(s[0]->revealed, 0);
     EXPECT_EQ(h.game().count<LetterTile>(), 10);
     EXPECT_EQ(tileLetters(h).count("A"), 4u);
     tapSlot(h, 1);  // a revealed slot cannot be emptied
-    EXPECT_EQ(s[1]->csel, "A");
+    EXPECT_EQ(s[1]->placedLetter, "A");
     const auto& calls = h.draw().calls();
     auto green = std::count_if(calls.begin(), calls.end(), [](const DrawCall& c) {
         return c.type == DrawCall::Text && c.text == "A" && c.style.color.g > 200 && c.style.color.r < 128;
@@ -227,11 +227,11 @@ TEST(AnswerBoard, AnEmptyWordWinsAtTheFirstReleaseAndTheTileStays) {
     h.g().progress.chooseCategory(1);  // categories 1 to 3 ship no words
     h.game().gotoScreen(Screen::lvl0);
     h.frames(1 + 45);  // past the opening card
-    EXPECT_EQ(h.find<AnswerBoard>()->l, 0);
+    EXPECT_EQ(h.find<AnswerBoard>()->length, 0);
     EXPECT_EQ(h.game().count<AnswerSlot>(), 0);
     auto tiles = h.all<LetterTile>();
     ASSERT_EQ(tiles.size(), 12u);
-    h.tapTile(tiles[0]->c);
+    h.tapTile(tiles[0]->letter);
     EXPECT_FALSE(h.g().play.gateOpen());
     EXPECT_EQ(h.game().count<LetterTile>(), 12);
 }
@@ -244,7 +244,7 @@ TEST(AnswerBoard, AHyphenIsASlotAndATile) {
     h.frames(2);
     h.game().gotoScreen(Screen::lvl0);
     h.frames(1 + 45);  // past the opening card
-    EXPECT_EQ(h.slots()[3]->c, "-");
+    EXPECT_EQ(h.slots()[3]->rightLetter, "-");
     EXPECT_EQ(tileLetters(h).count("-"), 1u);
 }
 
@@ -256,22 +256,22 @@ TEST(AnswerBoard, WinFormShowsTheWordInGreenAndRipplesLeftToRight) {
     auto s = h.slots();
     ASSERT_EQ(s.size(), 3u);
     for (auto* slot : s) {
-        EXPECT_EQ(slot->bdone, 1);
-        EXPECT_EQ(slot->csel, slot->c);
+        EXPECT_EQ(slot->revealed, 1);
+        EXPECT_EQ(slot->placedLetter, slot->rightLetter);
         EXPECT_EQ(slot->depth, layer::kWinLetters);
         EXPECT_EQ(slot->y, 430);
     }
     EXPECT_EQ(h.game().count<LetterTile>(), tiles);  // no tiles in the win form
     h.frames(11);
-    EXPECT_EQ(s[0]->binflate, 0);
+    EXPECT_EQ(s[0]->inflating, 0);
     h.frames(1);  // a fifth of a second after the build
-    EXPECT_EQ(s[0]->binflate, 1);
-    EXPECT_EQ(s[1]->binflate, 0);
+    EXPECT_EQ(s[0]->inflating, 1);
+    EXPECT_EQ(s[1]->inflating, 0);
     h.frames(8);  // then every eighth of a second
-    EXPECT_EQ(s[1]->binflate, 1);
-    EXPECT_EQ(s[2]->binflate, 0);
+    EXPECT_EQ(s[1]->inflating, 1);
+    EXPECT_EQ(s[2]->inflating, 0);
     h.frames(8);
-    EXPECT_EQ(s[2]->binflate, 1);
+    EXPECT_EQ(s[2]->inflating, 1);
 }
 
 TEST(AnswerBoard, AWrongFullRowShakesAndBuzzesButKeepsItsLetters) {

@@ -32,12 +32,12 @@ struct Panel {
 
 TEST(CategoryPanel, LabelsAndThumbnailsFollowTheLevelCounters) {
     Panel p("[SAVE]\nCAT1=0\nCAT2=3\nCAT3=50\n");
-    auto* b1 = p.h.find<obj_boton1>();
+    auto* b1 = findCategoryButton(p.h.game(), 0);
     ASSERT_NE(b1, nullptr);
     EXPECT_TRUE(p.drew("Beginner", b1->x, b1->y - 105));
     EXPECT_TRUE(p.drew("Level  1", b1->x, b1->y + 105));
     // A complete category: black under white, one unit apart each way.
-    auto* b3 = p.h.find<obj_boton3>();
+    auto* b3 = findCategoryButton(p.h.game(), 2);
     EXPECT_TRUE(p.drew("completed", b3->x + 1, b3->y + 106));
     EXPECT_TRUE(p.drew("completed", b3->x - 1, b3->y + 104));
     EXPECT_TRUE(p.drew("Medium", b3->x - 1, b3->y - 106));
@@ -51,7 +51,13 @@ TEST(CategoryPanel, LabelsAndThumbnailsFollowTheLevelCounters) {
         EXPECT_EQ(a[static_cast<std::size_t>(k)]->frame, k);  // the first level's pictures
         EXPECT_EQ(a[static_cast<std::size_t>(k)]->scale, 0.5);
     }
-    EXPECT_EQ(p.h.game().count<img_recuadro1>(), 4);
+    int frames = 0;
+    for (auto* f : p.h.all<PictureFrame>())
+        if (f->pictureIndex() == 0) {
+            ++frames;
+            EXPECT_EQ(std::string(f->kind()), "img_recuadro1");
+        }
+    EXPECT_EQ(frames, 4);
 }
 
 TEST(CategoryPanel, FramesComeFromTheCategoryStripModuloItsLength) {
@@ -72,7 +78,7 @@ TEST(CategoryPanel, AReleaseStartsAnIncompleteCategoryAndSlidingOffStartsNothing
     } cases[] = {{"[SAVE]\nCAT1=57\n", true}, {"[SAVE]\nCAT1=400\n", false}};
     for (const auto& c : cases) {
         Panel p(c.saved);
-        auto* b1 = p.h.find<obj_boton1>();
+        auto* b1 = findCategoryButton(p.h.game(), 0);
         p.h.press(b1->x, b1->y);
         for (auto* t : p.thumbs(0)) EXPECT_EQ(t->scale, 0.45);
         EXPECT_EQ(b1->scale, 0.9);
@@ -83,7 +89,7 @@ TEST(CategoryPanel, AReleaseStartsAnIncompleteCategoryAndSlidingOffStartsNothing
         EXPECT_EQ(p.h.g().progress.chosenCategory(), 0);
     }
     Panel p("[SAVE]\nCAT2=3\n");
-    auto* b2 = p.h.find<obj_boton2>();
+    auto* b2 = findCategoryButton(p.h.game(), 1);
     p.h.press(b2->x, b2->y);
     p.h.move(20, 1000);
     for (auto* t : p.thumbs(1)) EXPECT_EQ(t->scale, 0.5);

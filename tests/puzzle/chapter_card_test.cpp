@@ -101,13 +101,13 @@ TEST(ChapterCard, ATapEndsTheOpeningCardWithoutPlacingTheTileUnderIt) {
     h.backKey();  // the back key does nothing while the card is up
     EXPECT_EQ(h.game().screen(), "lvl0");
     const int tiles = h.game().count<LetterTile>();
-    ASSERT_TRUE(h.tapTile(h.all<LetterTile>()[0]->c));
+    ASSERT_TRUE(h.tapTile(h.all<LetterTile>()[0]->letter));
     EXPECT_EQ(h.game().count<LetterTile>(), tiles);
     EXPECT_TRUE(h.g().play.gateOpen());
     EXPECT_EQ(h.game().count<ChapterCardText>(), 0);
     EXPECT_EQ(h.game().count<FadeInCover>(), 0);
     EXPECT_EQ(h.find<ChapterCard>()->scale, 1);
-    ASSERT_TRUE(h.tapTile(h.all<LetterTile>()[0]->c));
+    ASSERT_TRUE(h.tapTile(h.all<LetterTile>()[0]->letter));
     EXPECT_EQ(h.game().count<LetterTile>(), tiles - 1);
 }
 

@@ -20,20 +20,20 @@ TEST(Clue, LockedForThirtySecondsThenEveryReleaseOpensThePopup) {
     const ClueCountdown& countdown = *h.find<ClueCountdown>();
     h.tapAt(clue);
     h.frames(5);
-    EXPECT_EQ(countdown.verlo, 1);
+    EXPECT_EQ(countdown.shown, 1);
     h.tapAt(clue);
     h.frames(5);
-    EXPECT_EQ(countdown.verlo, 0);
+    EXPECT_EQ(countdown.shown, 0);
     EXPECT_EQ(h.find<CluePopup>(), nullptr);
 
     h.frames(seconds(30));
-    ASSERT_EQ(clue.calling, 0);
+    ASSERT_EQ(clue.locked, 0);
     for (int use = 0; use < 2; ++use) {
         h.tapAt(clue);
         h.frames(3);
         CluePopup* popup = h.find<CluePopup>();
         ASSERT_NE(popup, nullptr) << use;
-        EXPECT_EQ(popup->txt, upperCase(h.content.clues[kGerman][0]));
+        EXPECT_EQ(popup->clue, upperCase(h.content.clues[kGerman][0]));
         EXPECT_EQ(h.g().back.state(), BackState::cluePopup);
         EXPECT_FALSE(h.g().play.gateOpen());
         EXPECT_LT(popup->depth, h.find<Backdrop>()->depth);

@@ -29,14 +29,14 @@ test::HarnessOptions withWord(const std::string& word, const std::string& lang =
 std::vector<std::pair<double, double>> origins(test::Harness& h) {
     std::vector<std::pair<double, double>> out;
     for (auto* s : h.slots())
-        if (!s->csel.empty()) out.emplace_back(s->btntx, s->btnty);
+        if (!s->placedLetter.empty()) out.emplace_back(s->tileX, s->tileY);
     return out;
 }
 
 // Every tile as letter and place, so two games can be compared.
 std::vector<std::tuple<std::string, double, double>> grid(test::Harness& h) {
     std::vector<std::tuple<std::string, double, double>> out;
-    for (auto* t : h.all<LetterTile>()) out.emplace_back(t->c, t->y, t->x);
+    for (auto* t : h.all<LetterTile>()) out.emplace_back(t->letter, t->y, t->x);
     std::sort(out.begin(), out.end());
     return out;
 }
@@ -45,7 +45,7 @@ std::vector<std::tuple<std::string, double, double>> grid(test::Harness& h) {
 bool tapFirstInGrid(test::Harness& h, const std::string& letter) {
     LetterTile* best = nullptr;
     for (auto* t : h.all<LetterTile>())
-        if (t->c == letter && (!best || std::tie(t->y, t->x) < std::tie(best->y, best->x))) best = t;
+        if (t->letter == letter && (!best || std::tie(t->y, t->x) < std::tie(best->y, best->x))) best = t;
     if (!best) return false;
     h.tapAt(*best);  // a tile's position is its top-left corner, inside it
     return true;
@@ -132,9 +132,9 @@ TEST(KeyboardPlay, DeleteTakesBackTheLastPlacedLetterAndNeverARevealedOne) {
     for (int i = 0; i < 8; ++i) h.key(kKeyDelete);
     int shown = 0;
     for (auto* s : h.slots()) {
-        shown += !s->csel.empty();
-        if (!s->csel.empty()) {
-            EXPECT_EQ(s->bdone, 1) << s->csel;
+        shown += !s->placedLetter.empty();
+        if (!s->placedLetter.empty()) {
+            EXPECT_EQ(s->revealed, 1) << s->placedLetter;
         }
     }
     EXPECT_EQ(shown, 1);
@@ -178,7 +178,7 @@ TEST(KeyboardPlay, NothingActsWhilePlayIsClosed) {
     h.type("sun");
     h.key(kKeyDelete);
     EXPECT_EQ(grid(h), after);
-    for (auto* s : h.all<AnswerSlot>()) EXPECT_EQ(s->csel, s->c);
+    for (auto* s : h.all<AnswerSlot>()) EXPECT_EQ(s->placedLetter, s->rightLetter);
 }
 
 TEST(KeyboardPlay, EnterPressesNextOnTheWinPanel) {
@@ -205,7 +205,7 @@ TEST(KeyboardPlay, EnterPressesNextOnTheWinPanel) {
     h.frames(10);
     EXPECT_EQ(h.game().screen(), "lvl0");
     EXPECT_EQ(h.game().count<NextButton>(), 0);  // the next level's puzzle
-    EXPECT_EQ(h.find<AnswerBoard>()->txt, upperCase(h.content.words[kEnglish][1]));
+    EXPECT_EQ(h.find<AnswerBoard>()->word, upperCase(h.content.words[kEnglish][1]));
 }
 
 TEST(KeyboardPlay, EnterOnTheChapterScreenWaitsForNextToShow) {

@@ -27,7 +27,7 @@ test::HarnessOptions withWord(const std::string& word, std::string saved = "") {
 
 int tilesWith(test::Harness& h, const std::string& letter) {
     int n = 0;
-    for (LetterTile* t : h.all<LetterTile>()) n += t->c == letter;
+    for (LetterTile* t : h.all<LetterTile>()) n += t->letter == letter;
     return n;
 }
 
@@ -38,8 +38,8 @@ TEST(LetterHint, AWrongLetterInTheChosenSlotGoesBackWhereItsTileStood) {
     ASSERT_TRUE(h.tapTile("U"));
     LetterTile* wrong = nullptr;
     for (LetterTile* t : h.all<LetterTile>())
-        if (t->c != "N") wrong = t;
-    const std::string wrongLetter = wrong->c;
+        if (t->letter != "N") wrong = t;
+    const std::string wrongLetter = wrong->letter;
     const double wx = wrong->x, wy = wrong->y;
     h.tapAt(*wrong);
     const int nTiles = tilesWith(h, "N"), wrongTiles = tilesWith(h, wrongLetter);
@@ -47,13 +47,13 @@ TEST(LetterHint, AWrongLetterInTheChosenSlotGoesBackWhereItsTileStood) {
     // The only slot left to reveal is the third.
     EXPECT_EQ(GAME_hint(h.game()), std::optional<std::string>("N"));
     AnswerSlot& third = *h.slots()[2];
-    EXPECT_EQ(third.csel, "N");
-    EXPECT_EQ(third.bdone, 1);
+    EXPECT_EQ(third.placedLetter, "N");
+    EXPECT_EQ(third.revealed, 1);
     EXPECT_EQ(h.g().play.hintMarks(0)[2], 1);
     EXPECT_EQ(tilesWith(h, "N"), nTiles - 1);
     EXPECT_EQ(tilesWith(h, wrongLetter), wrongTiles + 1);
     bool back = false;
-    for (LetterTile* t : h.all<LetterTile>()) back |= t->c == wrongLetter && t->x == wx && t->y == wy;
+    for (LetterTile* t : h.all<LetterTile>()) back |= t->letter == wrongLetter && t->x == wx && t->y == wy;
     EXPECT_TRUE(back);
     EXPECT_FALSE(h.g().play.gateOpen());  // the hint completed the row
     EXPECT_EQ(GAME_hint(h.game()), std::nullopt);
@@ -75,16 +75,16 @@ TEST(LetterHint, NeverPicksASlotThatAlreadyHoldsItsRightLetter) {
             for (std::size_t i = 0; i < word.size(); ++i) {
                 LetterTile* tile = nullptr;
                 for (LetterTile* t : h.all<LetterTile>())
-                    if (!tile && (i == open ? t->c != "Ñ" && t->c != "Ü" : t->c == word[i])) tile = t;
+                    if (!tile && (i == open ? t->letter != "Ñ" && t->letter != "Ü" : t->letter == word[i])) tile = t;
                 ASSERT_NE(tile, nullptr);
                 h.tapAt(*tile);
             }
             h.tapAt(*h.slots()[open]);
-            ASSERT_EQ(h.slots()[open]->csel, "");
+            ASSERT_EQ(h.slots()[open]->placedLetter, "");
             FreeHintButton& free = *h.find<FreeHintButton>();
-            h.frames(free.helpt);
+            h.frames(free.cooldown);
             h.tapAt(free);
-            EXPECT_EQ(h.slots()[open]->bdone, 1) << "seed " << seed << ", open slot " << open;
+            EXPECT_EQ(h.slots()[open]->revealed, 1) << "seed " << seed << ", open slot " << open;
             EXPECT_EQ(h.row(), spelt) << "seed " << seed << ", open slot " << open;
         }
 }
@@ -99,9 +99,9 @@ TEST(LetterHint, ALetterOnNoTileIsTakenFromEverySlotHoldingItWrongly) {
     const std::string other = revealed == "Ñ" ? "Ü" : "Ñ";
     int revealedSlots = 0, emptied = 0, wrongLeft = 0;
     for (AnswerSlot* s : h.slots()) {
-        revealedSlots += s->bdone;
-        emptied += s->csel.empty();
-        wrongLeft += !s->bdone && s->csel == revealed;
+        revealedSlots += s->revealed;
+        emptied += s->placedLetter.empty();
+        wrongLeft += !s->revealed && s->placedLetter == revealed;
     }
     EXPECT_EQ(revealedSlots, 1);
     EXPECT_EQ(emptied, 2);  // both slots that held the letter wrongly
@@ -115,18 +115,18 @@ TEST(FreeHint, CoolDownGrowsByTenSecondsAUseAndItsCountdownShowsSecondsWithinThe
     h.toPuzzle();
     FreeHintButton& free = *h.find<FreeHintButton>();
     for (int use = 1; use <= 6; ++use) {
-        h.frames(free.helpt);
-        ASSERT_EQ(free.calling, 0) << use;
+        h.frames(free.cooldown);
+        ASSERT_EQ(free.locked, 0) << use;
         h.tapAt(free);
-        EXPECT_EQ(free.helpt, seconds(10 + 10 * use)) << use;
-        EXPECT_EQ(free.calling, 1);
+        EXPECT_EQ(free.cooldown, seconds(10 + 10 * use)) << use;
+        EXPECT_EQ(free.locked, 1);
     }
     const Countdown& countdown = *h.find<FreeHintCountdown>();
     EXPECT_EQ(countdown.digits(), "09");  // 70 s: the minute is not shown
     h.frames(seconds(10));
     EXPECT_EQ(countdown.digits(), "59");
     int revealed = 0;
-    for (AnswerSlot* s : h.slots()) revealed += s->bdone;
+    for (AnswerSlot* s : h.slots()) revealed += s->revealed;
     EXPECT_EQ(revealed, 6);
 }
 
@@ -146,7 +146,7 @@ TEST(FreeHint, ATapWhileLockedShowsOrHidesTheCountdownWhichHidesWhilePlayIsClose
     h.g().play.openGate();
     h.tapAt(*h.find<FreeHintButton>());
     EXPECT_FALSE(drawsTimer());
-    EXPECT_EQ(h.slots()[0]->bdone + h.slots()[1]->bdone + h.slots()[2]->bdone, 0);  // locked: no letter
+    EXPECT_EQ(h.slots()[0]->revealed + h.slots()[1]->revealed + h.slots()[2]->revealed, 0);  // locked: no letter
 }
 
 TEST(FreeHint, TwoRevealedLettersCostThirtyTwoOfThePrize) {
@@ -154,40 +154,14 @@ TEST(FreeHint, TwoRevealedLettersCostThirtyTwoOfThePrize) {
     h.toPuzzle();
     FreeHintButton& free = *h.find<FreeHintButton>();
     for (int use = 0; use < 2; ++use) {
-        h.frames(free.helpt);
+        h.frames(free.cooldown);
         h.tapAt(free);
     }
     ASSERT_TRUE(h.solve());
     h.frames(seconds(1.5) + 2 + 2 * (168 / 5 + 1));
     EXPECT_EQ(h.g().progress.prize(), 168);
-    EXPECT_EQ(h.find<PrizeCounter>()->cp, 168);
+    EXPECT_EQ(h.find<PrizeCounter>()->shown, 168);
     EXPECT_EQ(h.g().progress.score(), 268);
-}
-
-TEST(OlderHintVariants, UnlockAfterThirtySecondsAndGrowByTheirOwnStep) {
-    struct Case {
-        std::function<HintButton*(Game&)> make;
-        int growth;
-    } cases[] = {{[](Game& g) { return g.create<call_resp2>(290, 560); }, seconds(10)},
-                 {[](Game& g) { return g.create<btn_call2sss>(290, 560); }, seconds(15)}};
-    for (const Case& c : cases) {
-        test::Harness h(withWord("ABCDEFGHIJKL"));
-        h.toPuzzle();
-        HintButton& b = *c.make(h.game());
-        h.frames(seconds(30) - 1);
-        EXPECT_EQ(b.calling, 1) << b.kind();
-        h.frames(1);
-        ASSERT_EQ(b.calling, 0) << b.kind();
-        h.game().destroyAll<ClueCountdown>();  // the clue's own countdown has run out by now
-        h.tapAt(b);
-        EXPECT_EQ(b.helpt, seconds(30) + c.growth) << b.kind();
-        // The new countdown takes the clue button's wait and is drawn on it.
-        ASSERT_NE(h.find<ClueCountdown>(), nullptr) << b.kind();
-        EXPECT_EQ(h.find<ClueCountdown>()->timeLeft, seconds(30) - 2);  // made at the press, two frames ago
-        int revealed = 0;
-        for (AnswerSlot* s : h.slots()) revealed += s->bdone;
-        EXPECT_EQ(revealed, 1) << b.kind();
-    }
 }
 
 TEST(PaidHint, TheLastCreditIsSpentAndSavedThenTheCreditsDialogOpens) {
@@ -246,7 +220,7 @@ TEST(PaidHint, BoughtLettersStayAfterLeavingButTheRefundDoesNot) {
     h.frames(20 + 45);
     ASSERT_EQ(h.game().screen(), "lvl0");
     int revealed = 0;
-    for (AnswerSlot* s : h.slots()) revealed += s->bdone;
+    for (AnswerSlot* s : h.slots()) revealed += s->revealed;
     EXPECT_EQ(revealed, 2);
     EXPECT_EQ(h.all<LetterTile>().size(), 10u);
     EXPECT_EQ(h.g().play.hintRefund(), 0);
@@ -283,7 +257,7 @@ TEST(HintBalloon, PointsAtTheFreeHintInTheFirstChapterOnlyAndGoesAtATap) {
         h.frames(seconds(10));
         HintBalloon* balloon = h.find<HintBalloon>();
         ASSERT_NE(balloon, nullptr);
-        EXPECT_EQ(balloon->msg, "Stuck?#Free letter!");
+        EXPECT_EQ(balloon->message, "Stuck?#Free letter!");
         const Rect r = balloon->bounds();
         h.tap((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2);
         h.frames(30);

@@ -18,8 +18,8 @@ TEST(LevelPictures, FramesComeFromTheStripByLevel) {
     EXPECT_EQ(levelPictureFrame(5, 1, 0), 0);
     test::Harness h(test::HarnessOptions().saved("[SAVE]\nCAT1=3\n"));
     h.toPuzzle();
-    EXPECT_EQ(h.find<img_lvl>()->frame, 12);
-    EXPECT_EQ(h.find<img_lvl_4>()->frame, 15);
+    EXPECT_EQ(findLevelPicture(h.game(), 0)->frame, 12);
+    EXPECT_EQ(findLevelPicture(h.game(), 3)->frame, 15);
     // The pictures were handed to the canvas to decode before they first show.
     const auto& asked = h.draw().prefetched();
     EXPECT_NE(std::find(asked.begin(), asked.end(), std::string(kLevelStrip) + ":12"), asked.end());
@@ -30,8 +30,8 @@ TEST(LevelPictures, APulseThenTheEnlargedViewFadesInAndCloseRegionKeepsItOpen) {
     h.g().player.setSound(1);
     h.toPuzzle();
     h.g().player.setSound(1);
-    auto* pic = h.find<img_lvl_3>();
-    auto* frame = h.find<img_recuadro3>();
+    auto* pic = findLevelPicture(h.game(), 2);
+    auto* frame = findPictureFrame(h.game(), 2);
     h.tap(pic->x, pic->y);
     h.frames(1);
     EXPECT_NEAR(pic->scale, 0.9, 1e-9);
@@ -77,7 +77,7 @@ TEST(LevelPictures, APulseThenTheEnlargedViewFadesInAndCloseRegionKeepsItOpen) {
 TEST(LevelPictures, InfoButtonShowsTheCreditOfThePictureLastOpenedAndStaysPressed) {
     test::Harness h(test::HarnessOptions().saved("[SAVE]\nCAT1=2\n"));
     h.toPuzzle();
-    auto* pic = h.find<img_lvl_2>();
+    auto* pic = findLevelPicture(h.game(), 1);
     h.tap(pic->x, pic->y);
     h.frames(5);
     h.tap(300, 700);  // close the view
@@ -120,9 +120,9 @@ TEST(LevelPictures, SinglePictureVariantOpensTheViewFromPictureZero) {
     single->hitHalfWidth = single->hitHalfHeight = 30;
     h.press(300, 600);
     EXPECT_TRUE(h.g().play.pictureOpen());
-    EXPECT_NEAR(h.find<img_recuadro1>()->scale, 0.9, 1e-9);
+    EXPECT_NEAR(findPictureFrame(h.game(), 0)->scale, 0.9, 1e-9);
     h.release(300, 600);
-    EXPECT_EQ(h.find<img_recuadro1>()->scale, 1);
+    EXPECT_EQ(findPictureFrame(h.game(), 0)->scale, 1);
     h.frames(5);
     auto* view = h.find<EnlargedPicture>();
     ASSERT_NE(view, nullptr);

@@ -42,7 +42,7 @@ TEST(WinPanel, ComesOneAndAHalfSecondsAfterTheWinWithEveryPartInPlace) {
     }
     // The solved word in its win form, above the panel.
     int winSlots = 0;
-    h.game().each<AnswerSlot>([&](AnswerSlot& s) { winSlots += s.y == 430 && s.bdone == 1; });
+    h.game().each<AnswerSlot>([&](AnswerSlot& s) { winSlots += s.y == 430 && s.revealed == 1; });
     EXPECT_EQ(winSlots, static_cast<int>(h.content.words[kEnglish][0].size()));
     // Progress is saved the moment the panel is built.
     EXPECT_EQ(h.g().progress.levelsSolved(0), 1);
@@ -94,11 +94,11 @@ TEST(WinPanel, PrizeLosesSixteenPerRevealedLetterDownToFiveAndTheRefundComesOnTo
         auto* counter = h.find<PrizeCounter>();
         const int frames = 2 * ((c.award + 4) / 5);  // +5 every second frame, capped at the award
         h.frames(frames - 1);
-        EXPECT_LT(counter->cp, c.award);
+        EXPECT_LT(counter->shown, c.award);
         h.frames(1);
-        EXPECT_EQ(counter->cp, c.award);
+        EXPECT_EQ(counter->shown, c.award);
         h.frames(10);
-        EXPECT_EQ(counter->cp, c.award);
+        EXPECT_EQ(counter->shown, c.award);
     }
 }
 
@@ -140,7 +140,7 @@ TEST(WinPanel, NextRestoresThePlayersLanguageAndClearsTheFlags) {
     EXPECT_FALSE(h.g().replay.completed(kEnglish));
     h.frames(2);
     EXPECT_EQ(h.game().screen(), "lvl0");
-    EXPECT_EQ(h.find<AnswerBoard>()->txt, upperCase(h.content.words[kFrench][1]));
+    EXPECT_EQ(h.find<AnswerBoard>()->word, upperCase(h.content.words[kFrench][1]));
 }
 
 TEST(WinDisplays, BadgesFigureAndBackdrop) {

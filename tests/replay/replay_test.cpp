@@ -77,7 +77,7 @@ TEST(Replay, AGermanReplayWonPaysAgainAndMarksBothLanguages) {
     EXPECT_EQ(h.game().screen(), "lvl0");
     EXPECT_EQ(h.g().replay.stage(), ReplayStage::offered);
     h.frames(1);  // the restart, four frames after the release
-    EXPECT_EQ(h.find<AnswerBoard>()->txt, upperCase(h.content.words[kGerman][0]));
+    EXPECT_EQ(h.find<AnswerBoard>()->word, upperCase(h.content.words[kGerman][0]));
     h.frames(1);
     EXPECT_EQ(h.g().replay.stage(), ReplayStage::playing);
     EXPECT_EQ(h.g().progress.level(), 0);                       // one lower in memory...
@@ -116,7 +116,7 @@ TEST(Replay, AGermanReplayWonPaysAgainAndMarksBothLanguages) {
     EXPECT_EQ(h.g().replay.stage(), ReplayStage::none);
     for (int l : {kEnglish, kGerman, kFrench}) EXPECT_FALSE(h.g().replay.completed(l)) << l;
     EXPECT_EQ(h.g().progress.level(), 1);
-    EXPECT_EQ(h.find<AnswerBoard>()->txt, upperCase(h.content.words[kEnglish][1]));
+    EXPECT_EQ(h.find<AnswerBoard>()->word, upperCase(h.content.words[kEnglish][1]));
 }
 
 TEST(Replay, ASecondChoiceBeforeTheRestartIsIgnored) {
@@ -178,7 +178,7 @@ TEST(Replay, TheOptionsPanelDuringAReplayChangesOnlyTheReplayLanguage) {
     h.tapAt(*h.find<LanguagesEntry>());
     h.frames(6);
     choose(h, kItalian);
-    EXPECT_EQ(h.find<AnswerBoard>()->txt, upperCase(h.content.words[kItalian][0]));
+    EXPECT_EQ(h.find<AnswerBoard>()->word, upperCase(h.content.words[kItalian][0]));
     EXPECT_EQ(h.g().replay.wordLanguage(), kItalian);
     EXPECT_EQ(h.g().player.language(), kEnglish);
     EXPECT_EQ(h.g().replay.stage(), ReplayStage::playing);
@@ -203,7 +203,7 @@ TEST(Replay, ALastingChangeToDutchSwitchesTextsWordsAndCluesAndRestartsTheScreen
     EXPECT_EQ(h.g().progress.level(), 0);
     h.tap(290, 640);
     h.frames(20 + 45);
-    EXPECT_EQ(h.find<AnswerBoard>()->txt, upperCase(h.content.words[kDutch][0]));
+    EXPECT_EQ(h.find<AnswerBoard>()->word, upperCase(h.content.words[kDutch][0]));
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ void Harness::toPuzzle() {
 
 bool Harness::tapTile(const std::string& letter) {
     for (LetterTile* t : all<LetterTile>())
-        if (t->c == letter) {
+        if (t->letter == letter) {
             Rect r = t->bounds();
             tap((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2);
             return true;
@@ -125,8 +125,8 @@ bool Harness::tapTile(const std::string& letter) {
 bool Harness::solve() {
     for (std::uint64_t serial : g().play.slots()) {
         auto* slot = game_->resolve<AnswerSlot>(serial);
-        if (!slot || slot->csel == slot->c) continue;
-        if (!tapTile(slot->c)) return false;
+        if (!slot || slot->placedLetter == slot->rightLetter) continue;
+        if (!tapTile(slot->rightLetter)) return false;
     }
     return true;
 }
@@ -140,7 +140,7 @@ std::vector<AnswerSlot*> Harness::slots() {
 
 std::string Harness::row() {
     std::string out;
-    for (AnswerSlot* s : slots()) out += s->csel.empty() ? "_" : s->csel;
+    for (AnswerSlot* s : slots()) out += s->placedLetter.empty() ? "_" : s->placedLetter;
     return out;
 }
 

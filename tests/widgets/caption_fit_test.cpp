@@ -213,13 +213,19 @@ struct Art {
     std::string name;
 };
 using Find = std::function<std::optional<Art>(Game&)>;
+std::optional<Art> artOf(const Element* e) {
+    if (!e) return std::nullopt;
+    return Art{e->bounds(), e->sprite};
+}
 template <class T>
 Find first() {
-    return [](Game& g) -> std::optional<Art> {
-        const T* e = g.first<T>();
-        if (!e) return std::nullopt;
-        return Art{e->bounds(), e->sprite};
-    };
+    return [](Game& g) { return artOf(g.first<T>()); };
+}
+Find categoryButton(int category) {
+    return [category](Game& g) { return artOf(findCategoryButton(g, category)); };
+}
+Find reportReason(int number) {
+    return [number](Game& g) { return artOf(findReportReason(g, number)); };
 }
 // A switch of the options panel, or the indicator beside it.
 Find optionsSwitch(OptionsSwitch::Setting setting, bool indicator) {
@@ -275,13 +281,13 @@ const std::vector<Caption>& captions() {
         {"options", "text4", first<LanguagesEntry>(), key("text4")},
         {"options", "text35", first<ShareEntry>(), key("text35")},
         {"language grid", "text4", first<OptionsPanelPlate>(), key("text4")},
-        {"categories", "text7", first<obj_boton1>(), key("text7")},
-        {"categories", "text10", first<obj_boton2>(), key("text10")},
-        {"categories", "text11", first<obj_boton3>(), key("text11")},
-        {"categories", "text12", first<obj_boton4>(), key("text12")},
-        {"categories", "text8", first<obj_boton1>(), [](Game& g) { return levelLabel(g, 399); }},
-        {"categories", "text8", first<obj_boton2>(), [](Game& g) { return levelLabel(g, 49); }},
-        {"categories", "text9", first<obj_boton3>(), key("text9")},
+        {"categories", "text7", categoryButton(0), key("text7")},
+        {"categories", "text10", categoryButton(1), key("text10")},
+        {"categories", "text11", categoryButton(2), key("text11")},
+        {"categories", "text12", categoryButton(3), key("text12")},
+        {"categories", "text8", categoryButton(0), [](Game& g) { return levelLabel(g, 399); }},
+        {"categories", "text8", categoryButton(1), [](Game& g) { return levelLabel(g, 49); }},
+        {"categories", "text9", categoryButton(2), key("text9")},
         {"hint balloon", "hintBalloon", first<HintBalloon>(), key("hintBalloon")},
         {"credits, none left", "text21", first<CreditsDialogPanel>(), key("text21")},
         {"credits, no video", "text22", first<CreditsDialogPanel>(), key("text22")},
@@ -292,9 +298,9 @@ const std::vector<Caption>& captions() {
         {"win panel", "text17", first<ReportButton>(), key("text17")},
         {"win panel", "text16", first<NextButton>(), key("text16")},
         {"report dialog", "text29", first<ReportDialogPanel>(), key("text29")},
-        {"report dialog", "text24", first<btn_report1>(), key("text24")},
-        {"report dialog", "text25", first<btn_report2>(), key("text25")},
-        {"report dialog", "text26", first<btn_report3>(), key("text26")},
+        {"report dialog", "text24", reportReason(1), key("text24")},
+        {"report dialog", "text25", reportReason(2), key("text25")},
+        {"report dialog", "text26", reportReason(3), key("text26")},
         {"review prompt", "text39", first<ReviewPrompt>(), key("text39")},
         {"review prompt", "text40", first<ReviewPrompt>(), key("text40")},
         {"review, low rating", "text41", first<ReviewPrompt>(), key("text41")},
