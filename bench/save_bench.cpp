@@ -1,5 +1,5 @@
 // What a win costs the frame it happens in: the level counter and the score
-// set in the save file, as GAME_win_do sets them, and the commit the engine
+// set in the save file, as buildWinPanel sets them, and the commit the engine
 // makes at the end of the frame, on a real file. The writes themselves run
 // beside the frames; the last case times one whole write to the disk.
 #include <benchmark/benchmark.h>

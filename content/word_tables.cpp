@@ -42,12 +42,12 @@ const std::vector<std::string>& ClueTable::source(int language) const {
     return game().content().clues[static_cast<std::size_t>(language)];
 }
 
-std::string DB_query(const Game& game, int category, int level) {
+std::string levelWord(const Game& game, int category, int level) {
     const WordTable* t = game.first<WordTable>();
     return t ? t->lookup(category, level) : "";
 }
 
-std::string DB_query2(const Game& game, int category, int level) {
+std::string levelClue(const Game& game, int category, int level) {
     const ClueTable* t = game.first<ClueTable>();
     return t ? t->lookup(category, level) : "";
 }

@@ -45,8 +45,9 @@ protected:
     const std::vector<std::string>& source(int language) const override;
 };
 
-// The word and the clue of a level of a category, in the tables' languages.
-std::string DB_query(const Game& game, int category, int level);
-std::string DB_query2(const Game& game, int category, int level);
+// The word and the clue of a level of a category, in the tables' languages
+// (DB_query and DB_query2).
+std::string levelWord(const Game& game, int category, int level);
+std::string levelClue(const Game& game, int category, int level);
 
 }  // namespace kv

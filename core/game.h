@@ -68,19 +68,15 @@ public:
     // Plays an effect when sound effects are switched on.
     void playSound(const std::string& name);
 
-    // Resolves an answer-slot handle of Gmat; nullptr when none or gone.
+    // Resolves an answer-slot handle of the play state's slots (`Gmat`); nullptr when none or gone.
     template <class T>
     T* resolve(std::uint64_t serial) {
-        return const_cast<T*>(static_cast<const Game*>(this)->resolve<T>(serial));
+        if (serial == 0) return nullptr;
+        return first<T>([serial](const T& t) { return t.serial() == serial; });
     }
     template <class T>
     const T* resolve(std::uint64_t serial) const {
-        if (serial == 0) return nullptr;
-        const T* found = nullptr;
-        each<T>([&](const T& t) {
-            if (t.serial() == serial) found = &t;
-        });
-        return found;
+        return const_cast<Game*>(this)->resolve<T>(serial);
     }
 
 protected:

@@ -18,7 +18,7 @@ namespace kv {
 namespace {
 void connectHooks(Game& game) {
     game.hooks.rowSolved.connect([&game] { startWinTimeSequence(game); });
-    game.hooks.winPanelDue.connect([&game] { GAME_win_do(game); });
+    game.hooks.winPanelDue.connect([&game] { buildWinPanel(game); });
     game.hooks.leaveByBack.connect([&game](Screen to) { leaveByBack(game, to); });
     game.hooks.replayGridDue.connect([&game] { openReplayGrid(game); });
     game.hooks.optionsLanguageGrid.connect([&game] { showOptionsLanguageGrid(game); });

@@ -19,7 +19,7 @@ public:
 };
 
 void HomeScreenStart::create() {
-    DRAW_init(game());
+    setDrawingDefaults(game());
     G().play.openGate();
 }
 }  // namespace

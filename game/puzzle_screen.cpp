@@ -23,7 +23,7 @@ public:
 };
 
 void PuzzleScreenStart::create() {
-    DRAW_init(game());
+    setDrawingDefaults(game());
     G().play.clearHintRefund();
     G().back.toScreen();
 }

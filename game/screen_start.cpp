@@ -3,7 +3,7 @@
 
 namespace kv {
 
-void DRAW_init(Game& game) {
+void setDrawingDefaults(Game& game) {
     TextStyle& t = game.textDefaults();
     t.font = "fen_01";
     t.halign = HAlign::Center;
@@ -11,11 +11,11 @@ void DRAW_init(Game& game) {
     t.color = kWhite;
 }
 
-void OP_initDevice(Game& game) {
+void setUpDevice(Game& game) {
     if (game.device().systemType() == "Android") game.device().keepDisplayOn(true);
     game.device().setDoubleTapIsSecondary(false);
 }
 
-void DeviceSetup::create() { OP_initDevice(game()); }
+void DeviceSetup::create() { setUpDevice(game()); }
 
 }  // namespace kv

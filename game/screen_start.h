@@ -12,9 +12,10 @@ public:
     void create() override;
 };
 
-// Drawing defaults: font fen_01, centred both ways, white.
-void DRAW_init(Game& game);
-// Keeps the display awake on phones and stops double taps becoming secondary presses.
-void OP_initDevice(Game& game);
+// Drawing defaults: font fen_01, centred both ways, white (DRAW_init).
+void setDrawingDefaults(Game& game);
+// Keeps the display awake on phones and stops double taps becoming secondary
+// presses (OP_initDevice).
+void setUpDevice(Game& game);
 
 }  // namespace kv

@@ -172,11 +172,7 @@ void OptionsSwitch::toggle() {
 }
 
 OptionsSwitch* findOptionsSwitch(Game& game, OptionsSwitch::Setting setting) {
-    OptionsSwitch* found = nullptr;
-    game.each<OptionsSwitch>([&](OptionsSwitch& s) {
-        if (!found && s.setting() == setting) found = &s;
-    });
-    return found;
+    return game.first<OptionsSwitch>([&](const OptionsSwitch& s) { return s.setting() == setting; });
 }
 
 void LanguagesEntry::action() {

@@ -21,11 +21,7 @@ void SocialButton::action() {
 }
 
 SocialButton* findSocialButton(Game& game, SocialButton::Page page) {
-    SocialButton* found = nullptr;
-    game.each<SocialButton>([&](SocialButton& b) {
-        if (!found && b.page() == page) found = &b;
-    });
-    return found;
+    return game.first<SocialButton>([&](const SocialButton& b) { return b.page() == page; });
 }
 
 }  // namespace kv

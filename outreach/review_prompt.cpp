@@ -90,19 +90,11 @@ RatingStar::RatingStar(int stars) : stars_(stars) {
 }
 
 RatingStar* findRatingStar(Game& game, int stars) {
-    RatingStar* found = nullptr;
-    game.each<RatingStar>([&](RatingStar& s) {
-        if (!found && s.stars() == stars) found = &s;
-    });
-    return found;
+    return game.first<RatingStar>([&](const RatingStar& s) { return s.stars() == stars; });
 }
 
 ReviewAnswer* findReviewAnswer(Game& game, bool yes) {
-    ReviewAnswer* found = nullptr;
-    game.each<ReviewAnswer>([&](ReviewAnswer& a) {
-        if (!found && a.yes() == yes) found = &a;
-    });
-    return found;
+    return game.first<ReviewAnswer>([&](const ReviewAnswer& a) { return a.yes() == yes; });
 }
 
 void RatingStar::action() {

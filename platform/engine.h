@@ -98,6 +98,14 @@ public:
     const T* first() const {
         return const_cast<Engine*>(this)->first<T>();
     }
+    // The first live element of kind T that `holds` accepts, in creation order.
+    template <class T, class Pred>
+    T* first(Pred holds) {
+        for (auto& e : elements_)
+            if (e->alive_)
+                if (auto* t = dynamic_cast<T*>(e.get()); t && holds(*t)) return t;
+        return nullptr;
+    }
     template <class T>
     int count() const {
         int n = 0;

@@ -43,7 +43,7 @@ const std::vector<std::string>& fillerLetters(int language) {
 
 void AnswerBoard::create() {
     GameState& g = G();
-    word = upperCase(DB_query(game(), g.progress.chosenCategory(), g.progress.level()));
+    word = upperCase(levelWord(game(), g.progress.chosenCategory(), g.progress.level()));
     std::vector<std::string> letters = characters(word);
     length = static_cast<int>(letters.size());
     buildSlots(letters);
@@ -144,7 +144,7 @@ PlaceOutcome AnswerBoard::place(const std::string& letter, double tileX, double 
         target->inflate();
         game.playSound("sound_button2");
     }
-    GAME_win_check(game);
+    checkForWin(game);
     if (!target) return PlaceOutcome::NoEmptySlot;
     const std::vector<std::string> placed = placedLetters(game);
     if (spellsWord(placed, word)) return PlaceOutcome::Solved;

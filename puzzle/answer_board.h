@@ -109,8 +109,8 @@ std::vector<std::string> placedLetters(const Game& game);
 bool spellsWord(const std::vector<std::string>& placed, const std::string& word);
 
 // After every placed letter: a complete, correct row ends play and hands
-// over to what follows a win.
-void GAME_win_check(Game& game);
+// over to what follows a win (GAME_win_check).
+void checkForWin(Game& game);
 
 // The filler letters of a language, as capitals.
 const std::vector<std::string>& fillerLetters(int language);

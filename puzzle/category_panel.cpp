@@ -45,11 +45,7 @@ void scaleCategoryPictures(Game& game, int category, double scale) {
 }
 
 CategoryButton* findCategoryButton(Game& game, int category) {
-    CategoryButton* found = nullptr;
-    game.each<CategoryButton>([&](CategoryButton& b) {
-        if (!found && b.category() == category) found = &b;
-    });
-    return found;
+    return game.first<CategoryButton>([&](const CategoryButton& b) { return b.category() == category; });
 }
 
 void startCategory(Game& game, int category) {

@@ -49,7 +49,7 @@ void ClueButton::describe(FieldWriter& out) const {
     out.field("calling", locked);
 }
 
-void CluePopup::create() { clue = upperCase(DB_query2(game(), G().progress.chosenCategory(), G().progress.level())); }
+void CluePopup::create() { clue = upperCase(levelClue(game(), G().progress.chosenCategory(), G().progress.level())); }
 
 void CluePopup::draw(Canvas& canvas) {
     drawSelf(canvas);

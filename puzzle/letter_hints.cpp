@@ -21,7 +21,7 @@ const HintFamily kPaidHint{1, 0, seconds(10), false, false, seconds(10), false, 
 constexpr double kBeatStep = 0.06;
 }  // namespace
 
-std::optional<std::string> GAME_hint(Game& game) {
+std::optional<std::string> revealLetter(Game& game) {
     GameState& g = game.g;
     if (!g.play.gateOpen()) return std::nullopt;
     std::vector<std::size_t> candidates;
@@ -56,7 +56,7 @@ std::optional<std::string> GAME_hint(Game& game) {
     target.revealed = 1;
     target.inflate();
     g.play.markHint(g.progress.category(), pick);
-    GAME_win_check(game);
+    checkForWin(game);
     return letter;
 }
 
@@ -131,7 +131,7 @@ void HintButton::press() {
 void HintButton::use() {
     lock(cooldown + family_.cooldownGrowth);
     if (family_.countdown) game().create<FreeHintCountdown>(0, 0, cooldown);
-    GAME_hint(game());
+    revealLetter(game());
     game().playSound("sound_correct2");
     startTimer(kPulse, 0);
 }
@@ -176,7 +176,7 @@ void PaidHintButton::press() {
     if (locked == 0 && g.progress.spendCredit()) {
         g.play.addHintRefund(kHintCost);
         lock(1);
-        GAME_hint(game());
+        revealLetter(game());
         game().playSound("sound_correct2");
         startTimer(kPulse, 0);
         game().save().write(save_keys::kGlobals, save_keys::kCredits, g.progress.credits());

@@ -1,4 +1,4 @@
-// Letter hints: GAME_hint reveals one letter of the answer; the hint buttons
+// Letter hints: revealLetter (the game's GAME_hint) reveals one letter of the answer; the hint buttons
 // give it for free on a growing cool-down or for a credit, and pulse twice
 // to draw the eye when the player has been idle.
 #pragma once
@@ -14,7 +14,7 @@ namespace kv {
 // wrongly is emptied), a wrong letter in the slot goes back to where its
 // tile stood, and the slot shows the letter for good. Returns the letter;
 // nothing while play is closed or when no slot is left to reveal.
-std::optional<std::string> GAME_hint(Game& game);
+std::optional<std::string> revealLetter(Game& game);
 
 // How the members of the hint-button family differ.
 struct HintFamily {

@@ -16,22 +16,17 @@ void eachPictureAndFrame(Game& game, Fn fn) {
 constexpr double kViewX = 288, kViewY = 355, kVariantViewY = 312;
 const char* const kFrameKinds[4] = {"img_recuadro1", "img_recuadro2", "img_recuadro3", "img_recuadro4"};
 const char* const kPictureKinds[4] = {"img_lvl", "img_lvl_2", "img_lvl_3", "img_lvl_4"};
-
-template <class T>
-T* firstWithIndex(Game& game, int k) {
-    T* found = nullptr;
-    game.each<T>([&](T& e) {
-        if (!found && e.pictureIndex() == k) found = &e;
-    });
-    return found;
-}
 }  // namespace
 
 const char* PictureFrame::kind() const { return kFrameKinds[k_]; }
 const char* LevelPicture::kind() const { return kPictureKinds[k_]; }
 
-LevelPicture* findLevelPicture(Game& game, int k) { return firstWithIndex<LevelPicture>(game, k); }
-PictureFrame* findPictureFrame(Game& game, int k) { return firstWithIndex<PictureFrame>(game, k); }
+LevelPicture* findLevelPicture(Game& game, int k) {
+    return game.first<LevelPicture>([k](const LevelPicture& p) { return p.pictureIndex() == k; });
+}
+PictureFrame* findPictureFrame(Game& game, int k) {
+    return game.first<PictureFrame>([k](const PictureFrame& f) { return f.pictureIndex() == k; });
+}
 
 namespace {
 int wrapFrame(long long f, int stripLength) {

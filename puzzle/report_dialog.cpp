@@ -72,11 +72,7 @@ ReportReason::ReportReason(int number) : number_(number) {
 const char* ReportReason::kind() const { return kReasonKinds[number_ - 1]; }
 
 ReportReason* findReportReason(Game& game, int number) {
-    ReportReason* found = nullptr;
-    game.each<ReportReason>([&](ReportReason& r) {
-        if (!found && r.number() == number) found = &r;
-    });
-    return found;
+    return game.first<ReportReason>([&](const ReportReason& r) { return r.number() == number; });
 }
 
 void ReportReason::action() {

@@ -7,7 +7,7 @@
 
 namespace kv {
 
-void GAME_win_check(Game& game) {
+void checkForWin(Game& game) {
     const AnswerBoard* board = game.first<AnswerBoard>();
     if (!spellsWord(placedLetters(game), board ? board->word : "")) return;
     game.create<WinBalloon>(kCentreX, 162);

@@ -28,7 +28,7 @@ int prizeFor(const GameState& g) {
     return std::max(kMinimumPrize, kBasePrize - kHintCost * revealed);
 }
 
-void GAME_win_do(Game& game) {
+void buildWinPanel(Game& game) {
     GameState& g = game.g;
     const int cat = g.progress.category();
     g.progress.award(prizeFor(g), g.play.hintRefund());
@@ -45,7 +45,7 @@ void GAME_win_do(Game& game) {
          {save_keys::kProgress, save_keys::kScore, static_cast<double>(g.progress.score())}});
 }
 
-void GAME_next_do(Game& game) {
+void goOnAfterWin(Game& game) {
     GameState& g = game.g;
     if (g.progress.level() >= kLevelBound) {
         g.progress.finishCategory();
@@ -125,7 +125,7 @@ void NextButton::timer(int n) {
     if (n != kMoveOn) return;
     GameState& g = G();
     g.replay.clearCompletions();
-    GAME_next_do(game());
+    goOnAfterWin(game());
 }
 
 }  // namespace kv

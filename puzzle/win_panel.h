@@ -15,11 +15,11 @@ inline constexpr int kMinimumPrize = 5;
 // 200 less 16 for every revealed letter of the category, at least 5.
 int prizeFor(const GameState& g);
 
-// Builds the win panel, scores the level and saves the progress.
-void GAME_win_do(Game& game);
+// Builds the win panel, scores the level and saves the progress (the game's GAME_win_do).
+void buildWinPanel(Game& game);
 // Goes on after a solved level: the next puzzle, the chapter screen after
-// every tenth level, or home when no level is left.
-void GAME_next_do(Game& game);
+// every tenth level, or home when no level is left (GAME_next_do).
+void goOnAfterWin(Game& game);
 // Brings the win panel's three buttons back after a dialog over it closes,
 // where the panel first put them (one place higher would cover the prize
 // counter). The dialogs that lead here took the report and next buttons

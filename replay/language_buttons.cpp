@@ -25,11 +25,7 @@ const char* LanguageButton::kind() const {
 }
 
 LanguageButton* findLanguageButton(Game& game, int language) {
-    LanguageButton* found = nullptr;
-    game.each<LanguageButton>([&](LanguageButton& b) {
-        if (!found && b.language() == language) found = &b;
-    });
-    return found;
+    return game.first<LanguageButton>([&](const LanguageButton& b) { return b.language() == language; });
 }
 
 void LanguageButton::create() {

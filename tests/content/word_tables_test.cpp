@@ -23,20 +23,20 @@ TEST(WordTables, LookupsByCategoryAndLevel) {
     } cases[] = {{0, 0, c.words[kEnglish][0]}, {0, 399, "last"}, {0, 400, "wrong id"},
                  {0, -1, "wrong id"},          {1, 0, ""},       {3, 49, ""},
                  {2, 50, "wrong id"},          {4, 0, ""},       {-1, 0, ""}};
-    for (const auto& k : cases) EXPECT_EQ(DB_query(h.game(), k.cat, k.level), k.word) << k.cat << "/" << k.level;
-    EXPECT_EQ(DB_query2(h.game(), 0, 0), c.clues[kEnglish][0]);
-    EXPECT_EQ(DB_query2(h.game(), 0, 399), "Last clue");
-    EXPECT_EQ(DB_query2(h.game(), 2, 50), "wrong id");
+    for (const auto& k : cases) EXPECT_EQ(levelWord(h.game(), k.cat, k.level), k.word) << k.cat << "/" << k.level;
+    EXPECT_EQ(levelClue(h.game(), 0, 0), c.clues[kEnglish][0]);
+    EXPECT_EQ(levelClue(h.game(), 0, 399), "Last clue");
+    EXPECT_EQ(levelClue(h.game(), 2, 50), "wrong id");
 }
 
 TEST(WordTables, FirstFillLandsTwoFramesAfterStartUp) {
     test::Harness h(test::HarnessOptions().lang("de"));
-    EXPECT_EQ(DB_query(h.game(), 0, 0), "");
+    EXPECT_EQ(levelWord(h.game(), 0, 0), "");
     h.frames(1);
-    EXPECT_EQ(DB_query(h.game(), 0, 0), "");
+    EXPECT_EQ(levelWord(h.game(), 0, 0), "");
     h.frames(1);
-    EXPECT_EQ(DB_query(h.game(), 0, 0), h.content.words[kGerman][0]);
-    EXPECT_EQ(DB_query2(h.game(), 0, 0), h.content.clues[kGerman][0]);
+    EXPECT_EQ(levelWord(h.game(), 0, 0), h.content.words[kGerman][0]);
+    EXPECT_EQ(levelClue(h.game(), 0, 0), h.content.clues[kGerman][0]);
 }
 
 TEST(WordTables, RefillUsesTheLanguageCurrentWhenTimerSevenFires) {
@@ -50,8 +50,8 @@ TEST(WordTables, RefillUsesTheLanguageCurrentWhenTimerSevenFires) {
     h.frames(1);
     h.g().replay.playIn(kItalian);  // too late: the fill timer is already on its way
     h.frames(1);
-    EXPECT_EQ(DB_query(h.game(), 0, 1), h.content.words[kDutch][1]);
-    EXPECT_EQ(DB_query2(h.game(), 0, 1), h.content.clues[kEnglish][1]);  // the clue table was not asked
+    EXPECT_EQ(levelWord(h.game(), 0, 1), h.content.words[kDutch][1]);
+    EXPECT_EQ(levelClue(h.game(), 0, 1), h.content.clues[kEnglish][1]);  // the clue table was not asked
 }
 
 TEST(WordTables, LanguageOutsideTheTableKeepsTheEntries) {
@@ -60,7 +60,7 @@ TEST(WordTables, LanguageOutsideTheTableKeepsTheEntries) {
     h.g().replay.playIn(9);
     h.find<WordTable>()->startTimer(LevelTextTable::kApplyLanguage, 1);
     h.frames(3);
-    EXPECT_EQ(DB_query(h.game(), 0, 0), h.content.words[kEnglish][0]);
+    EXPECT_EQ(levelWord(h.game(), 0, 0), h.content.words[kEnglish][0]);
 }
 
 }  // namespace

@@ -114,7 +114,7 @@ TEST(ChapterCard, ATapEndsTheOpeningCardWithoutPlacingTheTileUnderIt) {
 TEST(ChapterCard, ChapterScreenSlidesTheCardsAndOffersNextAt70Frames) {
     test::Harness h(atCounter(9));
     h.toPuzzle();
-    GAME_win_do(h.game());
+    buildWinPanel(h.game());
     h.tapAt(*h.find<NextButton>());
     h.frames(7);
     ASSERT_EQ(h.game().screen(), "lvlWin");
@@ -146,7 +146,7 @@ TEST(ChapterCard, ChapterScreenSlidesTheCardsAndOffersNextAt70Frames) {
 TEST(ChapterCard, AfterTheLastLevelTheChapterScreenShowsTheCompletedGame) {
     test::Harness h(atCounter(399));
     h.toPuzzle();
-    GAME_win_do(h.game());
+    buildWinPanel(h.game());
     h.tapAt(*h.find<NextButton>());
     h.frames(7);
     ASSERT_EQ(h.game().screen(), "lvlWin");

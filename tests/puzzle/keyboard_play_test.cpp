@@ -128,7 +128,7 @@ TEST(KeyboardPlay, DeleteTakesBackTheLastPlacedLetterAndNeverARevealedOne) {
     EXPECT_EQ(h.row(), "P_____");
     EXPECT_EQ(h.game().screen(), "lvl0");  // Delete is not the back key
 
-    const std::string revealed = *GAME_hint(h.game());
+    const std::string revealed = *revealLetter(h.game());
     for (int i = 0; i < 8; ++i) h.key(kKeyDelete);
     int shown = 0;
     for (auto* s : h.slots()) {

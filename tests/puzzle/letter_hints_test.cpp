@@ -45,7 +45,7 @@ TEST(LetterHint, AWrongLetterInTheChosenSlotGoesBackWhereItsTileStood) {
     const int nTiles = tilesWith(h, "N"), wrongTiles = tilesWith(h, wrongLetter);
 
     // The only slot left to reveal is the third.
-    EXPECT_EQ(GAME_hint(h.game()), std::optional<std::string>("N"));
+    EXPECT_EQ(revealLetter(h.game()), std::optional<std::string>("N"));
     AnswerSlot& third = *h.slots()[2];
     EXPECT_EQ(third.placedLetter, "N");
     EXPECT_EQ(third.revealed, 1);
@@ -56,7 +56,7 @@ TEST(LetterHint, AWrongLetterInTheChosenSlotGoesBackWhereItsTileStood) {
     for (LetterTile* t : h.all<LetterTile>()) back |= t->letter == wrongLetter && t->x == wx && t->y == wy;
     EXPECT_TRUE(back);
     EXPECT_FALSE(h.g().play.gateOpen());  // the hint completed the row
-    EXPECT_EQ(GAME_hint(h.game()), std::nullopt);
+    EXPECT_EQ(revealLetter(h.game()), std::nullopt);
 }
 
 // Whatever the random draw, a letter already in its right slot is never the
@@ -95,7 +95,7 @@ TEST(LetterHint, ALetterOnNoTileIsTakenFromEverySlotHoldingItWrongly) {
     h.toPuzzle();
     for (const char* letter : {"Ü", "Ñ", "Ü", "Ñ"}) ASSERT_TRUE(h.tapTile(letter));  // every slot wrong
     ASSERT_EQ(tilesWith(h, "Ñ") + tilesWith(h, "Ü"), 0);
-    const std::string revealed = *GAME_hint(h.game());
+    const std::string revealed = *revealLetter(h.game());
     const std::string other = revealed == "Ñ" ? "Ü" : "Ñ";
     int revealedSlots = 0, emptied = 0, wrongLeft = 0;
     for (AnswerSlot* s : h.slots()) {

@@ -87,7 +87,7 @@ TEST(WinPanel, PrizeLosesSixteenPerRevealedLetterDownToFiveAndTheRefundComesOnTo
         h.toPuzzle();
         for (int i = 0; i < c.marks; ++i) h.g().play.markHint(0, static_cast<std::size_t>(i));
         h.g().play.addHintRefund(c.hinter);
-        GAME_win_do(h.game());
+        buildWinPanel(h.game());
         EXPECT_EQ(h.g().progress.prize(), c.prize) << c.marks;
         EXPECT_EQ(h.g().progress.score(), 1000 + c.award) << c.marks;
         EXPECT_EQ(h.g().play.hintMarks(0)[0], 0);  // marks are cleared at the win
@@ -115,7 +115,7 @@ TEST(WinPanel, NextLeadsOnByTheLevelCounter) {
         h.frames(3);
         h.game().gotoScreen(Screen::lvl0);  // Play leads elsewhere once every level is solved
         h.frames(1 + 45);
-        GAME_win_do(h.game());
+        buildWinPanel(h.game());
         h.tapAt(*h.find<NextButton>());
         h.frames(5 + 3);
         EXPECT_EQ(h.game().screen(), c.screen) << c.counter;
@@ -128,7 +128,7 @@ TEST(WinPanel, NextRestoresThePlayersLanguageAndClearsTheFlags) {
     h.toPuzzle();
     h.g().replay.playIn(kGerman);  // as in a replay
     h.g().replay.complete(kEnglish);
-    GAME_win_do(h.game());
+    buildWinPanel(h.game());
     EXPECT_TRUE(h.g().replay.completed(kGerman));
     h.tapAt(*h.find<NextButton>());
     h.frames(5);
