@@ -29,9 +29,6 @@ enum Key : int {
     kKeyBack = 8,
     kKeyEnter = 13,
     kKeyDelete = 127,
-    kKeyNumpadMultiply = 106,
-    kKeyNumpad8 = 104,
-    kKeyW = 87,
 };
 
 // What the engine works with. A service left out is stood in for by one that

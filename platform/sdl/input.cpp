@@ -15,12 +15,6 @@ int engineKey(SDL_Keycode key) {
             return kKeyEnter;
         case SDLK_DELETE:
             return kKeyDelete;
-        case SDLK_KP_MULTIPLY:
-            return kKeyNumpadMultiply;
-        case SDLK_KP_8:
-            return kKeyNumpad8;
-        case SDLK_w:
-            return kKeyW;
         default:
             return 0;
     }

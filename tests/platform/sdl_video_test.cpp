@@ -458,12 +458,9 @@ TEST(SdlVideo, EventsBecomeEngineInput) {
     Engine engine{Services{}};
     auto* probe = engine.create<InputProbe>(0, 0);
 
-    const std::vector<std::pair<SDL_Keycode, int>> keys = {
-        {SDLK_BACKSPACE, kKeyBack}, {SDLK_ESCAPE, kKeyBack},
-        {SDLK_AC_BACK, kKeyBack},   {SDLK_KP_MULTIPLY, kKeyNumpadMultiply},
-        {SDLK_KP_8, kKeyNumpad8},   {SDLK_w, kKeyW},
-        {SDLK_RETURN, kKeyEnter},   {SDLK_KP_ENTER, kKeyEnter},
-        {SDLK_DELETE, kKeyDelete}};
+    const std::vector<std::pair<SDL_Keycode, int>> keys = {{SDLK_BACKSPACE, kKeyBack}, {SDLK_ESCAPE, kKeyBack},
+                                                           {SDLK_AC_BACK, kKeyBack},   {SDLK_RETURN, kKeyEnter},
+                                                           {SDLK_KP_ENTER, kKeyEnter}, {SDLK_DELETE, kKeyDelete}};
     std::vector<int> expected;
     for (auto [sdlKey, key] : keys) {
         pushKey(SDL_KEYDOWN, sdlKey);
@@ -472,7 +469,8 @@ TEST(SdlVideo, EventsBecomeEngineInput) {
         expected.push_back(key);
         expected.push_back(-key);
     }
-    pushKey(SDL_KEYDOWN, SDLK_q);           // a key the game does not use
+    pushKey(SDL_KEYDOWN, SDLK_KP_MULTIPLY);  // keys the game does not use
+    pushKey(SDL_KEYDOWN, SDLK_q);
     for (const char* typed : {"Ü", "a"}) {  // letters come as the layout's text, not as keys
         SDL_Event ev{};
         ev.type = SDL_TEXTINPUT;
