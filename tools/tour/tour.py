@@ -131,6 +131,14 @@ def tour(kelvaro, out, lang, review, state):
             shots["replay"] = (save, replay)
             shots["replay_won"] = (save, solve_script(kelvaro, save, lang, replay) + "; wait 200")
             shots["next_level"] = (save, won + "; wait 200; tap 290 886; wait 120")
+            report = won + "; wait 200; tap 290 776; wait 10"
+            shots["report_answered"] = (save, tap_on(kelvaro, save, lang, report, "btn_report1") + "; wait 30")
+        credits = play + "; tap 80 745; wait 3"
+        shots["credits_yes"] = (save, tap_on(kelvaro, save, lang, credits, "obj_watch_yes") + "; wait 30")
+        # Every level solved: Play leads to the other games, which cannot load here.
+        done_save = fresh("[SAVE]\nCAT1=400\n")
+        shots["more_games"] = (done_save, "wait 3; tap 290 640; wait 60")
+        shots["more_games_home"] = (done_save, "wait 3; tap 290 640; wait 700")
     long_save = fresh(f"[SAVE]\nCAT1={longest_word_level(lang)}\n")
     shots["long_puzzle"] = (long_save, play)
     shots["long_win"] = (long_save, solve_script(kelvaro, long_save, lang, play) + "; wait 200")
@@ -149,7 +157,7 @@ def tour(kelvaro, out, lang, review, state):
                 saved = os.path.join(scratch, "save.ini")
                 if os.path.exists(saved):
                     shutil.copy(saved, os.path.join(out, f"{name}_{lang}.ini"))
-    for where in {save, long_save, chapter_save}:
+    for where in {save, long_save, chapter_save} | ({done_save} if state else set()):
         shutil.rmtree(where)
 
 
