@@ -273,7 +273,7 @@ int runApp(int argc, const char* const* argv) {
         }
         if (opt.dumpState) {
             std::cout << "screen=" << game.screen() << '\n';
-            game.g.dump(std::cout);
+            game.state.dump(std::cout);
             game.dumpElements(std::cout);
         }
         return flushOutput(status);
@@ -317,7 +317,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* kelvaro_dump_state() {
     if (!kv::browserLoop) return "";
     std::ostringstream out;
     out << "screen=" << kv::browserLoop->game.screen() << '\n';
-    kv::browserLoop->game.g.dump(out);
+    kv::browserLoop->game.state.dump(out);
     kv::browserLoop->game.dumpElements(out);
     text = out.str();
     return text.c_str();

@@ -168,7 +168,7 @@ public:
             p_.tapAt(*button);
             return panel;
         }
-        if (h_.game().onScreen(Screen::lvl0) && h_.g().play.gateOpen()) {
+        if (h_.game().onScreen(Screen::lvl0) && h_.state().play.gateOpen()) {
             if (LetterTile* tile = nextTile()) {
                 Rect r = tile->bounds();
                 p_.tap((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2);
@@ -292,12 +292,12 @@ int main(int argc, char** argv) {
     Player player(h, video, trace, settings.realtime);
     Mind mind(h, player);
     std::vector<std::pair<int, Memory>> memory;
-    const int firstLevel = h.g().progress.levelsSolved(0);
+    const int firstLevel = h.state().progress.levelsSolved(0);
     int won = 0, framesAtLastWin = 0;
     player.wait(3);  // start-up, then the home screen
     for (;;) {
         const bool panelLeft = mind.step();
-        const int nowWon = h.g().progress.levelsSolved(0) - firstLevel;
+        const int nowWon = h.state().progress.levelsSolved(0) - firstLevel;
         if (nowWon > won) {
             won = nowWon;
             framesAtLastWin = static_cast<int>(player.times().size());

@@ -13,7 +13,7 @@ void LevelTextTable::create() {
 void LevelTextTable::timer(int n) {
     if (n == kApplyLanguage) {
         // The fill timer's number is the language code.
-        const int language = G().replay.wordLanguage();
+        const int language = state().replay.wordLanguage();
         if (language >= 0 && language < kLanguages) startTimer(language, 1);
         return;
     }

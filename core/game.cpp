@@ -25,10 +25,10 @@ const char* screenName(Screen screen) {
 
 Game::Game(Services services, const ContentData& content) : Engine(services), content_(content) {}
 
-void Game::onGameStart() { g = GameState{}; }
+void Game::onGameStart() { state = GameState{}; }
 
 void Game::playSound(const std::string& name) {
-    if (g.player.soundOn()) audio().play(name);
+    if (state.player.soundOn()) audio().play(name);
 }
 
 }  // namespace kv

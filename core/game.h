@@ -52,7 +52,7 @@ class Game : public Engine {
 public:
     Game(Services services, const ContentData& content);
 
-    GameState g;
+    GameState state;
     const ContentData& content() const { return content_; }
 
     OutreachSettings settings;
@@ -91,8 +91,8 @@ class Obj : public Element {
 public:
     Game& game() { return static_cast<Game&>(engine()); }
     const Game& game() const { return static_cast<const Game&>(engine()); }
-    GameState& G() { return game().g; }
-    const GameState& G() const { return game().g; }
+    GameState& state() { return game().state; }
+    const GameState& state() const { return game().state; }
 };
 
 }  // namespace kv

@@ -8,18 +8,18 @@ namespace kv {
 
 void BackKeyHandler::create() {
     persistent = true;
-    G().back.clear();
+    state().back.clear();
 }
 
 void BackKeyHandler::keyReleased(int key) {
-    if (key == kKeyBack) G().back.backKey(game());
+    if (key == kKeyBack) state().back.backKey(game());
 }
 
 void leaveByBack(Game& game, Screen to) {
     endReplayByBack(game);
     game.gotoScreen(to);
     game.audio().stopMusic();
-    game.g.back.clear();
+    game.state.back.clear();
 }
 
 }  // namespace kv

@@ -20,7 +20,7 @@ public:
 
 void HomeScreenStart::create() {
     setDrawingDefaults(game());
-    G().play.openGate();
+    state().play.openGate();
 }
 }  // namespace
 

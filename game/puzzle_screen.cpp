@@ -24,8 +24,8 @@ public:
 
 void PuzzleScreenStart::create() {
     setDrawingDefaults(game());
-    G().play.clearHintRefund();
-    G().back.toScreen();
+    state().play.clearHintRefund();
+    state().back.toScreen();
 }
 
 // Where the answer row stands.

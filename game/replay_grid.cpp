@@ -18,7 +18,7 @@ void openReplayGrid(Game& game) {
     setBackdropDepth(game, layer::kWinDialogDim);
     // Closed by the back key or by its own back button, the dim is left at
     // different depths over the win panel.
-    game.g.back.open(
+    game.state.back.open(
         BackState::replayGrid, [](Game& g) { closeReplayGrid(g, layer::kDimAfterGridByKey); },
         [](Game& g) { closeReplayGrid(g, layer::kDimAfterGridByButton); });
     removeWinPanelButtons(game);
@@ -29,7 +29,7 @@ void closeReplayGrid(Game& game, int backdropDepth) {
     removeLanguageButtons(game);
     game.destroyAll<DialogBackButton>();
     rebuildWinPanelButtons(game);
-    game.g.back.toScreen();
+    game.state.back.toScreen();
     setBackdropDepth(game, backdropDepth);
 }
 

@@ -44,7 +44,7 @@ int languageForDevice(const std::string& code) {
 
 void GameStart::create() {
     Game& game = this->game();
-    GameState& g = G();
+    GameState& g = state();
     g.play.startAfresh();
     g.progress = Progress{};
 

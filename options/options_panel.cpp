@@ -29,14 +29,14 @@ const SwitchRow kSwitchRows[] = {
     {"obj_sonido", "text3", 300, "obj_optionson1", "obj_optionsoff1",
      [](const GameState& g) { return g.player.soundOn(); },
      [](Game& game) {
-         PlayerSettings& player = game.g.player;
+         PlayerSettings& player = game.state.player;
          player.toggleSound();
          game.save().write(save_keys::kGlobals, save_keys::kSound, player.sound());
      }},
     {"obj_musica", "text19", 440, "obj_optionson2", "obj_optionsoff2",
      [](const GameState& g) { return g.player.musicOn(); },
      [](Game& game) {
-         PlayerSettings& player = game.g.player;
+         PlayerSettings& player = game.state.player;
          player.toggleMusic();
          // Only the gain changes: the music plays on the puzzle screen alone. On is full volume.
          game.audio().setGain("sound_background", player.musicOn() ? 1.0 : 0.0);
@@ -74,7 +74,7 @@ void OptionsGear::action() { open(); }
 
 void OptionsGear::open() {
     Game& game = this->game();
-    GameState& g = G();
+    GameState& g = state();
     const bool home = game.onScreen(Screen::lvlMap);
     if (!home && !game.onScreen(Screen::lvl0)) return;
     if (home)
@@ -96,7 +96,7 @@ void OptionsGear::open() {
 
 void OptionsGear::close() {
     Game& game = this->game();
-    GameState& g = G();
+    GameState& g = state();
     y = kRestY;
     removePanel(game);
     panelOpen = false;
@@ -149,7 +149,7 @@ void OptionsSwitch::create() {
 
 void OptionsSwitch::makeIndicator() {
     const SwitchRow& row = kSwitchRows[setting_];
-    const bool on = row.isOn(G());
+    const bool on = row.isOn(state());
     indicator_ = game().createAt<SwitchIndicator>(x + 112, y, depth - 1, on ? row.onKind : row.offKind, on)->serial();
 }
 

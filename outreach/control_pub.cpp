@@ -35,13 +35,13 @@ void AdvertisingControl::adEvent(const AdEvent& event) {
     }
     if (event.type != ads::kConsentUpdated && event.type != ads::kConsentFormClosed) return;
     if (event.value == ads::kPersonalized) {
-        G().player.setNonPersonalisedAds(false);
+        state().player.setNonPersonalisedAds(false);
         game().device().debugLog("ConsentStatus.PERSONALIZED");
     } else if (event.value == ads::kNonPersonalized) {
-        G().player.setNonPersonalisedAds(true);
+        state().player.setNonPersonalisedAds(true);
         game().device().debugLog("ConsentStatus.NON_PERSONALIZED");
     } else {
-        G().player.setNonPersonalisedAds(true);
+        state().player.setNonPersonalisedAds(true);
         game().device().debugLog("ConsentStatus.UNKNOWN");
         // Ask once, when the information comes in; a closed form is not asked again.
         if (event.type == ads::kConsentUpdated) game().ads().call(ads::kShowConsentForm, privacyUrl + ",1,1,1");
@@ -49,7 +49,7 @@ void AdvertisingControl::adEvent(const AdEvent& event) {
 }
 
 void AdvertisingControl::timer(int n) {
-    GameState& g = G();
+    GameState& g = state();
     switch (n) {
         case kReviewMinute:
             // A counter at 0 stays stopped for the rest of the run.

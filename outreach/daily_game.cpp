@@ -43,7 +43,7 @@ void DailyGamePage::releaseAnywhere() {
         for (const FeedEntry* e : shownEntries()) game().device().openAddress(e->address);
         startTimer(kLeave, 1);
     } else if (px >= 0 && px < 70 && py >= 0 && py < 70) {
-        G().back.clear();
+        state().back.clear();
         game().gotoScreen(Screen::lvlMap);
     }
 }

@@ -63,7 +63,7 @@ std::string feedSystemType(Game& game) {
 }
 
 void FeedPage::create() {
-    G().back.toScreen();
+    state().back.toScreen();
     game().create<LoadingSpinner>(kCentreX, kCanvasHeight / 2.0);
     const std::string address = feedAddress(game().settings, feedSystemType(game()), kind_);
     if (!address.empty()) request_ = game().http().get(address);

@@ -7,7 +7,7 @@ namespace kv {
 
 void PrivacyPolicyButton::create() {
     StandardButton::create();
-    frame = G().replay.wordLanguage();
+    frame = state().replay.wordLanguage();
 }
 
 void PrivacyPolicyButton::action() {

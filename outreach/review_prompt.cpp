@@ -12,14 +12,14 @@ namespace kv {
 
 namespace {
 void saveReview(Game& game, int value) {
-    game.g.progress.setReview(value);
+    game.state.progress.setReview(value);
     game.save().write(save_keys::kGlobals, save_keys::kReview, value);
 }
 }  // namespace
 
 void ReviewPrompt::create() {
     question = 0;
-    G().back.open(BackState::reviewPrompt, closeReviewPromptByBack);
+    state().back.open(BackState::reviewPrompt, closeReviewPromptByBack);
     const int d = depth - 1;
     for (int stars = 1; stars <= 5; ++stars) game().createAt<RatingStar>(x + 75 * (stars - 3), y + 100, d, stars);
 }
@@ -51,7 +51,7 @@ void ReviewPrompt::answered(bool yes) {
     const int next = question == 11 && !yes ? 1 : 0;  // declining to rate asks again later
     destroy();
     saveReview(game, next);
-    G().back.clear();
+    state().back.clear();
     if (pub) pub->startTimer(AdvertisingControl::kWinPanel, 10);
 }
 
@@ -78,7 +78,7 @@ void closeReviewPromptByBack(Game& game) {
     }
     game.destroyAll<ReviewAnswer>();
     game.destroyAll<RatingStar>();
-    game.g.back.clear();
+    game.state.back.clear();
     if (auto* pub = game.first<AdvertisingControl>()) pub->startTimer(AdvertisingControl::kWinPanel, 15);
 }
 

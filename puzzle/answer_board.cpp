@@ -42,7 +42,7 @@ const std::vector<std::string>& fillerLetters(int language) {
 }
 
 void AnswerBoard::create() {
-    GameState& g = G();
+    GameState& g = state();
     word = upperCase(levelWord(game(), g.progress.chosenCategory(), g.progress.level()));
     std::vector<std::string> letters = characters(word);
     length = static_cast<int>(letters.size());
@@ -57,7 +57,7 @@ void AnswerBoard::create() {
 }
 
 void AnswerBoard::buildSlots(const std::vector<std::string>& letters) {
-    GameState& g = G();
+    GameState& g = state();
     const SpriteInfo* slot = game().sprites().find("spBTN_input_done");
     const double s = slot ? slot->width : 70;
     const double W = kCanvasWidth;
@@ -82,7 +82,7 @@ void AnswerBoard::buildSlots(const std::vector<std::string>& letters) {
 }
 
 void AnswerBoard::buildTiles(const std::vector<std::string>& letters) {
-    GameState& g = G();
+    GameState& g = state();
     const SpriteInfo* tile = game().sprites().find("spBTN_input");
     const double tw = tile ? tile->width : 84, th = tile ? tile->height : 84;
     const double p = tw + 6, q = th + 12;
@@ -116,7 +116,7 @@ void AnswerBoard::buildTiles(const std::vector<std::string>& letters) {
 void AnswerBoard::timer(int n) {
     if (n != kWinRipple) return;
     if (ripple_ >= kSlots) return;
-    auto* slot = game().resolve<AnswerSlot>(G().play.slots()[static_cast<std::size_t>(ripple_)]);
+    auto* slot = game().resolve<AnswerSlot>(state().play.slots()[static_cast<std::size_t>(ripple_)]);
     if (!slot) return;
     slot->inflate();
     ++ripple_;
@@ -131,7 +131,7 @@ void AnswerBoard::describe(FieldWriter& out) const {
 PlaceOutcome AnswerBoard::place(const std::string& letter, double tileX, double tileY) {
     Game& game = this->game();
     AnswerSlot* target = nullptr;
-    for (std::uint64_t serial : G().play.slots())
+    for (std::uint64_t serial : state().play.slots())
         if (auto* s = game.resolve<AnswerSlot>(serial); s && s->placedLetter.empty()) {
             target = s;
             break;
@@ -165,7 +165,7 @@ void AnswerBoard::step() {
     --shake_;
     const double t = 1 - static_cast<double>(shake_) / kShakeFrames;
     const double dx = kShakeWidth * (1 - t) * std::sin(t * 3 * 2 * M_PI);
-    for (std::uint64_t serial : G().play.slots())
+    for (std::uint64_t serial : state().play.slots())
         if (auto* s = game().resolve<AnswerSlot>(serial)) s->x = s->restX + (shake_ > 0 ? dx : 0);
 }
 
@@ -193,15 +193,15 @@ void AnswerBoard::textTyped(const std::string& text) {
     // Typed in lower case or not, a letter matches its capital tile; what
     // no tile carries (a digit, a space, a letter of another language) does nothing.
     for (const std::string& letter : characters(upperCase(text))) {
-        if (!G().play.gateOpen()) return;  // a solved row closes play mid-word
+        if (!state().play.gateOpen()) return;  // a solved row closes play mid-word
         if (LetterTile* tile = firstTileWith(letter)) tile->drop();
     }
 }
 
 void AnswerBoard::keyPressed(int key) {
-    if (key != kKeyDelete || winForm_ || !G().play.gateOpen()) return;
+    if (key != kKeyDelete || winForm_ || !state().play.gateOpen()) return;
     AnswerSlot* last = nullptr;
-    for (std::uint64_t serial : G().play.slots()) {
+    for (std::uint64_t serial : state().play.slots()) {
         auto* s = game().resolve<AnswerSlot>(serial);
         if (!s || s->revealed != 0 || s->placedLetter.empty() || !s->visible || !s->active) continue;
         if (!last || s->placedOrder > last->placedOrder) last = s;
@@ -211,7 +211,7 @@ void AnswerBoard::keyPressed(int key) {
 
 std::vector<std::string> placedLetters(const Game& game) {
     std::vector<std::string> placed;
-    for (std::uint64_t serial : game.g.play.slots()) {
+    for (std::uint64_t serial : game.state.play.slots()) {
         const AnswerSlot* s = game.resolve<AnswerSlot>(serial);
         placed.push_back(s ? s->placedLetter : "");
     }
@@ -227,7 +227,7 @@ bool spellsWord(const std::vector<std::string>& placed, const std::string& word)
 }
 
 void AnswerSlot::press() {
-    if (!G().play.gateOpen()) return;
+    if (!state().play.gateOpen()) return;
     if (auto* board = game().first<AnswerBoard>()) board->takeBack(*this);
 }
 
@@ -257,7 +257,7 @@ void AnswerSlot::describe(FieldWriter& out) const {
 }
 
 void LetterTile::press() {
-    if (G().play.gateOpen()) frame = kPressedFrame;
+    if (state().play.gateOpen()) frame = kPressedFrame;
 }
 
 void LetterTile::release() {
@@ -266,7 +266,7 @@ void LetterTile::release() {
 }
 
 void LetterTile::drop() {
-    if (!G().play.gateOpen()) return;
+    if (!state().play.gateOpen()) return;
     auto* board = game().first<AnswerBoard>();
     if (board && board->place(letter, x, y) != PlaceOutcome::NoEmptySlot) destroy();
 }

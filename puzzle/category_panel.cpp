@@ -49,7 +49,7 @@ CategoryButton* findCategoryButton(Game& game, int category) {
 }
 
 void startCategory(Game& game, int category) {
-    game.g.progress.chooseCategory(category);
+    game.state.progress.chooseCategory(category);
     game.gotoScreen(Screen::lvl0);
 }
 
@@ -59,10 +59,10 @@ void CategoryThumbnail::create() {
     x = kThumbX[category_][k_];
     y = kThumbY[category_][k_];
     scale = kThumbScale;
-    const std::string& own = G().play.pictureStrip(category_);
+    const std::string& own = state().play.pictureStrip(category_);
     sprite = !own.empty() ? own : kShippedStrips[category_];
     const int n = frameCount();
-    const long long f = 4LL * G().progress.levelsSolved(category_) + k_ - kStripOffset;
+    const long long f = 4LL * state().progress.levelsSolved(category_) + k_ - kStripOffset;
     frame = n > 0 ? static_cast<int>(((f % n) + n) % n) : 0;
     createFrame(game(), category_, x, y);
     scaleCategoryPictures(game(), category_, kThumbScale);
@@ -80,7 +80,7 @@ CategoryButton::CategoryButton(int category) : category_(category) {
     timerCount = 5;
 }
 
-bool CategoryButton::complete() const { return G().progress.levelsSolved(category_) >= kCategoryLimit[category_]; }
+bool CategoryButton::complete() const { return state().progress.levelsSolved(category_) >= kCategoryLimit[category_]; }
 
 void CategoryButton::onPressed() { scaleCategoryPictures(game(), category_, kPressedThumbScale); }
 
@@ -95,7 +95,7 @@ void CategoryButton::draw(Canvas& canvas) {
     const std::string name = interfaceText(game(), kNameKeys[category_]);
     const std::string second =
         complete() ? interfaceText(game(), "text9")
-                   : interfaceText(game(), "text8") + std::to_string(G().progress.levelsSolved(category_) + 1);
+                   : interfaceText(game(), "text8") + std::to_string(state().progress.levelsSolved(category_) + 1);
     TextStyle st = captionStyle(game(), "font4");
     st.outline = 0;
     auto twice = [&](double bx, double by, double wx, double wy, const std::string& s) {

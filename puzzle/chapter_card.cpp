@@ -18,7 +18,7 @@ constexpr int kSlideStart = 30, kSlideStop = 70;
 constexpr double kSlideSpeed = 15;
 
 // The card always counts the levels of category 0.
-int cardLevelCounter(const Game& game) { return game.g.progress.levelsSolved(0); }
+int cardLevelCounter(const Game& game) { return game.state.progress.levelsSolved(0); }
 
 void drawCardText(Canvas& canvas, const Game& game, double x, double y, double dy, const std::string& text,
                   double scale) {
@@ -82,7 +82,7 @@ void ChapterCard::describe(FieldWriter& out) const {
 void ChapterCardText::create() {
     if (!game().onScreen(Screen::lvl0)) return;
     opening_ = true;
-    G().play.closeGate();
+    state().play.closeGate();
     setLevelPicturesVisible(game(), false);
     startTimer(0, kOpeningHold);
 }
@@ -102,7 +102,7 @@ void ChapterCardText::endOpening(bool early) {
         if (early) bg.scale = 1;
     });
     if (early) game().destroyAll<FadeInCover>();
-    G().play.openGate();
+    state().play.openGate();
     opening_ = false;
     destroy();
 }

@@ -27,7 +27,7 @@ void ClueButton::timer(int n) {
 }
 
 void ClueButton::press() {
-    if (!G().play.gateOpen()) return;
+    if (!state().play.gateOpen()) return;
     if (locked == 0) {
         StandardButton::press();
     } else if (Countdown* c = game().first<ClueCountdown>()) {
@@ -40,8 +40,8 @@ void ClueButton::action() {
     auto* dim = game.create<Backdrop>(0, 0);
     auto* popup = game.createAt<CluePopup>(kCentreX, 480, dim->depth - 2);
     game.createAt<ClueCloseButton>(kCentreX, popup->y + 213, popup->depth + 1);
-    G().back.open(BackState::cluePopup, closeCluePopup);
-    G().play.closeGate();
+    state().back.open(BackState::cluePopup, closeCluePopup);
+    state().play.closeGate();
 }
 
 void ClueButton::describe(FieldWriter& out) const {
@@ -49,7 +49,9 @@ void ClueButton::describe(FieldWriter& out) const {
     out.field("calling", locked);
 }
 
-void CluePopup::create() { clue = upperCase(levelClue(game(), G().progress.chosenCategory(), G().progress.level())); }
+void CluePopup::create() {
+    clue = upperCase(levelClue(game(), state().progress.chosenCategory(), state().progress.level()));
+}
 
 void CluePopup::draw(Canvas& canvas) {
     drawSelf(canvas);
@@ -66,8 +68,8 @@ void closeCluePopup(Game& game) {
     game.destroyAll<Backdrop>();
     game.destroyAll<CluePopup>();
     game.destroyAll<ClueCloseButton>();
-    game.g.play.openGate();
-    game.g.back.toScreen();
+    game.state.play.openGate();
+    game.state.back.toScreen();
 }
 
 }  // namespace kv

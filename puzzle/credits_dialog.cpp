@@ -16,12 +16,12 @@ constexpr double kTextHeight = 72;
 }  // namespace
 
 void CreditsDialogPanel::create() {
-    creditsQuestion_ =
-        interfaceText(game(), "text20a") + std::to_string(G().progress.credits()) + interfaceText(game(), "text20b");
+    creditsQuestion_ = interfaceText(game(), "text20a") + std::to_string(state().progress.credits()) +
+                       interfaceText(game(), "text20b");
 }
 
 const std::string& CreditsDialogPanel::question() const {
-    switch (G().play.question()) {
+    switch (state().play.question()) {
         case 1:
             return creditsQuestion_;
         case 2:
@@ -47,12 +47,12 @@ void CreditsDialogPanel::draw(Canvas& canvas) {
 }
 
 // No video can be offered, so Yes answers with the message that none is available.
-void CreditsYesButton::action() { G().play.ask(3); }
+void CreditsYesButton::action() { state().play.ask(3); }
 
 void CreditsNoButton::action() { closeCreditsDialog(game()); }
 
 void openCreditsDialog(Game& game, int question) {
-    GameState& g = game.g;
+    GameState& g = game.state;
     g.play.ask(question);
     game.createAt<CreditsDialogPanel>(kCentreX, 388, layer::kDialog);
     game.createAt<CreditsYesButton>(374, 455, layer::kDialogControls);
@@ -67,8 +67,8 @@ void closeCreditsDialog(Game& game) {
     game.destroyAll<CreditsNoButton>();
     game.destroyAll<CreditsDialogPanel>();
     game.destroyAll<Backdrop>();
-    game.g.back.toScreen();
-    game.g.play.openGate();
+    game.state.back.toScreen();
+    game.state.play.openGate();
 }
 
 }  // namespace kv

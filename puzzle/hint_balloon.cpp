@@ -24,7 +24,7 @@ void HintBalloon::create() {
 }
 
 void HintBalloon::step() {
-    if (!G().play.gateOpen()) close();
+    if (!state().play.gateOpen()) close();
     WinBalloon::step();
 }
 

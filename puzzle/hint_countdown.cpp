@@ -27,7 +27,7 @@ std::string Countdown::digits() const {
 
 void Countdown::draw(Canvas& canvas) {
     const Element* on = button();
-    if (!on || !G().play.gateOpen() || shown != 1) return;
+    if (!on || !state().play.gateOpen() || shown != 1) return;
     ImageDraw badge;
     badge.sprite = sprite;
     badge.x = on->x;

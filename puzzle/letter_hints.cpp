@@ -22,7 +22,7 @@ constexpr double kBeatStep = 0.06;
 }  // namespace
 
 std::optional<std::string> revealLetter(Game& game) {
-    GameState& g = game.g;
+    GameState& g = game.state;
     if (!g.play.gateOpen()) return std::nullopt;
     std::vector<std::size_t> candidates;
     for (std::size_t i = 0; i < g.play.slots().size(); ++i)
@@ -97,7 +97,7 @@ void HintButton::timer(int n) {
 
 void HintButton::pulseStep() {
     // A closed gate stops the pulse where it is, until something schedules it again.
-    if (!G().play.gateOpen()) return;
+    if (!state().play.gateOpen()) return;
     if (beatPhase == 1) {
         scale += kBeatStep;
         if (scale >= 1.1 - kEpsilon) beatPhase = 2;
@@ -121,7 +121,7 @@ void HintButton::pulseStep() {
 }
 
 void HintButton::press() {
-    if (!G().play.gateOpen()) return;
+    if (!state().play.gateOpen()) return;
     if (locked == 0)
         use();
     else
@@ -142,7 +142,7 @@ void HintButton::flipCountdown() {
 }
 
 void HintButton::pressAnywhere() {
-    if (family_.anywhereNeedsOpenPlay && !G().play.gateOpen()) return;
+    if (family_.anywhereNeedsOpenPlay && !state().play.gateOpen()) return;
     const int timer = family_.idleTimer ? kIdle : kPulse;
     if (timerLeft(timer) < family_.anywhereFrames) startTimer(timer, family_.anywhereFrames);
 }
@@ -161,7 +161,7 @@ void FreeHintButton::timer(int n) {
     // The first unlock of a visit points a new player at the free letter,
     // unless one has been revealed already.
     balloonChecked_ = true;
-    const GameState& g = G();
+    const GameState& g = state();
     const auto& marks = g.play.hintMarks(g.progress.category());
     if (!g.play.gateOpen() || !HintBalloon::shownAtLevel(g.progress.level())) return;
     if (std::find(marks.begin(), marks.end(), 1) != marks.end()) return;
@@ -171,7 +171,7 @@ void FreeHintButton::timer(int n) {
 PaidHintButton::PaidHintButton() : HintButton(kPaidHint) { sprite = "btn_callv4vc"; }
 
 void PaidHintButton::press() {
-    GameState& g = G();
+    GameState& g = state();
     if (!g.play.gateOpen()) return;
     if (locked == 0 && g.progress.spendCredit()) {
         g.play.addHintRefund(kHintCost);
@@ -190,7 +190,7 @@ void PaidHintButton::draw(Canvas& canvas) {
     drawSelf(canvas);
     TextStyle st = captionStyle(engine(), "fntTitle");
     st.color = kBlack;
-    canvas.text(x, y, std::to_string(G().progress.credits()), st);
+    canvas.text(x, y, std::to_string(state().progress.credits()), st);
 }
 
 }  // namespace kv

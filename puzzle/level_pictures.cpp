@@ -41,7 +41,7 @@ int levelPictureFrame(int level, int k, int stripLength) {
 }
 
 void LevelPicture::create() {
-    frame = levelPictureFrame(G().progress.level(), k_, frameCount());
+    frame = levelPictureFrame(state().progress.level(), k_, frameCount());
     // Decoded while the opening card is up, so the pictures are there when it lifts.
     game().prefetch(sprite, frame, 1);
 }
@@ -52,11 +52,11 @@ void LevelPicture::setScales(double s) {
 }
 
 void LevelPicture::release() {
-    if (G().play.gateOpen() && !G().play.pictureOpen()) startTimer(kPulse, 1);
+    if (state().play.gateOpen() && !state().play.pictureOpen()) startTimer(kPulse, 1);
 }
 
 void LevelPicture::timer(int n) {
-    GameState& g = G();
+    GameState& g = state();
     if (n == kOpen) {
         g.play.openPicture(k_);
         game().create<EnlargedPicture>(kViewX, kViewY);
@@ -87,7 +87,7 @@ void LevelPicture::describe(FieldWriter& out) const {
 }
 
 void EnlargedPicture::create() {
-    frame = levelPictureFrame(G().progress.level(), G().play.picture(), frameCount());
+    frame = levelPictureFrame(state().progress.level(), state().play.picture(), frameCount());
     alpha = 0;
     scale = 2;
     game().prefetch(sprite, frame, 2);
@@ -106,8 +106,8 @@ void EnlargedPicture::close() { closeEnlargedView(game()); }
 
 void closeEnlargedView(Game& game) {
     setLevelPicturesVisible(game, true);
-    game.g.play.closePicture();
-    game.g.back.toScreen();
+    game.state.play.closePicture();
+    game.state.back.toScreen();
     game.destroyAll<EnlargedPicture>();
 }
 
@@ -118,11 +118,11 @@ void EnlargedPicture::describe(FieldWriter& out) const {
 
 void PictureInfoButton::create() {
     StandardButton::create();
-    level_ = G().progress.level();
+    level_ = state().progress.level();
 }
 
 void PictureInfoButton::action() {
-    const std::string text = attributionText(game(), G().progress.chosenCategory(), G().play.picture(), level_);
+    const std::string text = attributionText(game(), state().progress.chosenCategory(), state().play.picture(), level_);
     if (!text.empty()) game().messageBox(text);
 }
 
@@ -143,7 +143,7 @@ std::string attributionText(const Game& game, int category, int picture, int lev
 }
 
 void SinglePicture::create() {
-    const GameState& g = G();
+    const GameState& g = state();
     sprite = g.play.pictureStrip(g.progress.category());
     frame = wrapFrame(4LL * g.progress.level() - 100, frameCount());
     StandardButton::create();
@@ -151,7 +151,7 @@ void SinglePicture::create() {
 
 void SinglePicture::onPressed() {
     if (auto* f = findPictureFrame(game(), 0)) f->scale = 0.9;
-    G().play.holdPicture();
+    state().play.holdPicture();
 }
 
 void SinglePicture::onRestored() {
@@ -159,9 +159,9 @@ void SinglePicture::onRestored() {
 }
 
 void SinglePicture::action() {
-    G().play.openPicture(0);
+    state().play.openPicture(0);
     game().create<EnlargedPicture>(kViewX, kVariantViewY);
-    G().back.open(BackState::enlargedPicture, closeEnlargedView);
+    state().back.open(BackState::enlargedPicture, closeEnlargedView);
 }
 
 void setLevelPicturesVisible(Game& game, bool visible) {

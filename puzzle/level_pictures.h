@@ -110,8 +110,8 @@ public:
     void create() override;
 
 protected:
-    bool acceptsPress() const override { return G().play.gateOpen() && !G().play.pictureOpen(); }
-    bool acceptsRelease() const override { return G().play.gateOpen() && G().play.pictureOpen(); }
+    bool acceptsPress() const override { return state().play.gateOpen() && !state().play.pictureOpen(); }
+    bool acceptsRelease() const override { return state().play.gateOpen() && state().play.pictureOpen(); }
     void onPressed() override;
     void onRestored() override;
     void action() override;

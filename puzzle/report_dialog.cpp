@@ -34,7 +34,7 @@ void openReportDialog(Game& game) {
     for (int n = 1; n <= kReasons; ++n) game.createAt<ReportReason>(kCentreX, 240 + 120 * n, layer::kWinDialog, n);
     game.create<Backdrop>(0, 0);
     game.createAt<DialogBackButton>(kCentreX, 708, layer::kWinDialogBack);
-    game.g.back.open(
+    game.state.back.open(
         BackState::reportDialog, [](Game& g) { closeReportDialog(g, true); },
         [](Game& g) { closeReportDialog(g, false); });
     setBackdropDepth(game, layer::kWinDialogDim);
@@ -45,7 +45,7 @@ void closeReportDialog(Game& game, bool byBackKey) {
     if (byBackKey) game.destroyAll<ReplayButton>();
     removeDialog(game);
     rebuildWinPanelButtons(game);
-    game.g.back.toScreen();
+    game.state.back.toScreen();
 }
 
 void ReportDialogPanel::draw(Canvas& canvas) {
@@ -80,7 +80,7 @@ void ReportReason::action() {
     g.messageBox(interfaceText(g, g.device().networkAvailable() ? "text28" : "text27"));
     removeDialog(g);
     rebuildWinPanelButtons(g);
-    g.g.back.toScreen();
+    g.state.back.toScreen();
 }
 
 }  // namespace kv

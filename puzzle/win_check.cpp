@@ -15,7 +15,7 @@ void checkForWin(Game& game) {
     game.hooks.rowSolved();
     game.audio().stopMusic();
     game.playSound("sound_victory");
-    game.g.play.closeGate();
+    game.state.play.closeGate();
 }
 
 }  // namespace kv

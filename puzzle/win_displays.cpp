@@ -23,7 +23,7 @@ void drawCoinPlate(Canvas& canvas, const Element& plate, double coinOffset, doub
 
 void ScoreBadge::draw(Canvas& canvas) { drawCoinPlate(canvas, *this, 100, 5, score_, "fen_01", Color{128, 0, 0, 255}); }
 
-void LevelNumber::create() { number_ = std::to_string(G().progress.level() + 1); }
+void LevelNumber::create() { number_ = std::to_string(state().progress.level() + 1); }
 
 void LevelNumber::release() {
     game().save().remove();

@@ -17,7 +17,7 @@ class ScoreBadge : public Obj {
 public:
     KV_KIND("hud_coin_red")
     ScoreBadge() { sprite = "hud_coin_red"; }
-    void create() override { score_ = std::to_string(G().progress.score()); }
+    void create() override { score_ = std::to_string(state().progress.score()); }
     void draw(Canvas& canvas) override;
 
 private:

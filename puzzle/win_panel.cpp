@@ -29,7 +29,7 @@ int prizeFor(const GameState& g) {
 }
 
 void buildWinPanel(Game& game) {
-    GameState& g = game.g;
+    GameState& g = game.state;
     const int cat = g.progress.category();
     g.progress.award(prizeFor(g), g.play.hintRefund());
     game.createAt<AnswerBoard>(0, 430, layer::kWinWord, BoardForm::win);
@@ -46,7 +46,7 @@ void buildWinPanel(Game& game) {
 }
 
 void goOnAfterWin(Game& game) {
-    GameState& g = game.g;
+    GameState& g = game.state;
     if (g.progress.level() >= kLevelBound) {
         g.progress.finishCategory();
         game.gotoScreen(Screen::lvlMap);
@@ -69,7 +69,7 @@ void removeWinPanelButtons(Game& game) {
 }
 
 void PrizeCounter::step() {
-    const int award = G().progress.prize() + G().play.hintRefund();
+    const int award = state().progress.prize() + state().play.hintRefund();
     if (!visible || shown >= award) return;
     ticks += 5;
     if (ticks % 2 == 0) shown = std::min(award, shown + 5);
@@ -109,7 +109,7 @@ void NextButton::onReleased() {
 }
 
 void NextButton::action() {
-    GameState& g = G();
+    GameState& g = state();
     if (onChapterScreen_) {
         game().gotoScreen(g.progress.levelsSolved(0) < kLevels ? Screen::lvl0 : Screen::lvlMap);
         return;
@@ -123,7 +123,7 @@ void NextButton::action() {
 void NextButton::timer(int n) {
     StandardButton::timer(n);
     if (n != kMoveOn) return;
-    GameState& g = G();
+    GameState& g = state();
     g.replay.clearCompletions();
     goOnAfterWin(game());
 }

@@ -32,12 +32,12 @@ void LanguageButton::create() {
     StandardButton::create();
     frame = language_;
     choosable = true;
-    if (language_ != kEnglish && G().replay.wordLanguage() == language_) {
+    if (language_ != kEnglish && state().replay.wordLanguage() == language_) {
         game().createAt<LanguageButton>(x, y, depth, kEnglish);
         destroy();
         return;
     }
-    if (G().replay.completed(language_)) {
+    if (state().replay.completed(language_)) {
         choosable = false;
         game().createAt<CompletedMark>(x, y, depth - 1);
     }
@@ -46,7 +46,7 @@ void LanguageButton::create() {
 void LanguageButton::action() {
     if (choosable) {
         if (!choicePending(game())) startTimer(kChoose, 2);
-    } else if (language_ != G().player.language()) {
+    } else if (language_ != state().player.language()) {
         game().messageBox(interfaceText(game(), "text33"));
     }
 }
@@ -61,7 +61,7 @@ void LanguageButton::timer(int n) {
 
 void LanguageButton::choose() {
     Game& game = this->game();
-    GameState& g = G();
+    GameState& g = state();
     auto refill = [&](auto* table, int frames, int timer) {
         if (table) table->startTimer(timer, frames);
     };

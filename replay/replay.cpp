@@ -6,7 +6,7 @@
 namespace kv {
 
 void endReplayByBack(Game& game) {
-    GameState& g = game.g;
+    GameState& g = game.state;
     if (g.replay.wordLanguage() == g.player.language()) return;
     if (auto* words = game.first<WordTable>()) words->startTimer(LevelTextTable::kApplyLanguage, 1);
     g.progress.solveLevel();

@@ -5,15 +5,15 @@ namespace kv {
 
 void BackButton::create() {
     StandardButton::create();
-    if (game().onScreen(Screen::lvlMap)) G().back.clear();
-    frame = G().back.state() == BackState::none ? 1 : 0;
+    if (game().onScreen(Screen::lvlMap)) state().back.clear();
+    frame = state().back.state() == BackState::none ? 1 : 0;
 }
 
 void BackButton::action() {
     // Only a screen with nothing open on it is left this way.
-    if (G().back.state() != BackState::screen || !G().play.gateOpen()) return;
+    if (state().back.state() != BackState::screen || !state().play.gateOpen()) return;
     game().audio().stopMusic();
-    G().back.clear();
+    state().back.clear();
     game().hooks.leaveByBack(game().onScreen(Screen::lvlMap) ? Screen::lvlMaster : Screen::lvlMap);
 }
 

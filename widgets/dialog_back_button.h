@@ -14,7 +14,7 @@ public:
     }
 
 protected:
-    void action() override { G().back.dialogBack(game()); }
+    void action() override { state().back.dialogBack(game()); }
 };
 
 }  // namespace kv

@@ -16,7 +16,7 @@ void NextScreenButton::timer(int n) {
 }
 
 void NextScreenButton::held() {
-    if (!G().play.gateOpen() || !enabled || std::fabs(scale - 1) > kEpsilon) return;
+    if (!state().play.gateOpen() || !enabled || std::fabs(scale - 1) > kEpsilon) return;
     game().each<NextScreenButton>([](NextScreenButton& b) { b.scale = 1; });
     scale = 0.95;
 }

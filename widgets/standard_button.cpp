@@ -24,7 +24,7 @@ void StandardButton::pressByKey() {
 }
 
 void StandardButton::takePress() {
-    if (gated && !G().play.gateOpen()) return;
+    if (gated && !state().play.gateOpen()) return;
     if (!acceptsPress()) return;
     if (pressed == 1 && !pressAlwaysTaken) return;
     pressed = 1;
@@ -41,7 +41,7 @@ void StandardButton::releaseByKey() {
 }
 
 void StandardButton::takeRelease() {
-    if (gated && !G().play.gateOpen()) return;
+    if (gated && !state().play.gateOpen()) return;
     if (pressed != 1 || !acceptsRelease()) return;
     if (!keepsPressed) pressed = 0;
     scale = 1;
@@ -56,7 +56,7 @@ void StandardButton::takeRelease() {
 }
 
 void StandardButton::leave() {
-    if (gatedLeave && !G().play.gateOpen()) return;
+    if (gatedLeave && !state().play.gateOpen()) return;
     scale = 1;
     pressed = 0;
     onRestored();

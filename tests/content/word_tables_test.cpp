@@ -43,12 +43,12 @@ TEST(WordTables, RefillUsesTheLanguageCurrentWhenTimerSevenFires) {
     test::Harness h;
     h.frames(3);
     auto* words = h.find<WordTable>();
-    h.g().replay.playIn(kFrench);
+    h.state().replay.playIn(kFrench);
     words->startTimer(LevelTextTable::kApplyLanguage, 1);
-    h.g().replay.playIn(kDutch);  // changed again before it fires
+    h.state().replay.playIn(kDutch);  // changed again before it fires
     words->startTimer(LevelTextTable::kApplyLanguage, 1);
     h.frames(1);
-    h.g().replay.playIn(kItalian);  // too late: the fill timer is already on its way
+    h.state().replay.playIn(kItalian);  // too late: the fill timer is already on its way
     h.frames(1);
     EXPECT_EQ(levelWord(h.game(), 0, 1), h.content.words[kDutch][1]);
     EXPECT_EQ(levelClue(h.game(), 0, 1), h.content.clues[kEnglish][1]);  // the clue table was not asked
@@ -57,7 +57,7 @@ TEST(WordTables, RefillUsesTheLanguageCurrentWhenTimerSevenFires) {
 TEST(WordTables, LanguageOutsideTheTableKeepsTheEntries) {
     test::Harness h;
     h.frames(3);
-    h.g().replay.playIn(9);
+    h.state().replay.playIn(9);
     h.find<WordTable>()->startTimer(LevelTextTable::kApplyLanguage, 1);
     h.frames(3);
     EXPECT_EQ(levelWord(h.game(), 0, 0), h.content.words[kEnglish][0]);

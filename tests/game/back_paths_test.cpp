@@ -47,7 +47,7 @@ TEST(BackPaths, EachStateAnswersOnlyThePathsItsTableGives) {
          [](test::Harness& h) { return h.game().screen() == "lvl0"; }, kBackKey | kScreenBack,
          [](test::Harness& h, Path) {
              EXPECT_EQ(h.game().screen(), "lvlMap");
-             EXPECT_EQ(h.g().back.state(), BackState::none);
+             EXPECT_EQ(h.state().back.state(), BackState::none);
          }},
         {BackState::enlargedPicture,
          [](test::Harness& h) {
@@ -58,7 +58,7 @@ TEST(BackPaths, EachStateAnswersOnlyThePathsItsTableGives) {
          [](test::Harness& h) { return h.find<EnlargedPicture>() != nullptr; }, kBackKey,
          [](test::Harness& h, Path) {
              EXPECT_TRUE(findLevelPicture(h.game(), 0)->visible);
-             EXPECT_FALSE(h.g().play.pictureOpen());
+             EXPECT_FALSE(h.state().play.pictureOpen());
          }},
         {BackState::optionsOverPuzzle,
          [](test::Harness& h) {
@@ -68,8 +68,8 @@ TEST(BackPaths, EachStateAnswersOnlyThePathsItsTableGives) {
          },
          [](test::Harness& h) { return h.find<OptionsPanelPlate>() != nullptr; }, kBackKey,
          [](test::Harness& h, Path) {
-             EXPECT_TRUE(h.g().play.gateOpen());
-             EXPECT_EQ(h.g().back.state(), BackState::screen);
+             EXPECT_TRUE(h.state().play.gateOpen());
+             EXPECT_EQ(h.state().back.state(), BackState::screen);
          }},
         {BackState::creditsDialog,
          [](test::Harness& h) {
@@ -99,7 +99,7 @@ TEST(BackPaths, EachStateAnswersOnlyThePathsItsTableGives) {
              ASSERT_NE(h.find<NextButton>(), nullptr);
              EXPECT_EQ(h.find<NextButton>()->y, 886);
              EXPECT_EQ(h.find<DialogBackButton>(), nullptr);
-             EXPECT_EQ(h.g().back.state(), BackState::screen);
+             EXPECT_EQ(h.state().back.state(), BackState::screen);
          }},
         {BackState::replayGrid,
          [](test::Harness& h) {
@@ -114,7 +114,7 @@ TEST(BackPaths, EachStateAnswersOnlyThePathsItsTableGives) {
              EXPECT_EQ(h.find<NextButton>()->y, 886);
              EXPECT_NE(h.find<ReplayButton>(), nullptr);
              EXPECT_EQ(h.find<DialogBackButton>(), nullptr);
-             EXPECT_EQ(h.g().back.state(), BackState::screen);
+             EXPECT_EQ(h.state().back.state(), BackState::screen);
          }},
         {BackState::optionsOverHome,
          [](test::Harness& h) {
@@ -123,19 +123,19 @@ TEST(BackPaths, EachStateAnswersOnlyThePathsItsTableGives) {
              h.frames(2);
          },
          [](test::Harness& h) { return h.find<OptionsPanelPlate>() != nullptr; }, kBackKey,
-         [](test::Harness& h, Path) { EXPECT_EQ(h.g().back.state(), BackState::none); }},
+         [](test::Harness& h, Path) { EXPECT_EQ(h.state().back.state(), BackState::none); }},
         {BackState::reviewPrompt,
          [](test::Harness& h) {
              h.toPuzzle();
-             h.g().progress.setReview(10);
+             h.state().progress.setReview(10);
              win(h);
          },
          [](test::Harness& h) { return h.find<ReviewPrompt>() != nullptr; }, kBackKey,
          [](test::Harness& h, Path) {
-             EXPECT_EQ(h.g().progress.review(), 1);
+             EXPECT_EQ(h.state().progress.review(), 1);
              EXPECT_NE(h.saveFile().find("review=1"), std::string::npos);
              EXPECT_EQ(h.find<RatingStar>(), nullptr);
-             EXPECT_EQ(h.g().back.state(), BackState::none);
+             EXPECT_EQ(h.state().back.state(), BackState::none);
              h.frames(15 - 5);
              EXPECT_NE(h.find<NextButton>(), nullptr);
          }},
@@ -144,7 +144,7 @@ TEST(BackPaths, EachStateAnswersOnlyThePathsItsTableGives) {
         for (Path path : {kBackKey, kScreenBack, kDialogBack}) {
             test::Harness h;
             c.open(h);
-            ASSERT_EQ(h.g().back.state(), c.state);
+            ASSERT_EQ(h.state().back.state(), c.state);
             ASSERT_TRUE(c.isOpen(h)) << static_cast<int>(c.state);
             switch (path) {
                 case kBackKey:
@@ -166,7 +166,8 @@ TEST(BackPaths, EachStateAnswersOnlyThePathsItsTableGives) {
             if (acts && c.after) {
                 c.after(h, path);
             } else if (!acts) {
-                EXPECT_EQ(h.g().back.state(), c.state) << "state " << static_cast<int>(c.state) << ", path " << path;
+                EXPECT_EQ(h.state().back.state(), c.state)
+                    << "state " << static_cast<int>(c.state) << ", path " << path;
             }
         }
 }

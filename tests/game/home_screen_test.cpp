@@ -26,7 +26,7 @@ TEST(HomeScreen, LinkButtonsOpenTheirAddressesAndTheGameStays) {
 TEST(HomeScreen, BackButtonShowsItsSecondImageAndLeavesThePuzzleForHome) {
     test::Harness h;
     h.frames(3);
-    EXPECT_EQ(h.g().back.state(), BackState::none);
+    EXPECT_EQ(h.state().back.state(), BackState::none);
     EXPECT_EQ(h.find<BackButton>()->frame, 1);
     h.tapAt(*h.find<BackButton>());
     h.frames(5);
@@ -36,25 +36,25 @@ TEST(HomeScreen, BackButtonShowsItsSecondImageAndLeavesThePuzzleForHome) {
     h.frames(3);
     EXPECT_EQ(h.game().screen(), "lvlMap");
     EXPECT_EQ(h.audio.music, "");
-    EXPECT_EQ(h.g().back.state(), BackState::none);
+    EXPECT_EQ(h.state().back.state(), BackState::none);
 }
 
 TEST(HomeScreen, BackButtonDoesNothingWhilePlayIsClosed) {
     test::Harness h;
     h.toPuzzle();
     BackButton& back = *h.find<BackButton>();
-    h.g().play.closeGate();  // as under a dialog
+    h.state().play.closeGate();  // as under a dialog
     h.tapAt(back);
     h.frames(5);
     EXPECT_EQ(h.game().screen(), "lvl0");
     EXPECT_EQ(back.pressed, 0);
     // Released while open, but play closes before the button acts.
-    h.g().play.openGate();
+    h.state().play.openGate();
     h.tapAt(back);
-    h.g().play.closeGate();
+    h.state().play.closeGate();
     h.frames(5);
     EXPECT_EQ(h.game().screen(), "lvl0");
-    h.g().play.openGate();
+    h.state().play.openGate();
     h.tapAt(back);
     h.frames(4);
     EXPECT_EQ(h.game().screen(), "lvlMap");

@@ -35,7 +35,7 @@ public:
 
 std::string row(test::Harness& h) {
     std::string out;
-    for (auto serial : h.g().play.slots())
+    for (auto serial : h.state().play.slots())
         if (auto* s = h.game().resolve<AnswerSlot>(serial)) out += s->placedLetter.empty() ? "_" : s->placedLetter;
     return out;
 }

@@ -15,7 +15,7 @@ TEST(StartUp, FirstLaunchWithoutASaveFileStartsFromNothingOnTheHomeScreen) {
     test::Harness h;
     h.frames(3);
     EXPECT_EQ(h.game().screen(), "lvlMap");
-    const GameState& g = h.g();
+    const GameState& g = h.state();
     EXPECT_EQ(g.progress.levelCounters(), (std::array<int, 4>{0, 0, 0, 0}));
     EXPECT_EQ(g.progress.score(), 0);
     EXPECT_EQ(g.progress.credits(), 0);
@@ -34,28 +34,28 @@ TEST(StartUp, FirstLaunchWithoutASaveFileStartsFromNothingOnTheHomeScreen) {
 TEST(StartUp, SaveFileValuesAreReadAndMissingKeysReadAsZero) {
     test::Harness h(test::HarnessOptions().saved("[SAVE]\nCAT1=12\nscore = 340.000000\n"));
     h.frames(3);
-    EXPECT_EQ(h.g().progress.levelCounters(), (std::array<int, 4>{12, 0, 0, 0}));
-    EXPECT_EQ(h.g().progress.score(), 340);
-    EXPECT_EQ(h.g().progress.credits(), 0);
-    EXPECT_EQ(h.g().player.music(), 0);
+    EXPECT_EQ(h.state().progress.levelCounters(), (std::array<int, 4>{12, 0, 0, 0}));
+    EXPECT_EQ(h.state().progress.score(), 340);
+    EXPECT_EQ(h.state().progress.credits(), 0);
+    EXPECT_EQ(h.state().player.music(), 0);
 
     test::Harness all(
         test::HarnessOptions().saved("[SAVE]\nCAT1=1\nCAT2=2\nCAT3=3\nCAT4=4\nscore=5\n[GLOBALES]\ncredits=6\n"
                                      "sonido=1\nmusica=1\nreview=9\n"));
     all.frames(3);
-    EXPECT_EQ(all.g().progress.levelCounters(), (std::array<int, 4>{1, 2, 3, 4}));
-    EXPECT_EQ(all.g().progress.credits(), 6);
-    EXPECT_EQ(all.g().player.sound(), 1);
-    EXPECT_EQ(all.g().progress.review(), 9);
+    EXPECT_EQ(all.state().progress.levelCounters(), (std::array<int, 4>{1, 2, 3, 4}));
+    EXPECT_EQ(all.state().progress.credits(), 6);
+    EXPECT_EQ(all.state().player.sound(), 1);
+    EXPECT_EQ(all.state().progress.review(), 9);
     EXPECT_EQ(all.audio.gain.count("sound_background"), 0u);
 }
 
 TEST(StartUp, UnreadableOrHugeSavedValuesDoNotBreakStartUp) {
     test::Harness h(test::HarnessOptions().saved("[SAVE]\nCAT1=lots\nscore=1e300\n[GLOBALES]\ncredits=-2\n"));
     h.frames(3);
-    EXPECT_EQ(h.g().progress.levelsSolved(0), 0);
-    EXPECT_EQ(h.g().progress.score(), 1000000000);
-    EXPECT_EQ(h.g().progress.credits(), -2);  // taken as it is
+    EXPECT_EQ(h.state().progress.levelsSolved(0), 0);
+    EXPECT_EQ(h.state().progress.score(), 1000000000);
+    EXPECT_EQ(h.state().progress.credits(), -2);  // taken as it is
 }
 
 TEST(StartUp, DeviceLanguageChoosesTheStartingLanguage) {
@@ -67,8 +67,8 @@ TEST(StartUp, DeviceLanguageChoosesTheStartingLanguage) {
     for (const auto& c : cases) {
         test::Harness h(test::HarnessOptions().lang(c.code));
         h.frames(3);
-        EXPECT_EQ(h.g().replay.wordLanguage(), c.idioma) << c.code;
-        EXPECT_EQ(h.g().player.language(), c.idioma) << c.code;
+        EXPECT_EQ(h.state().replay.wordLanguage(), c.idioma) << c.code;
+        EXPECT_EQ(h.state().player.language(), c.idioma) << c.code;
         EXPECT_EQ(h.find<WordTable>()->language(), c.idioma) << c.code;
         EXPECT_EQ(h.find<ClueTable>()->language(), c.idioma) << c.code;
     }
@@ -77,29 +77,29 @@ TEST(StartUp, DeviceLanguageChoosesTheStartingLanguage) {
 TEST(StartUp, EnteringTheStartScreenAgainResetsMemoryAndRereadsTheFile) {
     test::Harness h(test::HarnessOptions().lang("de").saved("[SAVE]\nCAT1=3\n"));
     h.frames(3);
-    h.g().progress.chooseCategory(2);
-    h.g().play.markHint(2, 4);
-    h.g().progress.setLevelsSolved(0, 7);
-    h.g().replay.playIn(kItalian);  // as after a change in the options
-    h.g().player.chooseLanguage(kItalian);
+    h.state().progress.chooseCategory(2);
+    h.state().play.markHint(2, 4);
+    h.state().progress.setLevelsSolved(0, 7);
+    h.state().replay.playIn(kItalian);  // as after a change in the options
+    h.state().player.chooseLanguage(kItalian);
     h.game().gotoScreen(Screen::lvlMaster);
     h.frames(2);
     EXPECT_EQ(h.game().screen(), "lvlMap");
-    EXPECT_EQ(h.g().progress.chosenCategory(), 0);
-    EXPECT_EQ(h.g().play.hintMarks(2)[4], 0);
-    EXPECT_EQ(h.g().progress.levelsSolved(0), 3);
-    EXPECT_EQ(h.g().replay.wordLanguage(), kItalian);  // the language stays until the game restarts
+    EXPECT_EQ(h.state().progress.chosenCategory(), 0);
+    EXPECT_EQ(h.state().play.hintMarks(2)[4], 0);
+    EXPECT_EQ(h.state().progress.levelsSolved(0), 3);
+    EXPECT_EQ(h.state().replay.wordLanguage(), kItalian);  // the language stays until the game restarts
     EXPECT_EQ(h.game().count<WordTable>(), 1);
 }
 
 TEST(StartUp, GameRestartChoosesTheLanguageAgain) {
     test::Harness h(test::HarnessOptions().lang("pt"));
     h.frames(3);
-    h.g().replay.playIn(kDutch);
-    h.g().player.chooseLanguage(kDutch);
+    h.state().replay.playIn(kDutch);
+    h.state().player.chooseLanguage(kDutch);
     h.game().restartGame();
     h.frames(3);
-    EXPECT_EQ(h.g().replay.wordLanguage(), kPortuguese);
+    EXPECT_EQ(h.state().replay.wordLanguage(), kPortuguese);
     EXPECT_EQ(h.game().count<WordTable>(), 1);
     EXPECT_EQ(h.game().count<ClueTable>(), 1);
 }
@@ -108,8 +108,8 @@ TEST(StartUp, ScreenControllersSetTheirStateAndTheDevice) {
     test::Harness h;
     h.device.system = "Android";
     h.toPuzzle();
-    EXPECT_EQ(h.g().back.state(), BackState::screen);
-    EXPECT_EQ(h.g().play.hintRefund(), 0);
+    EXPECT_EQ(h.state().back.state(), BackState::screen);
+    EXPECT_EQ(h.state().play.hintRefund(), 0);
     EXPECT_TRUE(h.device.displayKeptOn);
     EXPECT_FALSE(h.device.doubleTapIsSecondary);
     const TextStyle& t = h.game().textDefaults();
@@ -125,14 +125,14 @@ TEST(StartUp, RestartingTheScreenRebuildsItsElementsAndKeepsTheStateAndTheLongLi
     h.frames(3);
     ASSERT_EQ(h.game().count<EnlargedPicture>(), 1);
     const std::uint64_t board = h.find<AnswerBoard>()->serial(), words = h.find<WordTable>()->serial();
-    h.g().progress.setScore(77);
+    h.state().progress.setScore(77);
     h.game().restartScreen();
     h.frames(1);
     EXPECT_EQ(h.game().screen(), "lvl0");
     EXPECT_EQ(h.game().count<EnlargedPicture>(), 0);  // rebuilt as on entry
     EXPECT_NE(h.find<AnswerBoard>()->serial(), board);
     EXPECT_EQ(h.find<WordTable>()->serial(), words);
-    EXPECT_EQ(h.g().progress.score(), 77);
+    EXPECT_EQ(h.state().progress.score(), 77);
 }
 
 }  // namespace

@@ -44,7 +44,7 @@ TEST(OptionsPanel, OnTheHomeScreenItsButtonsAreGoneWhileItIsOpen) {
     test::Harness h;
     h.frames(3);
     openOptions(h);
-    EXPECT_EQ(h.g().back.state(), BackState::optionsOverHome);
+    EXPECT_EQ(h.state().back.state(), BackState::optionsOverHome);
     for (Element* e : std::vector<Element*>{h.find<PlayButton>(), h.find<PrivacyPolicyButton>(),
                                             findSocialButton(h.game(), SocialButton::kFacebook),
                                             findSocialButton(h.game(), SocialButton::kInstagram)})
@@ -56,7 +56,7 @@ TEST(OptionsPanel, OnTheHomeScreenItsButtonsAreGoneWhileItIsOpen) {
     h.frames(1);
     EXPECT_EQ(h.find<OptionsPanelPlate>(), nullptr);
     EXPECT_TRUE(h.find<PlayButton>()->active);
-    EXPECT_EQ(h.g().back.state(), BackState::none);
+    EXPECT_EQ(h.state().back.state(), BackState::none);
 }
 
 // The kind of the indicator beside a switch, as dumps name it.
@@ -73,11 +73,11 @@ TEST(OptionsPanel, SwitchesAreSavedAtOnceAndMusicChangesItsGainAtOnce) {
     OptionsSwitch& sound = *findOptionsSwitch(h.game(), OptionsSwitch::kSound);
     OptionsSwitch& music = *findOptionsSwitch(h.game(), OptionsSwitch::kMusic);
     EXPECT_EQ(std::string(sound.kind()) + " " + music.kind(), "obj_sonido obj_musica");
-    EXPECT_FALSE(h.g().play.gateOpen());
+    EXPECT_FALSE(h.state().play.gateOpen());
     EXPECT_EQ(indicatorKind(h, OptionsSwitch::kSound), "obj_optionsoff1");
     EXPECT_EQ(indicatorKind(h, OptionsSwitch::kMusic), "obj_optionsoff2");
     h.tapAt(sound);
-    EXPECT_EQ(h.g().player.sound(), 1);
+    EXPECT_EQ(h.state().player.sound(), 1);
     EXPECT_EQ(h.audio.played.back(), "sound_button");  // turning sound on is heard
     EXPECT_EQ(indicatorKind(h, OptionsSwitch::kSound), "obj_optionson1");
     EXPECT_EQ(sound.indicator()->frame, 1);
@@ -103,13 +103,13 @@ TEST(OptionsPanel, SwitchesAreSavedAtOnceAndMusicChangesItsGainAtOnce) {
     h.move(sound.x, sound.y + 200);
     h.release(sound.x, sound.y + 200);
     EXPECT_EQ(sound.scale, 1);
-    EXPECT_EQ(h.g().player.sound(), 0);
+    EXPECT_EQ(h.state().player.sound(), 0);
 
     h.tapAt(sound);
     h.game().restartGame();
     h.frames(3);
-    EXPECT_EQ(h.g().player.sound(), 1);
-    EXPECT_EQ(h.g().player.music(), 0);
+    EXPECT_EQ(h.state().player.sound(), 1);
+    EXPECT_EQ(h.state().player.music(), 0);
 }
 
 TEST(OptionsPanel, ShareHandsOverTheTitleAndTheStoreAddress) {
@@ -128,8 +128,8 @@ TEST(OptionsPanel, WinCreditsOpensTheCreditsDialogWithTheCreditCount) {
     auto* credit = h.game().create<WinCreditsEntry>(290, 860);
     h.tapAt(*credit);
     h.frames(5);
-    EXPECT_EQ(h.g().play.question(), 1);
-    EXPECT_EQ(h.g().back.state(), BackState::creditsDialog);
+    EXPECT_EQ(h.state().play.question(), 1);
+    EXPECT_EQ(h.state().back.state(), BackState::creditsDialog);
     EXPECT_FALSE(h.find<OptionsGear>()->panelOpen);
     EXPECT_EQ(h.find<OptionsSwitch>(), nullptr);
     EXPECT_NE(h.find<ShareEntry>(), nullptr);

@@ -57,11 +57,11 @@ TEST(ControlPub, ConsentEventsSetTheOutcomeAndAskForTheFormOnlyOnce) {
         h.device.system = "Android";
         h.game().restartGame();
         h.frames(3);
-        h.g().player.setNonPersonalisedAds(c.gdpr == 0);  // the opposite of what comes
+        h.state().player.setNonPersonalisedAds(c.gdpr == 0);  // the opposite of what comes
         h.ads.calls.clear();
         h.ads.pending.push_back({c.type, c.value});
         h.frames(1);
-        EXPECT_EQ(h.g().player.nonPersonalisedAds(), c.gdpr == 1) << c.type << " " << c.value;
+        EXPECT_EQ(h.state().player.nonPersonalisedAds(), c.gdpr == 1) << c.type << " " << c.value;
         EXPECT_EQ(h.device.log, std::vector<std::string>{c.line});
         EXPECT_EQ(h.ads.calls.size(), c.form ? 1u : 0u);
         if (c.form) {
@@ -78,26 +78,26 @@ TEST(ControlPub, RewardShowsANoticeAndOtherEventsAreIgnored) {
     h.frames(1);
     EXPECT_EQ(h.device.notices, std::vector<std::string>{"onRewarded"});
     EXPECT_TRUE(h.device.log.empty());
-    EXPECT_EQ(h.g().player.nonPersonalisedAds(), 0);
+    EXPECT_EQ(h.state().player.nonPersonalisedAds(), 0);
 }
 
 TEST(ControlPub, ReviewCounterClimbsEachMinuteOnlyWhenItStartedAboveZero) {
     test::Harness zero;
     zero.frames(seconds(60) + 5);
-    EXPECT_EQ(zero.g().progress.review(), 0);
+    EXPECT_EQ(zero.state().progress.review(), 0);
     EXPECT_FALSE(zero.find<AdvertisingControl>()->timerRunning(AdvertisingControl::kReviewMinute));
-    zero.g().progress.setReview(1);  // set later in the run: stays stopped
+    zero.state().progress.setReview(1);  // set later in the run: stays stopped
     zero.frames(seconds(60));
-    EXPECT_EQ(zero.g().progress.review(), 1);
+    EXPECT_EQ(zero.state().progress.review(), 1);
 
     test::Harness nine(test::HarnessOptions().saved("[GLOBALES]\nreview=9\n"));
     nine.frames(seconds(60) - 1);  // the controller was set up as the game started
-    EXPECT_EQ(nine.g().progress.review(), 9);
+    EXPECT_EQ(nine.state().progress.review(), 9);
     nine.frames(1);
-    EXPECT_EQ(nine.g().progress.review(), 10);
+    EXPECT_EQ(nine.state().progress.review(), 10);
     EXPECT_NE(nine.saveFile().find("review=10"), std::string::npos);
     nine.frames(seconds(60));
-    EXPECT_EQ(nine.g().progress.review(), 11);
+    EXPECT_EQ(nine.state().progress.review(), 11);
 }
 
 TEST(ControlPub, WinTimeLeadsToThePromptOnlyWhenDueAndOnline) {
@@ -119,7 +119,7 @@ TEST(ControlPub, WinTimeLeadsToThePromptOnlyWhenDueAndOnline) {
         if (c.prompt) {
             EXPECT_EQ(h.find<ReviewPrompt>()->depth, layer::kWinLetters);
             EXPECT_EQ(h.game().count<Backdrop>(), 2);
-            EXPECT_EQ(h.g().back.state(), BackState::reviewPrompt);
+            EXPECT_EQ(h.state().back.state(), BackState::reviewPrompt);
         }
     }
 }

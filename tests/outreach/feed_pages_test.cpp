@@ -84,7 +84,7 @@ struct Pages {
 TEST(MoreGames, TenGamesWithThisOneShowNineRowsThatScrollFromZeroTo840) {
     Pages p;
     p.toMoreGames();
-    EXPECT_EQ(p.h.g().back.state(), BackState::screen);
+    EXPECT_EQ(p.h.state().back.state(), BackState::screen);
     ASSERT_EQ(p.h.http.requests.size(), 1u);
     EXPECT_EQ(p.h.http.requests[0], "https://games.example.org/moregames.html");
     std::vector<std::string> names{"G0", "G1", "G2", "Kelvaro 1", "G4", "G5", "G6", "G7", "G8", "G9"};
@@ -235,10 +235,10 @@ TEST(MoreGames, RepliesForAPageThatHasGoneAreDropped) {
 TEST(MoreGames, TheBackKeyReturnsHome) {
     Pages p;
     p.toMoreGames();
-    EXPECT_EQ(p.h.g().back.state(), BackState::screen);
+    EXPECT_EQ(p.h.state().back.state(), BackState::screen);
     p.h.backKey();
     EXPECT_EQ(p.h.game().screen(), "lvlMap");
-    EXPECT_EQ(p.h.g().back.state(), BackState::none);
+    EXPECT_EQ(p.h.state().back.state(), BackState::none);
 }
 
 TEST(DailyGame, ShowsTheGameAndItsBadgeOpensItWithStrictBounds) {
@@ -273,7 +273,7 @@ TEST(DailyGame, TheExitCornerLeavesAtOnceWithBackStateZero) {
     p.answerPictures({0});
     p.h.tap(69, 69);
     EXPECT_EQ(p.h.game().screen(), "lvlMap");
-    EXPECT_EQ(p.h.g().back.state(), BackState::none);
+    EXPECT_EQ(p.h.state().back.state(), BackState::none);
 }
 
 TEST(DailyGame, ThisGameAsTheFeaturedOneReturnsHomeAsItsPictureArrives) {

@@ -59,9 +59,9 @@ TEST(ReviewPrompt, StarsLeadToTheirFollowUpAndTheAnswerDecidesTheCounterAndTheLi
         EXPECT_EQ(findReviewAnswer(h.game(), true)->y, 693);
         tapButton(h, findReviewAnswer(h.game(), c.yes));
         EXPECT_EQ(h.game().count<ReviewPrompt>() + h.game().count<ReviewAnswer>(), 0);
-        EXPECT_EQ(h.g().progress.review(), c.review);
+        EXPECT_EQ(h.state().progress.review(), c.review);
         EXPECT_NE(h.saveFile().find("review=" + std::to_string(c.review)), std::string::npos);
-        EXPECT_EQ(h.g().back.state(), BackState::none);
+        EXPECT_EQ(h.state().back.state(), BackState::none);
         for (auto* b : h.all<Backdrop>()) EXPECT_EQ(b->depth, layer::kDimOnClose);
         std::vector<std::string> opened;
         if (c.mail) opened.push_back(h.game().settings.mailurl);
@@ -71,7 +71,7 @@ TEST(ReviewPrompt, StarsLeadToTheirFollowUpAndTheAnswerDecidesTheCounterAndTheLi
         EXPECT_EQ(h.game().count<NextButton>(), 0);
         h.frames(10);
         EXPECT_EQ(h.game().count<NextButton>(), 1);
-        EXPECT_EQ(h.g().progress.levelsSolved(0), 1);
+        EXPECT_EQ(h.state().progress.levelsSolved(0), 1);
     }
 }
 

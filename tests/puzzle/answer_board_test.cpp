@@ -57,7 +57,7 @@ TEST(AnswerBoard, SlotRowIsCentredAndShrinksToFitTheWidth) {
             EXPECT_NEAR(s[k]->scale, c.scale, 1e-9);
             EXPECT_EQ(s[k]->rightLetter, std::string(1, static_cast<char>(std::toupper(c.word[k]))));
         }
-        for (std::size_t k = s.size(); k < kSlots; ++k) EXPECT_EQ(h.g().play.slots()[k], 0u);
+        for (std::size_t k = s.size(); k < kSlots; ++k) EXPECT_EQ(h.state().play.slots()[k], 0u);
     }
 }
 
@@ -75,7 +75,7 @@ TEST(AnswerBoard, TwelveTilesInTwoRowsHoldTheWordAndFillersOfTheLanguage) {
     const auto& fillers = fillerLetters(kGerman);
     for (const auto& l : letters) EXPECT_NE(std::find(fillers.begin(), fillers.end(), l), fillers.end()) << l;
     EXPECT_EQ(h.slots()[4]->rightLetter, "ß");
-    EXPECT_TRUE(h.g().play.gateOpen());
+    EXPECT_TRUE(h.state().play.gateOpen());
     EXPECT_EQ(h.audio.music, "sound_background");
 }
 
@@ -106,9 +106,9 @@ TEST(AnswerBoard, FillerSetsPerLanguage) {
 
 TEST(AnswerBoard, ReleasedTileFillsTheFirstEmptySlotAndAPressedSlotGivesItBack) {
     test::Harness h(withWord("noon"));
-    h.g().player.setSound(1);
+    h.state().player.setSound(1);
     h.toPuzzle();
-    h.g().player.setSound(1);  // start-up read it from the (empty) save file
+    h.state().player.setSound(1);  // start-up read it from the (empty) save file
     auto* tile = [&] {
         for (auto* t : h.all<LetterTile>())
             if (t->letter == "O") return t;
@@ -144,7 +144,7 @@ TEST(AnswerBoard, AFullRowWithAWrongLetterShakesAndBuzzesButIsNoWinAndPlayGoesOn
     EXPECT_NE(h.slots()[0]->x, h.slots()[0]->restX);
     EXPECT_EQ(h.audio.played.back(), "sound_wrong");
     EXPECT_EQ(h.game().count<WinBalloon>(), 0);
-    EXPECT_TRUE(h.g().play.gateOpen());
+    EXPECT_TRUE(h.state().play.gateOpen());
     const int before = h.game().count<LetterTile>();
     h.tapTile(h.all<LetterTile>()[0]->letter);  // no empty slot: the tile stays
     EXPECT_EQ(h.game().count<LetterTile>(), before);
@@ -154,15 +154,15 @@ TEST(AnswerBoard, AFullRowWithAWrongLetterShakesAndBuzzesButIsNoWinAndPlayGoesOn
     ASSERT_TRUE(h.tapTile("A"));
     ASSERT_TRUE(h.tapTile("B"));
     EXPECT_EQ(h.row(), "AB");
-    EXPECT_FALSE(h.g().play.gateOpen());
+    EXPECT_FALSE(h.state().play.gateOpen());
 }
 
 TEST(AnswerBoard, TheRightRowEndsPlayWithBalloonBackdropAndVictory) {
     test::Harness h(withWord("sol", "es", kSpanish));
     h.toPuzzle();
-    h.g().player.setSound(1);
+    h.state().player.setSound(1);
     for (const char* ch : {"S", "O", "L"}) ASSERT_TRUE(h.tapTile(ch));
-    EXPECT_FALSE(h.g().play.gateOpen());
+    EXPECT_FALSE(h.state().play.gateOpen());
     auto* balloon = h.find<WinBalloon>();
     ASSERT_NE(balloon, nullptr);
     EXPECT_EQ(balloon->x, 290);
@@ -194,8 +194,8 @@ TEST(AnswerBoard, WithSoundOffNothingIsHeard) {
 TEST(AnswerBoard, RevealedLettersShowInGreenAndTheirTilesLeaveTheGrid) {
     test::Harness h(withWord("bananabanana"));  // twelve letters: no fillers
     h.frames(3);
-    h.g().play.markHint(0, 1);
-    h.g().play.markHint(0, 3);
+    h.state().play.markHint(0, 1);
+    h.state().play.markHint(0, 3);
     h.game().gotoScreen(Screen::lvl0);
     h.frames(1 + 45);  // past the opening card
     auto s = h.slots();
@@ -218,13 +218,13 @@ TEST(AnswerBoard, RevealedLettersShowInGreenAndTheirTilesLeaveTheGrid) {
     });
     EXPECT_EQ(marked, 2);
     for (const char* ch : {"B", "N", "N", "A", "B", "A", "N", "A", "N", "A"}) ASSERT_TRUE(h.tapTile(ch));
-    EXPECT_FALSE(h.g().play.gateOpen());
+    EXPECT_FALSE(h.state().play.gateOpen());
 }
 
 TEST(AnswerBoard, AnEmptyWordWinsAtTheFirstReleaseAndTheTileStays) {
     test::Harness h;
     h.frames(3);
-    h.g().progress.chooseCategory(1);  // categories 1 to 3 ship no words
+    h.state().progress.chooseCategory(1);  // categories 1 to 3 ship no words
     h.game().gotoScreen(Screen::lvl0);
     h.frames(1 + 45);  // past the opening card
     EXPECT_EQ(h.find<AnswerBoard>()->length, 0);
@@ -232,14 +232,14 @@ TEST(AnswerBoard, AnEmptyWordWinsAtTheFirstReleaseAndTheTileStays) {
     auto tiles = h.all<LetterTile>();
     ASSERT_EQ(tiles.size(), 12u);
     h.tapTile(tiles[0]->letter);
-    EXPECT_FALSE(h.g().play.gateOpen());
+    EXPECT_FALSE(h.state().play.gateOpen());
     EXPECT_EQ(h.game().count<LetterTile>(), 12);
 }
 
 TEST(AnswerBoard, AHyphenIsASlotAndATile) {
     test::Harness h(withWord("zee-egel", "nl", kDutch));
     h.frames(3);
-    h.g().replay.playIn(kDutch);  // Dutch is reached through the language buttons
+    h.state().replay.playIn(kDutch);  // Dutch is reached through the language buttons
     h.find<WordTable>()->startTimer(LevelTextTable::kApplyLanguage, 1);
     h.frames(2);
     h.game().gotoScreen(Screen::lvl0);
@@ -293,7 +293,7 @@ TEST(AnswerBoard, AWrongFullRowShakesAndBuzzesButKeepsItsLetters) {
         EXPECT_EQ(s[0]->x, s[0]->restX);
         EXPECT_EQ(s[1]->x, s[1]->restX);
         EXPECT_EQ(h.row(), "BA");
-        EXPECT_TRUE(h.g().play.gateOpen());
+        EXPECT_TRUE(h.state().play.gateOpen());
     }
 }
 
@@ -307,7 +307,7 @@ TEST(AnswerBoard, ATileShowsItIsPressedUntilTheFingerLeavesOrLifts) {
     h.move(r.x2 + 100, r.y2 + 100);
     EXPECT_EQ(tile.frame, 0);
     h.release(r.x2 + 100, r.y2 + 100);
-    h.g().play.closeGate();
+    h.state().play.closeGate();
     h.press((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2);
     EXPECT_EQ(tile.frame, 0);  // closed play shows nothing either
 }

@@ -63,7 +63,7 @@ TEST(CategoryPanel, LabelsAndThumbnailsFollowTheLevelCounters) {
 TEST(CategoryPanel, FramesComeFromTheCategoryStripModuloItsLength) {
     test::Harness h(test::HarnessOptions().saved("[SAVE]\nCAT2=3\n"));
     h.frames(3);
-    h.g().play.setPictureStrip(1, kCategoryStrip);  // a strip of 200 frames
+    h.state().play.setPictureStrip(1, kCategoryStrip);  // a strip of 200 frames
     createCategoryPanel(h.game());
     std::vector<int> frames;
     for (auto* t : h.all<CategoryThumbnail>())
@@ -86,7 +86,7 @@ TEST(CategoryPanel, AReleaseStartsAnIncompleteCategoryAndSlidingOffStartsNothing
         for (auto* t : p.thumbs(0)) EXPECT_EQ(t->scale, 0.5);
         p.h.frames(5);
         EXPECT_EQ(p.h.game().screen(), c.starts ? "lvl0" : "lvlMap") << c.saved;
-        EXPECT_EQ(p.h.g().progress.chosenCategory(), 0);
+        EXPECT_EQ(p.h.state().progress.chosenCategory(), 0);
     }
     Panel p("[SAVE]\nCAT2=3\n");
     auto* b2 = findCategoryButton(p.h.game(), 1);

@@ -81,13 +81,13 @@ TEST(ChapterCard, OpeningCardHoldsPlayFor45FramesWithThePicturesHidden) {
     h.game().gotoScreen(Screen::lvl0);
     h.frames(1);
     auto* card = h.find<ChapterCard>();
-    EXPECT_FALSE(h.g().play.gateOpen());
+    EXPECT_FALSE(h.state().play.gateOpen());
     EXPECT_NEAR(card->scale, 0.8, 1e-9);
     for (auto* p : h.all<LevelPicture>()) EXPECT_FALSE(p->visible);
     for (auto* f : h.all<PictureFrame>()) EXPECT_FALSE(f->visible);
     h.frames(30 + 29);  // half a second, then 29 steps of 0.007
     EXPECT_EQ(card->scale, 1);
-    EXPECT_TRUE(h.g().play.gateOpen());  // the hold ended at 45 frames
+    EXPECT_TRUE(h.state().play.gateOpen());  // the hold ended at 45 frames
     EXPECT_EQ(h.game().count<ChapterCardText>(), 0);
     EXPECT_EQ(card->depth, 0);
     for (auto* p : h.all<LevelPicture>()) EXPECT_TRUE(p->visible);
@@ -103,7 +103,7 @@ TEST(ChapterCard, ATapEndsTheOpeningCardWithoutPlacingTheTileUnderIt) {
     const int tiles = h.game().count<LetterTile>();
     ASSERT_TRUE(h.tapTile(h.all<LetterTile>()[0]->letter));
     EXPECT_EQ(h.game().count<LetterTile>(), tiles);
-    EXPECT_TRUE(h.g().play.gateOpen());
+    EXPECT_TRUE(h.state().play.gateOpen());
     EXPECT_EQ(h.game().count<ChapterCardText>(), 0);
     EXPECT_EQ(h.game().count<FadeInCover>(), 0);
     EXPECT_EQ(h.find<ChapterCard>()->scale, 1);
@@ -140,7 +140,7 @@ TEST(ChapterCard, ChapterScreenSlidesTheCardsAndOffersNextAt70Frames) {
     EXPECT_EQ(in->depth, layer::kLeavingCard);
     h.frames(20);
     EXPECT_EQ(h.game().screen(), "lvl0");
-    EXPECT_EQ(h.g().progress.levelsSolved(0), 10);
+    EXPECT_EQ(h.state().progress.levelsSolved(0), 10);
 }
 
 TEST(ChapterCard, AfterTheLastLevelTheChapterScreenShowsTheCompletedGame) {

@@ -34,8 +34,8 @@ TEST(Clue, LockedForThirtySecondsThenEveryReleaseOpensThePopup) {
         CluePopup* popup = h.find<CluePopup>();
         ASSERT_NE(popup, nullptr) << use;
         EXPECT_EQ(popup->clue, upperCase(h.content.clues[kGerman][0]));
-        EXPECT_EQ(h.g().back.state(), BackState::cluePopup);
-        EXPECT_FALSE(h.g().play.gateOpen());
+        EXPECT_EQ(h.state().back.state(), BackState::cluePopup);
+        EXPECT_FALSE(h.state().play.gateOpen());
         EXPECT_LT(popup->depth, h.find<Backdrop>()->depth);
         // Tiles do nothing while it is open.
         const auto before = h.all<LetterTile>().size();
@@ -50,10 +50,10 @@ TEST(Clue, LockedForThirtySecondsThenEveryReleaseOpensThePopup) {
         EXPECT_EQ(h.find<CluePopup>(), nullptr);
         EXPECT_EQ(h.find<ClueCloseButton>(), nullptr);
         EXPECT_EQ(h.find<Backdrop>(), nullptr);
-        EXPECT_TRUE(h.g().play.gateOpen());
-        EXPECT_EQ(h.g().back.state(), BackState::screen);
+        EXPECT_TRUE(h.state().play.gateOpen());
+        EXPECT_EQ(h.state().back.state(), BackState::screen);
     }
-    EXPECT_EQ(h.g().play.hintMarks(0)[0], 0);  // reading the clue costs nothing
+    EXPECT_EQ(h.state().play.hintMarks(0)[0], 0);  // reading the clue costs nothing
 }
 
 // Counted from the frame the puzzle screen starts in: a press in frame

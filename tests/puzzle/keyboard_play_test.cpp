@@ -74,7 +74,7 @@ TEST(KeyboardPlay, TypingPlaysExactlyAsTappingTheFirstTileOfEachLetterInTheGrid)
         typed.audio.played.clear();
         const std::vector<std::string> letters = characters(upperCase(c.typed));
         for (const std::string& l : letters) {
-            if (!tapped.g().play.gateOpen()) break;
+            if (!tapped.state().play.gateOpen()) break;
             tapFirstInGrid(tapped, l);
         }
         if (c.oneEvent) {
@@ -86,11 +86,11 @@ TEST(KeyboardPlay, TypingPlaysExactlyAsTappingTheFirstTileOfEachLetterInTheGrid)
         EXPECT_EQ(origins(typed), origins(tapped));
         EXPECT_EQ(grid(typed), grid(tapped));
         EXPECT_EQ(typed.audio.played, tapped.audio.played);
-        EXPECT_EQ(typed.g().play.gateOpen(), tapped.g().play.gateOpen());
+        EXPECT_EQ(typed.state().play.gateOpen(), tapped.state().play.gateOpen());
         tapped.frames(seconds(2));
         typed.frames(seconds(2));
         EXPECT_EQ(typed.game().count<NextButton>(), tapped.game().count<NextButton>());
-        EXPECT_EQ(typed.g().progress.score(), tapped.g().progress.score());
+        EXPECT_EQ(typed.state().progress.score(), tapped.state().progress.score());
         EXPECT_EQ(typed.saveFile(), tapped.saveFile());
     }
 }
@@ -166,14 +166,14 @@ TEST(KeyboardPlay, NothingActsWhilePlayIsClosed) {
     h.frames(3);
     h.game().gotoScreen(Screen::lvl0);
     h.frames(5);  // the opening card is up
-    ASSERT_FALSE(h.g().play.gateOpen());
+    ASSERT_FALSE(h.state().play.gateOpen());
     h.type("sun");
     EXPECT_EQ(h.row(), "___");
     EXPECT_EQ(h.game().count<LetterTile>(), 12);
 
     h.frames(60);
     h.type("sun");
-    ASSERT_FALSE(h.g().play.gateOpen());  // solved: the win closes play
+    ASSERT_FALSE(h.state().play.gateOpen());  // solved: the win closes play
     const auto after = grid(h);
     h.type("sun");
     h.key(kKeyDelete);
@@ -190,14 +190,14 @@ TEST(KeyboardPlay, EnterPressesNextOnTheWinPanel) {
     h.frames(seconds(1.5));
     ASSERT_EQ(h.game().count<NextButton>(), 1);
     EXPECT_EQ(h.game().screen(), "lvl0");
-    EXPECT_EQ(h.g().progress.levelsSolved(0), 1);
+    EXPECT_EQ(h.state().progress.levelsSolved(0), 1);
     h.audio.played.clear();
     auto* next = h.find<NextButton>();
     h.game().keyPress(kKeyEnter);
     h.frames(10);  // held down: NEXT shows pressed and waits, as under a finger
     EXPECT_EQ(next->scale, 0.9);
     EXPECT_TRUE(h.audio.played.empty());
-    EXPECT_EQ(h.g().progress.levelsSolved(0), 1);
+    EXPECT_EQ(h.state().progress.levelsSolved(0), 1);
     h.game().keyRelease(kKeyEnter);
     h.frames(1);
     EXPECT_EQ(next->scale, 1);
@@ -226,7 +226,7 @@ TEST(KeyboardPlay, EnterOnTheChapterScreenWaitsForNextToShow) {
     EXPECT_EQ(h.find<ChapterCard>()->depth, layer::kLeavingCard);  // the card leaves as after a tap
     h.frames(20);
     EXPECT_EQ(h.game().screen(), "lvl0");
-    EXPECT_EQ(h.g().progress.levelsSolved(0), 10);
+    EXPECT_EQ(h.state().progress.levelsSolved(0), 10);
 }
 
 }  // namespace

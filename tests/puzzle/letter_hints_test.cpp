@@ -49,13 +49,13 @@ TEST(LetterHint, AWrongLetterInTheChosenSlotGoesBackWhereItsTileStood) {
     AnswerSlot& third = *h.slots()[2];
     EXPECT_EQ(third.placedLetter, "N");
     EXPECT_EQ(third.revealed, 1);
-    EXPECT_EQ(h.g().play.hintMarks(0)[2], 1);
+    EXPECT_EQ(h.state().play.hintMarks(0)[2], 1);
     EXPECT_EQ(tilesWith(h, "N"), nTiles - 1);
     EXPECT_EQ(tilesWith(h, wrongLetter), wrongTiles + 1);
     bool back = false;
     for (LetterTile* t : h.all<LetterTile>()) back |= t->letter == wrongLetter && t->x == wx && t->y == wy;
     EXPECT_TRUE(back);
-    EXPECT_FALSE(h.g().play.gateOpen());  // the hint completed the row
+    EXPECT_FALSE(h.state().play.gateOpen());  // the hint completed the row
     EXPECT_EQ(revealLetter(h.game()), std::nullopt);
 }
 
@@ -141,9 +141,9 @@ TEST(FreeHint, ATapWhileLockedShowsOrHidesTheCountdownWhichHidesWhilePlayIsClose
     EXPECT_FALSE(drawsTimer());
     h.tapAt(*h.find<FreeHintButton>());
     EXPECT_TRUE(drawsTimer());
-    h.g().play.closeGate();
+    h.state().play.closeGate();
     EXPECT_FALSE(drawsTimer());
-    h.g().play.openGate();
+    h.state().play.openGate();
     h.tapAt(*h.find<FreeHintButton>());
     EXPECT_FALSE(drawsTimer());
     EXPECT_EQ(h.slots()[0]->revealed + h.slots()[1]->revealed + h.slots()[2]->revealed, 0);  // locked: no letter
@@ -159,9 +159,9 @@ TEST(FreeHint, TwoRevealedLettersCostThirtyTwoOfThePrize) {
     }
     ASSERT_TRUE(h.solve());
     h.frames(seconds(1.5) + 2 + 2 * (168 / 5 + 1));
-    EXPECT_EQ(h.g().progress.prize(), 168);
+    EXPECT_EQ(h.state().progress.prize(), 168);
     EXPECT_EQ(h.find<PrizeCounter>()->shown, 168);
-    EXPECT_EQ(h.g().progress.score(), 268);
+    EXPECT_EQ(h.state().progress.score(), 268);
 }
 
 TEST(PaidHint, TheLastCreditIsSpentAndSavedThenTheCreditsDialogOpens) {
@@ -169,24 +169,24 @@ TEST(PaidHint, TheLastCreditIsSpentAndSavedThenTheCreditsDialogOpens) {
     h.toPuzzle();
     PaidHintButton& paid = *h.find<PaidHintButton>();
     h.tapAt(paid);
-    EXPECT_EQ(h.g().progress.credits(), 0);
-    EXPECT_EQ(h.g().play.hintRefund(), 16);
+    EXPECT_EQ(h.state().progress.credits(), 0);
+    EXPECT_EQ(h.state().play.hintRefund(), 16);
     EXPECT_NE(h.saveFile().find("credits=0"), std::string::npos);
-    const auto& marks = h.g().play.hintMarks(0);
+    const auto& marks = h.state().play.hintMarks(0);
     EXPECT_EQ(marks[0] + marks[1] + marks[2], 1);
     EXPECT_EQ(h.find<CreditsDialogPanel>(), nullptr);
 
     h.tapAt(paid);
     ASSERT_NE(h.find<CreditsDialogPanel>(), nullptr);
-    EXPECT_EQ(h.g().play.question(), 2);
-    EXPECT_EQ(h.g().back.state(), BackState::creditsDialog);
-    EXPECT_FALSE(h.g().play.gateOpen());
-    EXPECT_EQ(h.g().progress.credits(), 0);
+    EXPECT_EQ(h.state().play.question(), 2);
+    EXPECT_EQ(h.state().back.state(), BackState::creditsDialog);
+    EXPECT_FALSE(h.state().play.gateOpen());
+    EXPECT_EQ(h.state().progress.credits(), 0);
 
     // Yes can offer no video: it says so, and the dialog stays.
     h.tapAt(*h.find<CreditsYesButton>());
     h.frames(12);
-    EXPECT_EQ(h.g().play.question(), 3);
+    EXPECT_EQ(h.state().play.question(), 3);
     ASSERT_NE(h.find<CreditsDialogPanel>(), nullptr);
     h.tapAt(*h.find<CreditsNoButton>());
     h.frames(9);
@@ -194,16 +194,16 @@ TEST(PaidHint, TheLastCreditIsSpentAndSavedThenTheCreditsDialogOpens) {
     h.frames(1);
     EXPECT_EQ(h.find<CreditsDialogPanel>(), nullptr);
     EXPECT_EQ(h.find<Backdrop>(), nullptr);
-    EXPECT_EQ(h.g().back.state(), BackState::screen);
-    EXPECT_TRUE(h.g().play.gateOpen());
+    EXPECT_EQ(h.state().back.state(), BackState::screen);
+    EXPECT_TRUE(h.state().play.gateOpen());
 
     // The back key closes it too.
     h.tapAt(paid);
     ASSERT_NE(h.find<CreditsDialogPanel>(), nullptr);
     h.backKey();
     EXPECT_EQ(h.find<CreditsDialogPanel>(), nullptr);
-    EXPECT_TRUE(h.g().play.gateOpen());
-    EXPECT_EQ(h.g().back.state(), BackState::screen);
+    EXPECT_TRUE(h.state().play.gateOpen());
+    EXPECT_EQ(h.state().back.state(), BackState::screen);
 }
 
 TEST(PaidHint, BoughtLettersStayAfterLeavingButTheRefundDoesNot) {
@@ -212,7 +212,7 @@ TEST(PaidHint, BoughtLettersStayAfterLeavingButTheRefundDoesNot) {
     h.tapAt(*h.find<PaidHintButton>());
     h.frames(1);
     h.tapAt(*h.find<PaidHintButton>());
-    EXPECT_EQ(h.g().play.hintRefund(), 32);
+    EXPECT_EQ(h.state().play.hintRefund(), 32);
     h.tapAt(*h.find<BackButton>());
     h.frames(4);
     ASSERT_EQ(h.game().screen(), "lvlMap");
@@ -223,8 +223,8 @@ TEST(PaidHint, BoughtLettersStayAfterLeavingButTheRefundDoesNot) {
     for (AnswerSlot* s : h.slots()) revealed += s->revealed;
     EXPECT_EQ(revealed, 2);
     EXPECT_EQ(h.all<LetterTile>().size(), 10u);
-    EXPECT_EQ(h.g().play.hintRefund(), 0);
-    EXPECT_EQ(prizeFor(h.g()), 168);
+    EXPECT_EQ(h.state().play.hintRefund(), 0);
+    EXPECT_EQ(prizeFor(h.state()), 168);
 }
 
 TEST(AttentionPulse, ADoubleBeatTakesEightFramesAndComesBackTenSecondsAfterTheLastPress) {

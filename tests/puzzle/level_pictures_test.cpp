@@ -27,9 +27,9 @@ TEST(LevelPictures, FramesComeFromTheStripByLevel) {
 
 TEST(LevelPictures, APulseThenTheEnlargedViewFadesInAndCloseRegionKeepsItOpen) {
     test::Harness h;
-    h.g().player.setSound(1);
+    h.state().player.setSound(1);
     h.toPuzzle();
-    h.g().player.setSound(1);
+    h.state().player.setSound(1);
     auto* pic = findLevelPicture(h.game(), 2);
     auto* frame = findPictureFrame(h.game(), 2);
     h.tap(pic->x, pic->y);
@@ -47,9 +47,9 @@ TEST(LevelPictures, APulseThenTheEnlargedViewFadesInAndCloseRegionKeepsItOpen) {
     EXPECT_EQ(view->y, 355);
     EXPECT_EQ(view->scale, 2);
     EXPECT_EQ(view->frame, 2);
-    EXPECT_EQ(h.g().play.picture(), 2);
-    EXPECT_TRUE(h.g().play.pictureOpen());
-    EXPECT_EQ(h.g().back.state(), BackState::enlargedPicture);
+    EXPECT_EQ(h.state().play.picture(), 2);
+    EXPECT_TRUE(h.state().play.pictureOpen());
+    EXPECT_EQ(h.state().back.state(), BackState::enlargedPicture);
     EXPECT_FALSE(pic->visible);
     h.frames(10);
     EXPECT_EQ(view->alpha, 1);
@@ -61,13 +61,13 @@ TEST(LevelPictures, APulseThenTheEnlargedViewFadesInAndCloseRegionKeepsItOpen) {
     }
     h.tap(113.5, 300);
     EXPECT_EQ(h.game().count<EnlargedPicture>(), 0);
-    EXPECT_FALSE(h.g().play.pictureOpen());
-    EXPECT_EQ(h.g().back.state(), BackState::screen);
-    EXPECT_EQ(h.g().play.picture(), 2);  // closing leaves it
+    EXPECT_FALSE(h.state().play.pictureOpen());
+    EXPECT_EQ(h.state().back.state(), BackState::screen);
+    EXPECT_EQ(h.state().play.picture(), 2);  // closing leaves it
     EXPECT_TRUE(pic->visible);
     EXPECT_TRUE(frame->visible);
 
-    h.g().play.holdPicture();  // as while the single-picture variant is held
+    h.state().play.holdPicture();  // as while the single-picture variant is held
     h.tap(pic->x, pic->y);
     h.frames(4);
     EXPECT_EQ(pic->scale, 1);
@@ -119,7 +119,7 @@ TEST(LevelPictures, SinglePictureVariantOpensTheViewFromPictureZero) {
     single->sprite = "sp_info";  // the variant's own strip is not set by the game
     single->hitHalfWidth = single->hitHalfHeight = 30;
     h.press(300, 600);
-    EXPECT_TRUE(h.g().play.pictureOpen());
+    EXPECT_TRUE(h.state().play.pictureOpen());
     EXPECT_NEAR(findPictureFrame(h.game(), 0)->scale, 0.9, 1e-9);
     h.release(300, 600);
     EXPECT_EQ(findPictureFrame(h.game(), 0)->scale, 1);
@@ -127,8 +127,8 @@ TEST(LevelPictures, SinglePictureVariantOpensTheViewFromPictureZero) {
     auto* view = h.find<EnlargedPicture>();
     ASSERT_NE(view, nullptr);
     EXPECT_EQ(view->y, 312);
-    EXPECT_EQ(h.g().play.picture(), 0);
-    EXPECT_EQ(h.g().back.state(), BackState::enlargedPicture);
+    EXPECT_EQ(h.state().play.picture(), 0);
+    EXPECT_EQ(h.state().back.state(), BackState::enlargedPicture);
 }
 
 }  // namespace

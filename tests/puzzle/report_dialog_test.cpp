@@ -39,14 +39,14 @@ struct OnWinPanel {
             EXPECT_FALSE(found) << kind;
         }
         EXPECT_EQ(h.game().count<Backdrop>(), 0);  // the finished puzzle is no longer dimmed
-        EXPECT_EQ(h.g().back.state(), BackState::screen);
+        EXPECT_EQ(h.state().back.state(), BackState::screen);
     }
 };
 
 TEST(ReportDialog, OpensOverThePanelInPlaceOfItsButtons) {
     OnWinPanel w;
     w.openDialog();
-    EXPECT_EQ(w.h.g().back.state(), BackState::reportDialog);
+    EXPECT_EQ(w.h.state().back.state(), BackState::reportDialog);
     EXPECT_EQ(w.h.game().count<NextButton>(), 0);
     EXPECT_EQ(w.h.game().count<ReplayButton>(), 0);
     EXPECT_EQ(w.h.game().count<ReportButton>(), 0);
@@ -104,7 +104,7 @@ TEST(ReportDialog, ClosesByTheBackKeyOrItsOwnBackButtonAndOpensAgain) {
 TEST(ReportDialog, ItsBackButtonDoesNothingInAnotherBackState) {
     OnWinPanel w;
     w.openDialog();
-    w.h.g().back.toScreen();
+    w.h.state().back.toScreen();
     w.h.tapAt(*w.h.find<DialogBackButton>());
     w.h.frames(3);
     EXPECT_NE(w.h.find<DialogBackButton>(), nullptr);

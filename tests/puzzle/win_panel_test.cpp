@@ -45,10 +45,10 @@ TEST(WinPanel, ComesOneAndAHalfSecondsAfterTheWinWithEveryPartInPlace) {
     h.game().each<AnswerSlot>([&](AnswerSlot& s) { winSlots += s.y == 430 && s.revealed == 1; });
     EXPECT_EQ(winSlots, static_cast<int>(h.content.words[kEnglish][0].size()));
     // Progress is saved the moment the panel is built.
-    EXPECT_EQ(h.g().progress.levelsSolved(0), 1);
-    EXPECT_EQ(h.g().progress.score(), 200);
-    EXPECT_EQ(h.g().replay.stage(), ReplayStage::offered);
-    EXPECT_TRUE(h.g().replay.completed(kEnglish));
+    EXPECT_EQ(h.state().progress.levelsSolved(0), 1);
+    EXPECT_EQ(h.state().progress.score(), 200);
+    EXPECT_EQ(h.state().replay.stage(), ReplayStage::offered);
+    EXPECT_TRUE(h.state().replay.completed(kEnglish));
     EXPECT_NE(h.saveFile().find("CAT1=1\n"), std::string::npos) << h.saveFile();
     EXPECT_NE(h.saveFile().find("score=200\n"), std::string::npos);
     const auto draws = h.draw().texts();
@@ -85,12 +85,12 @@ TEST(WinPanel, PrizeLosesSixteenPerRevealedLetterDownToFiveAndTheRefundComesOnTo
     for (const auto& c : cases) {
         test::Harness h(test::HarnessOptions().saved("[SAVE]\nscore=1000\n"));
         h.toPuzzle();
-        for (int i = 0; i < c.marks; ++i) h.g().play.markHint(0, static_cast<std::size_t>(i));
-        h.g().play.addHintRefund(c.hinter);
+        for (int i = 0; i < c.marks; ++i) h.state().play.markHint(0, static_cast<std::size_t>(i));
+        h.state().play.addHintRefund(c.hinter);
         buildWinPanel(h.game());
-        EXPECT_EQ(h.g().progress.prize(), c.prize) << c.marks;
-        EXPECT_EQ(h.g().progress.score(), 1000 + c.award) << c.marks;
-        EXPECT_EQ(h.g().play.hintMarks(0)[0], 0);  // marks are cleared at the win
+        EXPECT_EQ(h.state().progress.prize(), c.prize) << c.marks;
+        EXPECT_EQ(h.state().progress.score(), 1000 + c.award) << c.marks;
+        EXPECT_EQ(h.state().play.hintMarks(0)[0], 0);  // marks are cleared at the win
         auto* counter = h.find<PrizeCounter>();
         const int frames = 2 * ((c.award + 4) / 5);  // +5 every second frame, capped at the award
         h.frames(frames - 1);
@@ -119,25 +119,25 @@ TEST(WinPanel, NextLeadsOnByTheLevelCounter) {
         h.tapAt(*h.find<NextButton>());
         h.frames(5 + 3);
         EXPECT_EQ(h.game().screen(), c.screen) << c.counter;
-        EXPECT_EQ(h.g().progress.levelsSolved(0), c.counter == 400 ? 401 : c.counter + 1);
+        EXPECT_EQ(h.state().progress.levelsSolved(0), c.counter == 400 ? 401 : c.counter + 1);
     }
 }
 
 TEST(WinPanel, NextRestoresThePlayersLanguageAndClearsTheFlags) {
     test::Harness h(test::HarnessOptions().lang("fr"));
     h.toPuzzle();
-    h.g().replay.playIn(kGerman);  // as in a replay
-    h.g().replay.complete(kEnglish);
+    h.state().replay.playIn(kGerman);  // as in a replay
+    h.state().replay.complete(kEnglish);
     buildWinPanel(h.game());
-    EXPECT_TRUE(h.g().replay.completed(kGerman));
+    EXPECT_TRUE(h.state().replay.completed(kGerman));
     h.tapAt(*h.find<NextButton>());
     h.frames(5);
-    EXPECT_EQ(h.g().replay.wordLanguage(), kFrench);
-    EXPECT_EQ(h.g().replay.stage(), ReplayStage::none);
-    EXPECT_TRUE(h.g().replay.completed(kGerman));  // cleared two frames later
+    EXPECT_EQ(h.state().replay.wordLanguage(), kFrench);
+    EXPECT_EQ(h.state().replay.stage(), ReplayStage::none);
+    EXPECT_TRUE(h.state().replay.completed(kGerman));  // cleared two frames later
     h.frames(2);
-    EXPECT_FALSE(h.g().replay.completed(kGerman));
-    EXPECT_FALSE(h.g().replay.completed(kEnglish));
+    EXPECT_FALSE(h.state().replay.completed(kGerman));
+    EXPECT_FALSE(h.state().replay.completed(kEnglish));
     h.frames(2);
     EXPECT_EQ(h.game().screen(), "lvl0");
     EXPECT_EQ(h.find<AnswerBoard>()->word, upperCase(h.content.words[kFrench][1]));
@@ -147,7 +147,7 @@ TEST(WinDisplays, BadgesFigureAndBackdrop) {
     test::Harness h(test::HarnessOptions().saved("[SAVE]\nCAT1=6\nscore=345\n"));
     h.frames(3);
     auto* score = h.game().create<ScoreBadge>(290, 100);
-    h.g().progress.setScore(999);  // the badge keeps what it read
+    h.state().progress.setScore(999);  // the badge keeps what it read
     auto* figure = h.game().create<WinBanner>(300, 500);
     EXPECT_EQ(figure->x, -170);
     auto* backdrop = h.game().create<WinBackdrop>(290, 500);
@@ -168,7 +168,7 @@ TEST(WinDisplays, BadgesFigureAndBackdrop) {
     h.tap(level->x, level->y);  // wipes the save file and starts afresh
     h.frames(3);
     EXPECT_EQ(h.saveFile(), "");
-    EXPECT_EQ(h.g().progress.levelsSolved(0), 0);
+    EXPECT_EQ(h.state().progress.levelsSolved(0), 0);
     EXPECT_EQ(h.game().screen(), "lvlMap");
 }
 

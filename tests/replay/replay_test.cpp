@@ -59,7 +59,7 @@ TEST(ReplayGrid, ShowsTheSixOtherLanguagesWithEnglishInPlaceOfThePlayersOwn) {
         openGrid(h);
         EXPECT_EQ(grid(h), c.grid) << c.lang;
         EXPECT_EQ(h.all<LanguageButton>()[0]->x, 192);  // English stands where Spanish would
-        EXPECT_EQ(h.g().back.state(), BackState::replayGrid);
+        EXPECT_EQ(h.state().back.state(), BackState::replayGrid);
         EXPECT_EQ(h.find<NextButton>(), nullptr);
         EXPECT_EQ(h.find<ReplayButton>(), nullptr);
         EXPECT_EQ(h.find<ReportButton>(), nullptr);
@@ -70,32 +70,32 @@ TEST(Replay, AGermanReplayWonPaysAgainAndMarksBothLanguages) {
     test::Harness h;
     h.toPuzzle();
     win(h);
-    const int score = h.g().progress.score();
+    const int score = h.state().progress.score();
     openGrid(h);
     h.tapAt(*findLanguageButton(h.game(), kGerman));
     h.frames(3);
     EXPECT_EQ(h.game().screen(), "lvl0");
-    EXPECT_EQ(h.g().replay.stage(), ReplayStage::offered);
+    EXPECT_EQ(h.state().replay.stage(), ReplayStage::offered);
     h.frames(1);  // the restart, four frames after the release
     EXPECT_EQ(h.find<AnswerBoard>()->word, upperCase(h.content.words[kGerman][0]));
     h.frames(1);
-    EXPECT_EQ(h.g().replay.stage(), ReplayStage::playing);
-    EXPECT_EQ(h.g().progress.level(), 0);                       // one lower in memory...
+    EXPECT_EQ(h.state().replay.stage(), ReplayStage::playing);
+    EXPECT_EQ(h.state().progress.level(), 0);                   // one lower in memory...
     EXPECT_NE(h.saveFile().find("CAT1=1"), std::string::npos);  // ...not in the file
-    EXPECT_EQ(h.g().player.language(), kEnglish);
+    EXPECT_EQ(h.state().player.language(), kEnglish);
     h.frames(45);
 
     win(h);
-    EXPECT_EQ(h.g().progress.score(), score + 200);
-    EXPECT_TRUE(h.g().replay.completed(kEnglish));
-    EXPECT_TRUE(h.g().replay.completed(kGerman));
-    EXPECT_EQ(h.g().progress.level(), 1);
+    EXPECT_EQ(h.state().progress.score(), score + 200);
+    EXPECT_TRUE(h.state().replay.completed(kEnglish));
+    EXPECT_TRUE(h.state().replay.completed(kGerman));
+    EXPECT_EQ(h.state().progress.level(), 1);
     openGrid(h);
     EXPECT_EQ(grid(h), (std::vector<std::string>{"obj_es", "obj_pt", "obj_en*", "obj_fr", "obj_it", "obj_nh"}));
     h.tapAt(*findLanguageButton(h.game(), kEnglish));  // the player's own: nothing at all
     h.frames(5);
     EXPECT_TRUE(h.messageBoxes().empty());
-    EXPECT_EQ(h.g().replay.stage(), ReplayStage::offered);
+    EXPECT_EQ(h.state().replay.stage(), ReplayStage::offered);
 
     choose(h, kFrench);
     win(h);
@@ -112,10 +112,10 @@ TEST(Replay, AGermanReplayWonPaysAgainAndMarksBothLanguages) {
     h.tapAt(*h.find<NextButton>());
     h.frames(5 + 3);
     EXPECT_EQ(h.game().screen(), "lvl0");
-    EXPECT_EQ(h.g().replay.wordLanguage(), kEnglish);
-    EXPECT_EQ(h.g().replay.stage(), ReplayStage::none);
-    for (int l : {kEnglish, kGerman, kFrench}) EXPECT_FALSE(h.g().replay.completed(l)) << l;
-    EXPECT_EQ(h.g().progress.level(), 1);
+    EXPECT_EQ(h.state().replay.wordLanguage(), kEnglish);
+    EXPECT_EQ(h.state().replay.stage(), ReplayStage::none);
+    for (int l : {kEnglish, kGerman, kFrench}) EXPECT_FALSE(h.state().replay.completed(l)) << l;
+    EXPECT_EQ(h.state().progress.level(), 1);
     EXPECT_EQ(h.find<AnswerBoard>()->word, upperCase(h.content.words[kEnglish][1]));
 }
 
@@ -127,8 +127,8 @@ TEST(Replay, ASecondChoiceBeforeTheRestartIsIgnored) {
     h.tapAt(*findLanguageButton(h.game(), kGerman));
     h.tapAt(*findLanguageButton(h.game(), kFrench));
     h.frames(50);
-    EXPECT_EQ(h.g().replay.wordLanguage(), kGerman);
-    EXPECT_EQ(h.g().progress.level(), 0);
+    EXPECT_EQ(h.state().replay.wordLanguage(), kGerman);
+    EXPECT_EQ(h.state().progress.level(), 0);
 }
 
 TEST(Replay, LeavingByBackEndsTheReplayAndTheLevelCounterIsTheSavedOneAgain) {
@@ -138,7 +138,7 @@ TEST(Replay, LeavingByBackEndsTheReplayAndTheLevelCounterIsTheSavedOneAgain) {
         win(h);
         openGrid(h);
         choose(h, kFrench);
-        ASSERT_EQ(h.g().replay.wordLanguage(), kFrench);
+        ASSERT_EQ(h.state().replay.wordLanguage(), kFrench);
         if (key) {
             h.backKey();
         } else {
@@ -147,7 +147,7 @@ TEST(Replay, LeavingByBackEndsTheReplayAndTheLevelCounterIsTheSavedOneAgain) {
         }
         h.frames(2);  // the word table refills
         EXPECT_EQ(h.game().screen(), "lvlMap") << key;
-        const GameState& g = h.g();
+        const GameState& g = h.state();
         EXPECT_EQ(g.progress.level(), 1);
         EXPECT_EQ(g.replay.wordLanguage(), kEnglish);
         EXPECT_EQ(g.replay.stage(), ReplayStage::none);
@@ -163,8 +163,8 @@ TEST(Replay, BackFromAnOrdinaryLevelChangesNothingOfIt) {
     h.toPuzzle();
     h.backKey();
     EXPECT_EQ(h.game().screen(), "lvlMap");
-    EXPECT_EQ(h.g().progress.level(), 3);
-    EXPECT_EQ(h.g().replay.wordLanguage(), kFrench);
+    EXPECT_EQ(h.state().progress.level(), 3);
+    EXPECT_EQ(h.state().replay.wordLanguage(), kFrench);
 }
 
 TEST(Replay, TheOptionsPanelDuringAReplayChangesOnlyTheReplayLanguage) {
@@ -179,11 +179,11 @@ TEST(Replay, TheOptionsPanelDuringAReplayChangesOnlyTheReplayLanguage) {
     h.frames(6);
     choose(h, kItalian);
     EXPECT_EQ(h.find<AnswerBoard>()->word, upperCase(h.content.words[kItalian][0]));
-    EXPECT_EQ(h.g().replay.wordLanguage(), kItalian);
-    EXPECT_EQ(h.g().player.language(), kEnglish);
-    EXPECT_EQ(h.g().replay.stage(), ReplayStage::playing);
-    EXPECT_EQ(h.g().progress.level(), 0);
-    EXPECT_TRUE(h.g().replay.completed(kEnglish));
+    EXPECT_EQ(h.state().replay.wordLanguage(), kItalian);
+    EXPECT_EQ(h.state().player.language(), kEnglish);
+    EXPECT_EQ(h.state().replay.stage(), ReplayStage::playing);
+    EXPECT_EQ(h.state().progress.level(), 0);
+    EXPECT_TRUE(h.state().replay.completed(kEnglish));
 }
 
 TEST(Replay, ALastingChangeToDutchSwitchesTextsWordsAndCluesAndRestartsTheScreen) {
@@ -197,10 +197,10 @@ TEST(Replay, ALastingChangeToDutchSwitchesTextsWordsAndCluesAndRestartsTheScreen
     h.frames(4);
     EXPECT_EQ(h.game().screen(), "lvlMap");
     EXPECT_EQ(h.find<LanguagesEntry>(), nullptr);  // the panel went with the screen
-    EXPECT_EQ(h.g().player.language(), kDutch);
+    EXPECT_EQ(h.state().player.language(), kDutch);
     EXPECT_EQ(h.find<InterfaceTextTable>()->language(), kDutch);
     EXPECT_EQ(h.find<ClueTable>()->language(), kDutch);
-    EXPECT_EQ(h.g().progress.level(), 0);
+    EXPECT_EQ(h.state().progress.level(), 0);
     h.tap(290, 640);
     h.frames(20 + 45);
     EXPECT_EQ(h.find<AnswerBoard>()->word, upperCase(h.content.words[kDutch][0]));

@@ -54,15 +54,15 @@ TEST_P(RandomPlay, KeepsScoreLevelsAndTheSaveFileSound) {
     std::mt19937 rng(std::hash<std::string>{}(state.name));
     auto pick = [&rng](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
     const int frames = soakFrames();
-    int lastScore = h.g().progress.score(), wins = 0;
+    int lastScore = h.state().progress.score(), wins = 0;
     const std::uint64_t first = h.game().frameCount();
     // Counters read from a hand-edited file may start outside the levels; play never takes them further out.
-    const int lowest = std::min(0, h.g().progress.levelsSolved(0)),
-              highest = std::max(kLevelBound, h.g().progress.levelsSolved(0));
+    const int lowest = std::min(0, h.state().progress.levelsSolved(0)),
+              highest = std::max(kLevelBound, h.state().progress.levelsSolved(0));
     for (std::uint64_t frame = 0; frame < static_cast<std::uint64_t>(frames); frame = h.game().frameCount() - first) {
         const double x = pick(-20, 600), y = pick(-20, 1050);
         const int action = pick(0, 99);
-        const int before = h.g().progress.score();
+        const int before = h.state().progress.score();
         if (action < 30) {
             h.tap(x, y);
         } else if (action < 40) {
@@ -84,14 +84,14 @@ TEST_P(RandomPlay, KeepsScoreLevelsAndTheSaveFileSound) {
             h.frames(pick(1, 30));
         }
         h.draw();
-        wins += h.g().progress.score() > before;
+        wins += h.state().progress.score() > before;
 
-        const int score = h.g().progress.score();
-        bool restarted = score == 0 && h.g().progress.levelCounters() == std::array<int, kCategories>{};
+        const int score = h.state().progress.score();
+        bool restarted = score == 0 && h.state().progress.levelCounters() == std::array<int, kCategories>{};
         ASSERT_TRUE(score >= lastScore || restarted)
             << state.name << " frame " << frame << ": " << lastScore << " -> " << score;
         lastScore = score;
-        for (int counter : h.g().progress.levelCounters())
+        for (int counter : h.state().progress.levelCounters())
             ASSERT_TRUE(counter >= lowest && counter <= highest) << counter;
     }
     const std::string saved = h.saveFile();
@@ -99,7 +99,7 @@ TEST_P(RandomPlay, KeepsScoreLevelsAndTheSaveFileSound) {
     const IniValues values = IniValues::parse(saved);
     const double level = values.get("SAVE", "CAT1", 0);
     EXPECT_TRUE(level >= lowest && level <= highest) << level;
-    EXPECT_LE(values.get("SAVE", "score", 0), h.g().progress.score());
+    EXPECT_LE(values.get("SAVE", "score", 0), h.state().progress.score());
     std::cerr << state.name << ": " << h.game().frameCount() - first << " frames, " << wins << " wins, screen "
               << h.game().screen() << '\n';
 }

@@ -123,7 +123,7 @@ bool Harness::tapTile(const std::string& letter) {
 }
 
 bool Harness::solve() {
-    for (std::uint64_t serial : g().play.slots()) {
+    for (std::uint64_t serial : state().play.slots()) {
         auto* slot = game_->resolve<AnswerSlot>(serial);
         if (!slot || slot->placedLetter == slot->rightLetter) continue;
         if (!tapTile(slot->rightLetter)) return false;
@@ -133,7 +133,7 @@ bool Harness::solve() {
 
 std::vector<AnswerSlot*> Harness::slots() {
     std::vector<AnswerSlot*> out;
-    for (std::uint64_t serial : g().play.slots())
+    for (std::uint64_t serial : state().play.slots())
         if (auto* s = game_->resolve<AnswerSlot>(serial)) out.push_back(s);
     return out;
 }

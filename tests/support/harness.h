@@ -54,7 +54,7 @@ public:
     ~Harness();
 
     Game& game() { return *game_; }
-    GameState& g() { return game_->g; }
+    GameState& state() { return game_->state; }
 
     void frames(int n = 1);
     // A tap presses in one frame and releases in the next.

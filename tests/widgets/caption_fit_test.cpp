@@ -61,8 +61,8 @@ Rect drawnRect(Canvas& real, const DrawCall& c) {
 // panel's language grid sets it.
 void startIn(test::Harness& h, int lang) {
     h.frames(3);
-    h.g().replay.playIn(lang);
-    h.g().player.chooseLanguage(lang);
+    h.state().replay.playIn(lang);
+    h.state().player.chooseLanguage(lang);
     h.find<InterfaceTextTable>()->startTimer(InterfaceTextTable::kApplyLanguage, 1);
     h.find<WordTable>()->startTimer(LevelTextTable::kApplyLanguage, 1);
     h.find<ClueTable>()->startTimer(LevelTextTable::kApplyLanguage, 1);

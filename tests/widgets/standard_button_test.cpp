@@ -57,7 +57,7 @@ TEST_F(ButtonTest, BoxIsNinetyPercentOfTheImageWithStrictEdges) {
 }
 
 TEST_F(ButtonTest, ActsOnlyAfterAReleaseInsideAndItsTimer) {
-    h.g().player.setSound(1);
+    h.state().player.setSound(1);
     h.press(290, 500);
     EXPECT_DOUBLE_EQ(b->scale, 0.9);
     h.release(290, 500);
@@ -101,11 +101,11 @@ TEST_F(ButtonTest, ASecondTapRestartsTheTimerAndActsOnce) {
 TEST_F(ButtonTest, AGatedButtonPressedAsTheGateClosesStaysShrunk) {
     auto* gatedButton = h.game().create<CountingButton>(290, 300, true);
     h.press(290, 300);
-    h.g().play.closeGate();
+    h.state().play.closeGate();
     h.move(10, 10);
     h.release(290, 300);
     EXPECT_DOUBLE_EQ(gatedButton->scale, 0.9);
-    h.g().play.openGate();
+    h.state().play.openGate();
     h.move(290, 300);
     h.move(10, 10);
     EXPECT_DOUBLE_EQ(gatedButton->scale, 1);

@@ -34,8 +34,8 @@ const char* const kCodes[kv::kLanguages] = {"en", "es", "pt", "de", "fr", "it", 
 // A game in language `lang` on the home screen.
 void startIn(kv::test::Harness& h, int lang) {
     h.frames(3);
-    h.g().replay.playIn(lang);
-    h.g().player.chooseLanguage(lang);
+    h.state().replay.playIn(lang);
+    h.state().player.chooseLanguage(lang);
     h.find<kv::InterfaceTextTable>()->startTimer(kv::InterfaceTextTable::kApplyLanguage, 1);
     h.find<kv::WordTable>()->startTimer(kv::LevelTextTable::kApplyLanguage, 1);
     h.find<kv::ClueTable>()->startTimer(kv::LevelTextTable::kApplyLanguage, 1);
