@@ -1,6 +1,6 @@
-// Letter hints: revealLetter (the game's GAME_hint) reveals one letter of the answer; the hint buttons
-// give it for free on a growing cool-down or for a credit, and pulse twice
-// to draw the eye when the player has been idle.
+// Letter hints: revealLetter (the game's GAME_hint) reveals one letter of
+// the answer; the hint buttons give it for free on a growing cool-down or for
+// a credit, and pulse twice to draw the eye when the player has been idle.
 #pragma once
 #include <optional>
 #include <string>
