@@ -39,10 +39,7 @@ void TempDir::write(const std::string& name, const std::string& text) const {
 
 Harness::Harness(HarnessOptions options) : content(shippedData().content) {
     if (options.editContent) options.editContent(content);
-    std::string tmpl = (std::filesystem::temp_directory_path() / "kelvaro-game-XXXXXX").string();
-    if (!mkdtemp(tmpl.data())) throw std::runtime_error("cannot make a temporary folder");
-    dir_ = tmpl;
-    savePath_ = dir_ + "/save.ini";
+    savePath_ = dir_.file("save.ini");
     if (!options.saveIni.empty()) std::ofstream(savePath_, std::ios::binary) << options.saveIni;
     store_ = std::make_unique<IniStore>(savePath_);
     device.language = options.language;
@@ -59,11 +56,7 @@ Harness::Harness(HarnessOptions options) : content(shippedData().content) {
     game_->start();
 }
 
-Harness::~Harness() {
-    game_.reset();
-    std::error_code ec;
-    std::filesystem::remove_all(dir_, ec);
-}
+Harness::~Harness() = default;
 
 void Harness::frames(int n) {
     for (int i = 0; i < n; ++i) game_->frame();

@@ -48,6 +48,19 @@ struct HarnessOptions {
     }
 };
 
+// A fresh temporary folder, removed with its files when the object goes.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    const std::string& path() const { return path_; }
+    std::string file(const std::string& name) const { return path_ + "/" + name; }
+    void write(const std::string& name, const std::string& text) const;
+
+private:
+    std::string path_;
+};
+
 class Harness {
 public:
     explicit Harness(HarnessOptions options = {});
@@ -110,23 +123,11 @@ public:
     ScriptedAds ads;
 
 private:
-    std::string dir_, savePath_;
+    TempDir dir_;  // goes last, once the game and its save writer are done
+    std::string savePath_;
     std::unique_ptr<IniStore> store_;
     std::unique_ptr<Game> game_;
     RecordingCanvas canvas_;
-};
-
-// A fresh temporary folder, removed with its files when the object goes.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    const std::string& path() const { return path_; }
-    std::string file(const std::string& name) const { return path_ + "/" + name; }
-    void write(const std::string& name, const std::string& text) const;
-
-private:
-    std::string path_;
 };
 
 }  // namespace kv::test
