@@ -14,13 +14,13 @@
 #endif
 
 #include "app/app_assets.h"
+#include "app/command_line.h"
 #include "app/frame_trace.h"
-#include "app/options.h"
 #include "app/program_device.h"
 #include "core/game.h"
 #include "game/assembly.h"
 #include "game/game_data.h"
-#include "outreach/control_pub.h"
+#include "outreach/advertising_control.h"
 #include "platform/desktop_ads.h"
 #include "platform/headless/silent_audio.h"
 #include "platform/null_services.h"
@@ -129,9 +129,9 @@ int flushOutput(int status) {
 }  // namespace
 
 int runApp(int argc, const char* const* argv) {
-    Options opt;
+    CommandLine opt;
     std::string error;
-    if (!parseOptions(argc, argv, opt, error)) {
+    if (!parseCommandLine(argc, argv, opt, error)) {
         std::cerr << "kelvaro: " << error << "\nTry 'kelvaro --help'.\n";
         return 2;
     }
@@ -193,7 +193,7 @@ int runApp(int argc, const char* const* argv) {
     Audio* audio = &silent;
     if (!opt.headless()) {
         // The first frame does not wait for the sound device; the music starts when it is open.
-        mixer.openInBackground(data.root + "/assets/sounds", gameSounds(), kMusic, [](const std::string& why) {
+        mixer.openInBackground(data.root + "/assets/sounds", gameSounds(), kMusicTrack, [](const std::string& why) {
             std::cerr << "kelvaro: playing without sound: " + why + "\n";
         });
         audio = &mixer;

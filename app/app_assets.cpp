@@ -17,7 +17,8 @@ std::vector<sdl::FontSpec> gameFonts(const std::string& root) {
 }
 
 std::vector<std::string> gameSounds() {
-    return {"sound_button", "sound_button2", "sound_button3", "sound_correct2", "sound_victory", "sound_wrong", kMusic};
+    return {"sound_button",  "sound_button2", "sound_button3", "sound_correct2",
+            "sound_victory", "sound_wrong",   kMusicTrack};
 }
 
 std::string findDataRoot() {

@@ -9,7 +9,7 @@ namespace kv {
 
 std::vector<sdl::FontSpec> gameFonts(const std::string& root);
 std::vector<std::string> gameSounds();
-inline constexpr const char* kMusic = "sound_background";
+inline constexpr const char* kMusicTrack = "sound_background";
 
 // The folder holding assets/ and content/data/: next to the program, one
 // level up (a build folder inside the source tree), or the source tree.

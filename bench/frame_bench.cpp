@@ -53,7 +53,7 @@ GamePtr puzzleInPlay() {
 GamePtr home() {
     auto h = std::make_unique<test::Harness>();
     h->frames(3 + 30);
-    expect(h->game().onScreen(Screen::lvlMap), "the home screen");
+    expect(h->game().onScreen(Screen::home), "the home screen");
     return h;
 }
 
@@ -63,7 +63,7 @@ GamePtr playTapped() {
     auto h = std::make_unique<test::Harness>();
     h->frames(3);
     h->tap(290, 640);
-    expect(h->game().onScreen(Screen::lvlMap), "the home screen");
+    expect(h->game().onScreen(Screen::home), "the home screen");
     return h;
 }
 
@@ -89,8 +89,8 @@ GamePtr chapterScreen() {
     h->frames(1);
     expect(h->find<NextButton>(), "the win panel");
     h->tapAt(*h->find<NextButton>());
-    for (int i = 0; i < 30 && !h->game().onScreen(Screen::lvlWin); ++i) h->frames(1);
-    expect(h->game().onScreen(Screen::lvlWin), "the chapter screen");
+    for (int i = 0; i < 30 && !h->game().onScreen(Screen::chapterDone); ++i) h->frames(1);
+    expect(h->game().onScreen(Screen::chapterDone), "the chapter screen");
     return h;
 }
 
@@ -128,7 +128,7 @@ GamePtr moreGames() {
     h->frames(3);
     h->tap(290, 640);
     h->frames(20);
-    expect(h->game().onScreen(Screen::rMoreGames), "the more-games list");
+    expect(h->game().onScreen(Screen::moreGames), "the more-games list");
     std::string feed = "<html><moreGames>";
     for (int i = 0; i < 9; ++i) {
         const std::string n = "Game " + std::to_string(i + 1);

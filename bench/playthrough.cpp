@@ -164,11 +164,11 @@ public:
                 return false;
             }
             tapped_.insert(looking_);
-            const bool panel = h_.find<NextButton>() == button && h_.game().onScreen(Screen::lvl0);
+            const bool panel = h_.find<NextButton>() == button && h_.game().onScreen(Screen::puzzle);
             p_.tapAt(*button);
             return panel;
         }
-        if (h_.game().onScreen(Screen::lvl0) && h_.state().play.gateOpen()) {
+        if (h_.game().onScreen(Screen::puzzle) && h_.state().play.gateOpen()) {
             if (LetterTile* tile = nextTile()) {
                 Rect r = tile->bounds();
                 p_.tap((r.x1 + r.x2) / 2, (r.y1 + r.y2) / 2);
@@ -190,7 +190,7 @@ private:
             Element* yes = findReviewAnswer(h_.game(), true);
             return fresh(yes) ? yes : nullptr;
         }
-        if (h_.game().onScreen(Screen::lvlMap)) {
+        if (h_.game().onScreen(Screen::home)) {
             Element* play = h_.find<PlayButton>();
             return fresh(play) ? play : nullptr;
         }

@@ -7,7 +7,7 @@ namespace kv {
 
 namespace {
 void leaveScreen(Game& game) {
-    if (game.state.play.gateOpen()) game.hooks.leaveByBack(Screen::lvlMap);
+    if (game.state.play.gateOpen()) game.hooks.leaveByBack(Screen::home);
 }
 }  // namespace
 

@@ -4,15 +4,15 @@
 namespace kv {
 
 enum class Screen {
-    lvlMaster,   // start-up: runs once, then goes on at once
-    lvlMap,      // home
-    lvl0,        // the puzzle
-    lvlWin,      // a chapter completed
-    rMoreGames,  // the maker's other games
-    room_pub,    // a waiting screen
+    start,        // lvlMaster: start-up, runs once, then goes on at once
+    home,         // lvlMap
+    puzzle,       // lvl0
+    chapterDone,  // lvlWin: a chapter completed
+    moreGames,    // rMoreGames: the maker's other games
+    dailyGame,    // room_pub: a waiting screen
 };
 
-// The screen's name, as the engine and state dumps know it.
+// The screen's name, as the engine and state dumps know it (`lvl0`).
 const char* screenName(Screen screen);
 
 }  // namespace kv

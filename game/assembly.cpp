@@ -1,11 +1,11 @@
 // The screen table and the wiring between subsystems.
 #include "game/assembly.h"
 
-#include "core/layers.h"
-#include "game/back_paths.h"
+#include "core/draw_order.h"
+#include "game/back_key.h"
+#include "game/every_screen.h"
 #include "game/replay_grid.h"
 #include "game/screen_builders.h"
-#include "game/screen_start.h"
 #include "outreach/home_links.h"
 #include "outreach/win_time_sequence.h"
 #include "puzzle/chapter_card.h"
@@ -58,9 +58,9 @@ void assemble(Game& game) {
     const struct {
         Screen id;
         void (*build)(Game&);
-    } screens[] = {{Screen::lvlMaster, buildStartScreen},      {Screen::lvlMap, buildHomeScreen},
-                   {Screen::lvl0, buildPuzzleScreen},          {Screen::lvlWin, buildChapterScreen},
-                   {Screen::rMoreGames, buildMoreGamesScreen}, {Screen::room_pub, buildDailyGameScreen}};
+    } screens[] = {{Screen::start, buildStartScreen},         {Screen::home, buildHomeScreen},
+                   {Screen::puzzle, buildPuzzleScreen},       {Screen::chapterDone, buildChapterScreen},
+                   {Screen::moreGames, buildMoreGamesScreen}, {Screen::dailyGame, buildDailyGameScreen}};
     for (const auto& s : screens) game.addScreen(screenName(s.id), [&game, build = s.build] { build(game); });
     connectHooks(game);
     setMessageBoxLook(game);

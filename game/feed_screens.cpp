@@ -1,7 +1,7 @@
 // What the two feed screens are built from: the more-games list and the
 // daily game, each a page that fetches its own feed.
+#include "game/every_screen.h"
 #include "game/screen_builders.h"
-#include "game/screen_start.h"
 #include "outreach/daily_game.h"
 #include "outreach/more_games.h"
 

@@ -1,7 +1,7 @@
 // The home screen: what it is built from, in order, and what it does as it starts.
-#include "core/layers.h"
+#include "core/draw_order.h"
+#include "game/every_screen.h"
 #include "game/screen_builders.h"
-#include "game/screen_start.h"
 #include "options/options_panel.h"
 #include "outreach/home_links.h"
 #include "puzzle/chapter_card.h"
@@ -29,7 +29,7 @@ void buildHomeScreen(Game& game) {
     game.create<HomeScreenStart>(0, 0);
     game.create<Background>(0, 0);
     game.create<TitleTiles>(kCentreX, 145);
-    game.createAt<ChapterCard>(kCentreX, 360, layer::kCard);
+    game.createAt<ChapterCard>(kCentreX, 360, draw_order::kCard);
     game.create<ChapterCardText>(0, 0);
     game.create<PlayButton>(kCentreX, 640);
     game.create<OptionsGear>(522, OptionsGear::kRestY);

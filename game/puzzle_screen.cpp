@@ -1,7 +1,7 @@
 // The puzzle screen: what it is built from, in order, and what it does as it starts.
-#include "core/layers.h"
+#include "core/draw_order.h"
+#include "game/every_screen.h"
 #include "game/screen_builders.h"
-#include "game/screen_start.h"
 #include "options/options_panel.h"
 #include "puzzle/answer_board.h"
 #include "puzzle/chapter_card.h"
@@ -48,9 +48,9 @@ void buildPuzzleScreen(Game& game) {
     game.create<FreeHintButton>(176, kHintRowY);
     game.create<ClueButton>(506, kHintRowY);
     game.create<AnswerBoard>(0, kBoardY);
-    game.createAt<FadeInCover>(0, 0, layer::kFadeIn);
+    game.createAt<FadeInCover>(0, 0, draw_order::kFadeIn);
     // Set up after the board, so the gate the board opened stays closed under the card.
-    game.createAt<ChapterCard>(kCentreX, 351, layer::kCard);
+    game.createAt<ChapterCard>(kCentreX, 351, draw_order::kCard);
     game.create<ChapterCardText>(0, 0);
 }
 

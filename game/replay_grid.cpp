@@ -1,7 +1,7 @@
 // Language grids.
 #include "game/replay_grid.h"
 
-#include "core/layers.h"
+#include "core/draw_order.h"
 #include "options/options_panel.h"
 #include "puzzle/win_panel.h"
 #include "replay/language_buttons.h"
@@ -12,15 +12,15 @@ namespace kv {
 
 void openReplayGrid(Game& game) {
     createLanguageButtons(game, {{{192, 230}, {384, 230}, {192, 422}, {384, 422}, {192, 614}, {384, 614}}},
-                          layer::kWinGridButtons);
-    game.createAt<DialogBackButton>(kCentreX, 800, layer::kWinDialogBack);
-    game.createAt<OptionsPanelPlate>(kCentreX, 366, layer::kWinDialog)->languageTitle = true;
-    setBackdropDepth(game, layer::kWinDialogDim);
+                          draw_order::kWinGridButtons);
+    game.createAt<DialogBackButton>(kCentreX, 800, draw_order::kWinDialogBack);
+    game.createAt<OptionsPanelPlate>(kCentreX, 366, draw_order::kWinDialog)->languageTitle = true;
+    setBackdropDepth(game, draw_order::kWinDialogDim);
     // Closed by the back key or by its own back button, the dim is left at
     // different depths over the win panel.
     game.state.back.open(
-        BackState::replayGrid, [](Game& g) { closeReplayGrid(g, layer::kDimAfterGridByKey); },
-        [](Game& g) { closeReplayGrid(g, layer::kDimAfterGridByButton); });
+        BackState::replayGrid, [](Game& g) { closeReplayGrid(g, draw_order::kDimAfterGridByKey); },
+        [](Game& g) { closeReplayGrid(g, draw_order::kDimAfterGridByButton); });
     removeWinPanelButtons(game);
 }
 
@@ -35,7 +35,7 @@ void closeReplayGrid(Game& game, int backdropDepth) {
 
 void showOptionsLanguageGrid(Game& game) {
     createLanguageButtons(game, {{{192, 310}, {384, 310}, {192, 502}, {384, 502}, {192, 694}, {384, 694}}},
-                          layer::kOptionsEntries);
+                          draw_order::kOptionsEntries);
 }
 
 }  // namespace kv

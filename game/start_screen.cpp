@@ -7,10 +7,10 @@
 #include "content/interface_texts.h"
 #include "content/word_tables.h"
 #include "core/save_keys.h"
-#include "game/back_paths.h"
+#include "game/back_key.h"
+#include "game/every_screen.h"
 #include "game/screen_builders.h"
-#include "game/screen_start.h"
-#include "outreach/control_pub.h"
+#include "outreach/advertising_control.h"
 
 namespace kv {
 
@@ -74,7 +74,7 @@ void GameStart::create() {
         g.player.chooseLanguage(language);
         createLongLivedElements(game);
     }
-    game.gotoScreen(Screen::lvlMap);
+    game.gotoScreen(Screen::home);
 }
 
 void buildStartScreen(Game& game) {

@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "content/interface_texts.h"
-#include "core/layers.h"
+#include "core/draw_order.h"
 #include "core/save_keys.h"
 #include "widgets/button_captions.h"
 #include "widgets/effects.h"
@@ -47,7 +47,7 @@ static_assert(std::size(kSwitchRows) == OptionsSwitch::kMusic + 1, "a row for ev
 
 void createSwitches(Game& game) {
     for (OptionsSwitch::Setting setting : {OptionsSwitch::kSound, OptionsSwitch::kMusic})
-        game.createAt<OptionsSwitch>(kCentreX, kSwitchRows[setting].y, layer::kOptionsEntries, setting);
+        game.createAt<OptionsSwitch>(kCentreX, kSwitchRows[setting].y, draw_order::kOptionsEntries, setting);
 }
 
 void removeSwitches(Game& game) {
@@ -75,18 +75,18 @@ void OptionsGear::action() { open(); }
 void OptionsGear::open() {
     Game& game = this->game();
     GameState& g = state();
-    const bool home = game.onScreen(Screen::lvlMap);
-    if (!home && !game.onScreen(Screen::lvl0)) return;
+    const bool home = game.onScreen(Screen::home);
+    if (!home && !game.onScreen(Screen::puzzle)) return;
     if (home)
         g.back.open(BackState::optionsOverHome, closeOptionsSoon);
     else
         g.play.closeGate();
     y = kAwayY;
-    game.createAt<OptionsPanelPlate>(kCentreX, 450, layer::kOptionsPlate);
+    game.createAt<OptionsPanelPlate>(kCentreX, 450, draw_order::kOptionsPlate);
     createSwitches(game);
-    game.createAt<LanguagesEntry>(kCentreX, 580, layer::kOptionsEntries);
-    game.createAt<ShareEntry>(kCentreX, 720, layer::kOptionsEntries);
-    game.createAt<Backdrop>(0, 0, layer::kOptionsDim);
+    game.createAt<LanguagesEntry>(kCentreX, 580, draw_order::kOptionsEntries);
+    game.createAt<ShareEntry>(kCentreX, 720, draw_order::kOptionsEntries);
+    game.createAt<Backdrop>(0, 0, draw_order::kOptionsDim);
     if (home)
         game.hooks.homeButtonsActive(false);
     else
@@ -100,7 +100,7 @@ void OptionsGear::close() {
     y = kRestY;
     removePanel(game);
     panelOpen = false;
-    if (game.onScreen(Screen::lvlMap)) {
+    if (game.onScreen(Screen::home)) {
         g.back.clear();
         game.hooks.homeButtonsActive(true);
     } else {

@@ -8,7 +8,7 @@ namespace kv {
 
 void DailyGamePage::step() {
     // The featured game is this one: nothing to show.
-    if (removalMark()) game().gotoScreen(Screen::lvlMap);
+    if (removalMark()) game().gotoScreen(Screen::home);
     // The spinner goes once the game is shown; from then on there is no time-out.
     if (loaded() && !shownEntries().empty()) game().destroyAll<LoadingSpinner>();
 }
@@ -44,12 +44,12 @@ void DailyGamePage::releaseAnywhere() {
         startTimer(kLeave, 1);
     } else if (px >= 0 && px < 70 && py >= 0 && py < 70) {
         state().back.clear();
-        game().gotoScreen(Screen::lvlMap);
+        game().gotoScreen(Screen::home);
     }
 }
 
 void DailyGamePage::timer(int n) {
-    if (n == kLeave) game().gotoScreen(Screen::lvlMap);
+    if (n == kLeave) game().gotoScreen(Screen::home);
 }
 
 }  // namespace kv

@@ -1,7 +1,7 @@
 // Reading feeds and fetching their pictures.
 #include "outreach/feeds.h"
 
-#include "core/layers.h"
+#include "core/draw_order.h"
 #include "outreach/loading.h"
 
 namespace kv {

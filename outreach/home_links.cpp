@@ -1,7 +1,7 @@
 // The privacy-policy link and the social pages.
 #include "outreach/home_links.h"
 
-#include "outreach/control_pub.h"
+#include "outreach/advertising_control.h"
 
 namespace kv {
 

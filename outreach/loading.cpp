@@ -9,9 +9,9 @@
 namespace kv {
 
 void LoadingSpinner::create() {
-    if (game().onScreen(Screen::room_pub))
+    if (game().onScreen(Screen::dailyGame))
         startTimer(kGiveUp, seconds(5));
-    else if (game().onScreen(Screen::rMoreGames))
+    else if (game().onScreen(Screen::moreGames))
         startTimer(kGiveUp, seconds(10));
 }
 
@@ -28,7 +28,7 @@ void LoadingSpinner::draw(Canvas& canvas) {
 }
 
 void LoadingSpinner::timer(int n) {
-    if (n == kGiveUp) game().gotoScreen(Screen::lvlMap);
+    if (n == kGiveUp) game().gotoScreen(Screen::home);
 }
 
 }  // namespace kv

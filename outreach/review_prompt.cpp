@@ -2,9 +2,9 @@
 #include "outreach/review_prompt.h"
 
 #include "content/interface_texts.h"
-#include "core/layers.h"
+#include "core/draw_order.h"
 #include "core/save_keys.h"
-#include "outreach/control_pub.h"
+#include "outreach/advertising_control.h"
 #include "widgets/button_captions.h"
 #include "widgets/effects.h"
 
@@ -44,7 +44,7 @@ void ReviewPrompt::timer(int n) {
 
 void ReviewPrompt::answered(bool yes) {
     Game& game = this->game();
-    setBackdropDepth(game, layer::kDimOnClose);
+    setBackdropDepth(game, draw_order::kDimOnClose);
     AdvertisingControl* pub = game.first<AdvertisingControl>();
     if (yes && pub) game.device().openAddress(question == 10 ? pub->mailAddress() : pub->storeUrl);
     game.destroyAll<ReviewAnswer>();
@@ -71,7 +71,7 @@ void ReviewPrompt::draw(Canvas& canvas) {
 }
 
 void closeReviewPromptByBack(Game& game) {
-    setBackdropDepth(game, layer::kDimOnClose);
+    setBackdropDepth(game, draw_order::kDimOnClose);
     if (game.first<ReviewPrompt>()) {
         game.destroyAll<ReviewPrompt>();
         saveReview(game, 1);

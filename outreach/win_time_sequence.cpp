@@ -1,7 +1,7 @@
 // The win-time sequence's start.
 #include "outreach/win_time_sequence.h"
 
-#include "outreach/control_pub.h"
+#include "outreach/advertising_control.h"
 
 namespace kv {
 

@@ -6,7 +6,7 @@
 
 #include "content/text_case.h"
 #include "content/word_tables.h"
-#include "core/layers.h"
+#include "core/draw_order.h"
 #include "widgets/caption_style.h"
 
 namespace kv {
@@ -68,7 +68,7 @@ void AnswerBoard::buildSlots(const std::vector<std::string>& letters) {
     double x0 = x + sw / 2;
     if (n * sw < W) x0 += (W - n * sw) / 2;
     for (int i = 0; i < n; ++i) {
-        const int d = winForm_ ? layer::kWinLetters : depth - 1;
+        const int d = winForm_ ? draw_order::kWinLetters : depth - 1;
         auto* b = game().createAt<AnswerSlot>(x0 + sw * i, y, d);
         b->rightLetter = letters[static_cast<std::size_t>(i)];
         b->revealed = winForm_ ? 1 : g.play.hintMarks(g.progress.category())[static_cast<std::size_t>(i)];

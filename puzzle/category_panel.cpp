@@ -50,7 +50,7 @@ CategoryButton* findCategoryButton(Game& game, int category) {
 
 void startCategory(Game& game, int category) {
     game.state.progress.chooseCategory(category);
-    game.gotoScreen(Screen::lvl0);
+    game.gotoScreen(Screen::puzzle);
 }
 
 const char* CategoryThumbnail::kind() const { return kThumbKinds[category_][k_]; }

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "content/interface_texts.h"
-#include "core/layers.h"
+#include "core/draw_order.h"
 #include "puzzle/level_pictures.h"
 #include "puzzle/win_panel.h"
 #include "widgets/button_captions.h"
@@ -46,12 +46,12 @@ int levelInChapter(int L) { return L + 11 - (L / 10 + 1) * 10; }
 
 void ChapterCard::create() {
     scale = 1;
-    if (game().onScreen(Screen::lvl0)) {
+    if (game().onScreen(Screen::puzzle)) {
         // A larger plate that stays behind the four pictures once the card lifts.
         sprite = "oHudFondoCuadrado_board";
         scale = 0.8;
         startTimer(kGrow, seconds(0.5));
-    } else if (game().onScreen(Screen::lvlWin)) {
+    } else if (game().onScreen(Screen::chapterDone)) {
         startTimer(kSettle, kSlideStop);
     }
 }
@@ -80,7 +80,7 @@ void ChapterCard::describe(FieldWriter& out) const {
 }
 
 void ChapterCardText::create() {
-    if (!game().onScreen(Screen::lvl0)) return;
+    if (!game().onScreen(Screen::puzzle)) return;
     opening_ = true;
     state().play.closeGate();
     setLevelPicturesVisible(game(), false);
@@ -115,7 +115,7 @@ void ChapterCardText::draw(Canvas& canvas) {
     const double s = bg->scale;
     if (L >= kLevels) {
         drawCardText(canvas, game, bg->x, bg->y, 0, interfaceText(game, "text45"), s);
-    } else if (game.onScreen(Screen::lvlWin)) {
+    } else if (game.onScreen(Screen::chapterDone)) {
         drawCardText(canvas, game, bg->x, bg->y, -30, interfaceText(game, "text36"), s);
         drawCardText(canvas, game, bg->x, bg->y, 30, std::to_string(chapterOf(L)), s);
     } else {
@@ -128,10 +128,10 @@ void ChapterCardText::draw(Canvas& canvas) {
 
 void FinishedChapterCard::create() {
     scale = 1;
-    if (game().onScreen(Screen::lvl0)) {
+    if (game().onScreen(Screen::puzzle)) {
         scale = 0.8;
         startTimer(0, seconds(0.5));
-    } else if (game().onScreen(Screen::lvlWin)) {
+    } else if (game().onScreen(Screen::chapterDone)) {
         startTimer(1, kSlideStart);
     }
 }
@@ -156,7 +156,7 @@ void FinishedChapterCard::draw(Canvas& canvas) {
 
 void PlayButton::draw(Canvas& canvas) {
     drawSelf(canvas);
-    const char* key = game().onScreen(Screen::lvlWin)      ? "text16"
+    const char* key = game().onScreen(Screen::chapterDone) ? "text16"
                       : cardLevelCounter(game()) < kLevels ? "text38"
                                                            : "text1";
     const std::string& text = interfaceText(game(), key);
@@ -172,15 +172,17 @@ void PlayButton::draw(Canvas& canvas) {
 
 void PlayButton::onReleased() { leaveThroughCard(game()); }
 
-void PlayButton::action() { game().gotoScreen(cardLevelCounter(game()) < kLevels ? Screen::lvl0 : Screen::rMoreGames); }
+void PlayButton::action() {
+    game().gotoScreen(cardLevelCounter(game()) < kLevels ? Screen::puzzle : Screen::moreGames);
+}
 
 void leaveThroughCard(Game& game) {
     fadeOutScreen(game);
     game.each<ChapterCard>([](ChapterCard& bg) {
-        bg.depth = layer::kLeavingCard;
+        bg.depth = draw_order::kLeavingCard;
         bg.shrink();
     });
-    game.each<ChapterCardText>([](ChapterCardText& cap) { cap.depth = layer::kLeavingCardText; });
+    game.each<ChapterCardText>([](ChapterCardText& cap) { cap.depth = draw_order::kLeavingCardText; });
 }
 
 }  // namespace kv

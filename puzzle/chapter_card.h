@@ -3,8 +3,8 @@
 // back on the puzzle screen, and on the chapter screen the finished
 // chapter's card sliding out while the next one slides in.
 #pragma once
+#include "core/draw_order.h"
 #include "core/game.h"
-#include "core/layers.h"
 #include "widgets/standard_button.h"
 
 namespace kv {
@@ -42,7 +42,7 @@ private:
 class ChapterCardText : public Obj {
 public:
     KV_KIND("oDrawCap")
-    ChapterCardText() { depth = layer::kCardText; }
+    ChapterCardText() { depth = draw_order::kCardText; }
     void create() override;
     void timer(int n) override;
     void releaseAnywhere() override;

@@ -4,7 +4,7 @@
 #include "content/interface_texts.h"
 #include "content/text_case.h"
 #include "content/word_tables.h"
-#include "core/layers.h"
+#include "core/draw_order.h"
 #include "puzzle/hint_countdown.h"
 #include "widgets/button_captions.h"
 #include "widgets/effects.h"

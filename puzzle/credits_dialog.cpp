@@ -4,7 +4,7 @@
 #include <algorithm>
 
 #include "content/interface_texts.h"
-#include "core/layers.h"
+#include "core/draw_order.h"
 #include "widgets/button_captions.h"
 #include "widgets/caption_style.h"
 #include "widgets/effects.h"
@@ -54,9 +54,9 @@ void CreditsNoButton::action() { closeCreditsDialog(game()); }
 void openCreditsDialog(Game& game, int question) {
     GameState& g = game.state;
     g.play.ask(question);
-    game.createAt<CreditsDialogPanel>(kCentreX, 388, layer::kDialog);
-    game.createAt<CreditsYesButton>(374, 455, layer::kDialogControls);
-    game.createAt<CreditsNoButton>(206, 455, layer::kDialogControls);
+    game.createAt<CreditsDialogPanel>(kCentreX, 388, draw_order::kDialog);
+    game.createAt<CreditsYesButton>(374, 455, draw_order::kDialogControls);
+    game.createAt<CreditsNoButton>(206, 455, draw_order::kDialogControls);
     game.create<Backdrop>(0, 0);
     g.back.open(BackState::creditsDialog, closeCreditsDialog);
     if (question == 2) g.play.closeGate();

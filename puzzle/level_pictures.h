@@ -4,8 +4,8 @@
 #pragma once
 #include <string>
 
+#include "core/draw_order.h"
 #include "core/game.h"
-#include "core/layers.h"
 #include "widgets/standard_button.h"
 
 namespace kv {
@@ -26,7 +26,7 @@ class PictureFrame : public Obj {
 public:
     explicit PictureFrame(int k) : k_(k) {
         sprite = "img_recuadro";
-        depth = layer::kPictureFrames;
+        depth = draw_order::kPictureFrames;
     }
     const char* kind() const override;
     int pictureIndex() const { return k_; }
@@ -41,7 +41,7 @@ class LevelPicture : public Obj {
 public:
     explicit LevelPicture(int k) : k_(k) {
         sprite = kLevelStrip;
-        depth = layer::kPictures;
+        depth = draw_order::kPictures;
     }
     const char* kind() const override;
     void create() override;
@@ -69,7 +69,7 @@ public:
     KV_KIND("obj_imgmedio")
     EnlargedPicture() {
         sprite = kLevelStrip;
-        depth = layer::kEnlargedPicture;
+        depth = draw_order::kEnlargedPicture;
     }
     void create() override;
     void step() override;
@@ -91,7 +91,7 @@ public:
         sprite = "sp_info";
         hitImage = "sp_info";
         keepsPressed = true;
-        depth = layer::kInfoButton;
+        depth = draw_order::kInfoButton;
     }
     void create() override;
 

@@ -2,12 +2,12 @@
 #include "puzzle/report_dialog.h"
 
 #include "content/interface_texts.h"
-#include "core/layers.h"
+#include "core/draw_order.h"
+#include "puzzle/replay_button.h"
 #include "puzzle/win_panel.h"
 #include "widgets/caption_style.h"
 #include "widgets/dialog_back_button.h"
 #include "widgets/effects.h"
-#include "widgets/win_panel_buttons.h"
 
 namespace kv {
 
@@ -29,15 +29,15 @@ void ReportButton::action() { openReportDialog(game()); }
 void openReportDialog(Game& game) {
     game.destroyAll<NextButton>();
     game.destroyAll<ReplayButton>();
-    game.createAt<ReportDialogPanel>(kCentreX, 480, layer::kWinDialog);
+    game.createAt<ReportDialogPanel>(kCentreX, 480, draw_order::kWinDialog);
     // After the plate, at its order, so they draw over it.
-    for (int n = 1; n <= kReasons; ++n) game.createAt<ReportReason>(kCentreX, 240 + 120 * n, layer::kWinDialog, n);
+    for (int n = 1; n <= kReasons; ++n) game.createAt<ReportReason>(kCentreX, 240 + 120 * n, draw_order::kWinDialog, n);
     game.create<Backdrop>(0, 0);
-    game.createAt<DialogBackButton>(kCentreX, 708, layer::kWinDialogBack);
+    game.createAt<DialogBackButton>(kCentreX, 708, draw_order::kWinDialogBack);
     game.state.back.open(
         BackState::reportDialog, [](Game& g) { closeReportDialog(g, true); },
         [](Game& g) { closeReportDialog(g, false); });
-    setBackdropDepth(game, layer::kWinDialogDim);
+    setBackdropDepth(game, draw_order::kWinDialogDim);
     game.destroyAll<ReportButton>();
 }
 

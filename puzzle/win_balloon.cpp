@@ -3,14 +3,14 @@
 
 #include <algorithm>
 
-#include "core/layers.h"
+#include "core/draw_order.h"
 
 namespace kv {
 
 WinBalloon::WinBalloon() {
     sprite = "hud_baloon_smith_win";
     pulsing = 0;
-    depth = layer::kWinBalloon;
+    depth = draw_order::kWinBalloon;
 }
 
 void WinBalloon::create() {

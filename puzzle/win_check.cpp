@@ -1,6 +1,6 @@
 // The win check: only a complete row of right letters counts; a full row
 // with a wrong letter is no win (the board shakes it and buzzes).
-#include "core/layers.h"
+#include "core/draw_order.h"
 #include "puzzle/answer_board.h"
 #include "puzzle/win_balloon.h"
 #include "widgets/effects.h"

@@ -4,21 +4,21 @@
 #include <algorithm>
 
 #include "content/word_tables.h"
-#include "core/layers.h"
+#include "core/draw_order.h"
 #include "core/save_keys.h"
 #include "puzzle/answer_board.h"
 #include "puzzle/chapter_card.h"
+#include "puzzle/replay_button.h"
 #include "puzzle/report_dialog.h"
 #include "puzzle/win_displays.h"
-#include "widgets/win_panel_buttons.h"
 
 namespace kv {
 
 namespace {
 void createWinPanelButtons(Game& game) {
-    game.createAt<ReplayButton>(kCentreX, 666, layer::kWinPanel);
-    game.createAt<ReportButton>(kCentreX, 776, layer::kWinPanel);
-    game.createAt<NextButton>(kCentreX, 886, layer::kWinPanel);
+    game.createAt<ReplayButton>(kCentreX, 666, draw_order::kWinPanel);
+    game.createAt<ReportButton>(kCentreX, 776, draw_order::kWinPanel);
+    game.createAt<NextButton>(kCentreX, 886, draw_order::kWinPanel);
 }
 }  // namespace
 
@@ -32,8 +32,8 @@ void buildWinPanel(Game& game) {
     GameState& g = game.state;
     const int cat = g.progress.category();
     g.progress.award(prizeFor(g), g.play.hintRefund());
-    game.createAt<AnswerBoard>(0, 430, layer::kWinWord, BoardForm::win);
-    game.createAt<PrizeCounter>(kCentreX, 556, layer::kWinPanel);
+    game.createAt<AnswerBoard>(0, 430, draw_order::kWinWord, BoardForm::win);
+    game.createAt<PrizeCounter>(kCentreX, 556, draw_order::kWinPanel);
     createWinPanelButtons(game);
     g.replay.offer();
     g.play.clearHintMarks(cat);
@@ -49,11 +49,11 @@ void goOnAfterWin(Game& game) {
     GameState& g = game.state;
     if (g.progress.level() >= kLevelBound) {
         g.progress.finishCategory();
-        game.gotoScreen(Screen::lvlMap);
+        game.gotoScreen(Screen::home);
     } else if (g.progress.levelsSolved(0) % 10 == 0) {
-        game.gotoScreen(Screen::lvlWin);
+        game.gotoScreen(Screen::chapterDone);
     } else {
-        game.gotoScreen(Screen::lvl0);
+        game.gotoScreen(Screen::puzzle);
     }
 }
 
@@ -89,7 +89,7 @@ NextButton::NextButton() {
 
 void NextButton::create() {
     StandardButton::create();
-    onChapterScreen_ = game().onScreen(Screen::lvlWin);
+    onChapterScreen_ = game().onScreen(Screen::chapterDone);
     timerCount = onChapterScreen_ ? 20 : 5;
 }
 
@@ -111,7 +111,7 @@ void NextButton::onReleased() {
 void NextButton::action() {
     GameState& g = state();
     if (onChapterScreen_) {
-        game().gotoScreen(g.progress.levelsSolved(0) < kLevels ? Screen::lvl0 : Screen::lvlMap);
+        game().gotoScreen(g.progress.levelsSolved(0) < kLevels ? Screen::puzzle : Screen::home);
         return;
     }
     // Back to the player's own language before moving on.

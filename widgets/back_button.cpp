@@ -5,7 +5,7 @@ namespace kv {
 
 void BackButton::create() {
     StandardButton::create();
-    if (game().onScreen(Screen::lvlMap)) state().back.clear();
+    if (game().onScreen(Screen::home)) state().back.clear();
     frame = state().back.state() == BackState::none ? 1 : 0;
 }
 
@@ -14,7 +14,7 @@ void BackButton::action() {
     if (state().back.state() != BackState::screen || !state().play.gateOpen()) return;
     game().audio().stopMusic();
     state().back.clear();
-    game().hooks.leaveByBack(game().onScreen(Screen::lvlMap) ? Screen::lvlMaster : Screen::lvlMap);
+    game().hooks.leaveByBack(game().onScreen(Screen::home) ? Screen::start : Screen::home);
 }
 
 }  // namespace kv

@@ -1,7 +1,7 @@
 // The screens' art: the backdrop behind everything, and the game's name.
 #pragma once
+#include "core/draw_order.h"
 #include "core/game.h"
-#include "core/layers.h"
 
 namespace kv {
 
@@ -10,7 +10,7 @@ public:
     KV_KIND("obj_background")
     Background() {
         sprite = "spr_background";
-        depth = layer::kBackground;
+        depth = draw_order::kBackground;
     }
 };
 

@@ -20,6 +20,6 @@ void FadeInCover::timer(int) {
         startTimer(0, 1);
 }
 
-void fadeOutScreen(Game& game) { game.createAt<FadeOutCover>(0, 0, layer::kFadeOut); }
+void fadeOutScreen(Game& game) { game.createAt<FadeOutCover>(0, 0, draw_order::kFadeOut); }
 
 }  // namespace kv

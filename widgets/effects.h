@@ -1,7 +1,7 @@
 // Visual effects shared by many screens: the dim backdrop and the two fade covers.
 #pragma once
+#include "core/draw_order.h"
 #include "core/game.h"
-#include "core/layers.h"
 
 namespace kv {
 
@@ -12,7 +12,7 @@ public:
     KV_KIND("obj_watch_fondo")
     Backdrop() {
         sprite = "obj_watch_fondo";
-        depth = layer::kDim;
+        depth = draw_order::kDim;
     }
 };
 

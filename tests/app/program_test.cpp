@@ -12,26 +12,26 @@
 #include <string>
 #include <vector>
 
+#include "app/command_line.h"
 #include "app/frame_trace.h"
-#include "app/options.h"
 #include "core/settings.h"
 #include "support/harness.h"
 
 namespace kv {
 namespace {
 
-TEST(Options, AcceptsEveryOptionAndRejectsBadOnesWithAMessage) {
-    Options o;
+TEST(CommandLine, AcceptsEveryOptionAndRejectsBadOnesWithAMessage) {
+    CommandLine o;
     std::string error;
     const char* good[] = {"kelvaro",  "--lang",          "de",           "--save-dir", "/tmp/x",      "--seed", "42",
                           "--script", "tap 1 2; wait 3", "--screenshot", "a.png",      "--dump-state"};
-    ASSERT_TRUE(parseOptions(12, good, o, error)) << error;
+    ASSERT_TRUE(parseCommandLine(12, good, o, error)) << error;
     EXPECT_EQ(o.lang, "de");
     EXPECT_EQ(o.saveDir, "/tmp/x");
     EXPECT_EQ(o.seed, 42u);
     EXPECT_TRUE(o.headless());
     const char* dutch[] = {"kelvaro", "--lang", "nl", "--quit-after-frames", "2"};
-    ASSERT_TRUE(parseOptions(5, dutch, o, error)) << error;
+    ASSERT_TRUE(parseCommandLine(5, dutch, o, error)) << error;
     EXPECT_EQ(o.lang, "nl");
     EXPECT_EQ(o.quitAfterFrames, 2);
     EXPECT_FALSE(o.headless());
@@ -61,14 +61,14 @@ TEST(Options, AcceptsEveryOptionAndRejectsBadOnesWithAMessage) {
     };
     for (const auto& c : bad) {
         error.clear();
-        EXPECT_FALSE(parseOptions(static_cast<int>(c.args.size()), c.args.data(), o, error)) << c.message;
+        EXPECT_FALSE(parseCommandLine(static_cast<int>(c.args.size()), c.args.data(), o, error)) << c.message;
         EXPECT_EQ(error.rfind(c.message, 0), 0u) << error;
     }
 }
 
 // Each name sets its own field and leaves every other as it was; a value may
 // hold '=' (a mail address's subject) and is taken whole.
-TEST(Options, EachSettingNameSetsTheFieldItNamesAndNoOther) {
+TEST(CommandLine, EachSettingNameSetsTheFieldItNamesAndNoOther) {
     using Field = std::string OutreachSettings::*;
     const std::pair<const char*, Field> fields[] = {
         {"privurl", &OutreachSettings::privurl},
@@ -90,9 +90,9 @@ TEST(Options, EachSettingNameSetsTheFieldItNamesAndNoOther) {
         names += (names.empty() ? "" : " ") + std::string(name);
         const std::string arg = std::string(name) + "=x:" + name + "?a=b";
         const char* argv[] = {"kelvaro", "--setting", arg.c_str()};
-        Options o;
+        CommandLine o;
         std::string error;
-        ASSERT_TRUE(parseOptions(3, argv, o, error)) << error;
+        ASSERT_TRUE(parseCommandLine(3, argv, o, error)) << error;
         OutreachSettings s;
         for (const auto& [n, v] : o.settings) ASSERT_TRUE(s.set(n, v)) << n;
         const OutreachSettings defaults;
@@ -103,9 +103,9 @@ TEST(Options, EachSettingNameSetsTheFieldItNamesAndNoOther) {
     EXPECT_EQ(names, OutreachSettings::kNames);  // the help lists exactly the names that work
 
     const char* unknown[] = {"kelvaro", "--setting", "privacy=x"};
-    Options o;
+    CommandLine o;
     std::string error;
-    EXPECT_FALSE(parseOptions(3, unknown, o, error));
+    EXPECT_FALSE(parseCommandLine(3, unknown, o, error));
     EXPECT_EQ(error.rfind("--setting takes NAME=VALUE with a known name, not \"privacy=x\" (names: privurl ", 0), 0u)
         << error;
 }

@@ -1,17 +1,17 @@
 // The back paths: what the back key, the on-screen back button and a
 // dialog's back button do in each back state.
-#include "game/back_paths.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 
+#include "game/back_key.h"
 #include "options/options_panel.h"
 #include "outreach/review_prompt.h"
 #include "puzzle/clue_hint.h"
 #include "puzzle/credits_dialog.h"
 #include "puzzle/letter_hints.h"
 #include "puzzle/level_pictures.h"
+#include "puzzle/replay_button.h"
 #include "puzzle/report_dialog.h"
 #include "puzzle/win_panel.h"
 #include "replay/language_buttons.h"
@@ -19,7 +19,6 @@
 #include "widgets/back_button.h"
 #include "widgets/dialog_back_button.h"
 #include "widgets/effects.h"
-#include "widgets/win_panel_buttons.h"
 
 namespace kv {
 namespace {

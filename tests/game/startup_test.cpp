@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "content/word_tables.h"
-#include "game/screen_start.h"
+#include "game/every_screen.h"
 #include "puzzle/answer_board.h"
 #include "puzzle/level_pictures.h"
 #include "support/harness.h"
@@ -82,7 +82,7 @@ TEST(StartUp, EnteringTheStartScreenAgainResetsMemoryAndRereadsTheFile) {
     h.state().progress.setLevelsSolved(0, 7);
     h.state().replay.playIn(kItalian);  // as after a change in the options
     h.state().player.chooseLanguage(kItalian);
-    h.game().gotoScreen(Screen::lvlMaster);
+    h.game().gotoScreen(Screen::start);
     h.frames(2);
     EXPECT_EQ(h.game().screen(), "lvlMap");
     EXPECT_EQ(h.state().progress.chosenCategory(), 0);

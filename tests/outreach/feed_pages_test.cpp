@@ -42,7 +42,7 @@ struct Pages {
     }
     void toDailyGame() {
         h.frames(3);
-        h.game().gotoScreen(Screen::room_pub);
+        h.game().gotoScreen(Screen::dailyGame);
         h.frames(1);
     }
     void answerFeed(const std::string& body, int status = 200) {
@@ -224,7 +224,7 @@ TEST(MoreGames, RepliesForAPageThatHasGoneAreDropped) {
     Pages p;
     p.toMoreGames();
     p.answerFeed(feedOf({"A", "B"}));
-    p.h.game().gotoScreen(Screen::lvlMap);
+    p.h.game().gotoScreen(Screen::home);
     p.h.frames(2);
     ASSERT_EQ(p.h.game().screen(), "lvlMap");
     p.answerPictures({0, 1});

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "core/layers.h"
-#include "outreach/control_pub.h"
+#include "core/draw_order.h"
+#include "outreach/advertising_control.h"
 #include "puzzle/win_panel.h"
 #include "support/harness.h"
 #include "widgets/effects.h"
@@ -62,7 +62,7 @@ TEST(ReviewPrompt, StarsLeadToTheirFollowUpAndTheAnswerDecidesTheCounterAndTheLi
         EXPECT_EQ(h.state().progress.review(), c.review);
         EXPECT_NE(h.saveFile().find("review=" + std::to_string(c.review)), std::string::npos);
         EXPECT_EQ(h.state().back.state(), BackState::none);
-        for (auto* b : h.all<Backdrop>()) EXPECT_EQ(b->depth, layer::kDimOnClose);
+        for (auto* b : h.all<Backdrop>()) EXPECT_EQ(b->depth, draw_order::kDimOnClose);
         std::vector<std::string> opened;
         if (c.mail) opened.push_back(h.game().settings.mailurl);
         if (c.store) opened.push_back(h.game().settings.gurl);

@@ -9,7 +9,7 @@
 
 #include "content/text_case.h"
 #include "content/word_tables.h"
-#include "core/layers.h"
+#include "core/draw_order.h"
 #include "puzzle/win_balloon.h"
 #include "support/harness.h"
 #include "widgets/effects.h"
@@ -196,7 +196,7 @@ TEST(AnswerBoard, RevealedLettersShowInGreenAndTheirTilesLeaveTheGrid) {
     h.frames(3);
     h.state().play.markHint(0, 1);
     h.state().play.markHint(0, 3);
-    h.game().gotoScreen(Screen::lvl0);
+    h.game().gotoScreen(Screen::puzzle);
     h.frames(1 + 45);  // past the opening card
     auto s = h.slots();
     EXPECT_EQ(s[1]->revealed, 1);
@@ -225,7 +225,7 @@ TEST(AnswerBoard, AnEmptyWordWinsAtTheFirstReleaseAndTheTileStays) {
     test::Harness h;
     h.frames(3);
     h.state().progress.chooseCategory(1);  // categories 1 to 3 ship no words
-    h.game().gotoScreen(Screen::lvl0);
+    h.game().gotoScreen(Screen::puzzle);
     h.frames(1 + 45);  // past the opening card
     EXPECT_EQ(h.find<AnswerBoard>()->length, 0);
     EXPECT_EQ(h.game().count<AnswerSlot>(), 0);
@@ -242,7 +242,7 @@ TEST(AnswerBoard, AHyphenIsASlotAndATile) {
     h.state().replay.playIn(kDutch);  // Dutch is reached through the language buttons
     h.find<WordTable>()->startTimer(LevelTextTable::kApplyLanguage, 1);
     h.frames(2);
-    h.game().gotoScreen(Screen::lvl0);
+    h.game().gotoScreen(Screen::puzzle);
     h.frames(1 + 45);  // past the opening card
     EXPECT_EQ(h.slots()[3]->rightLetter, "-");
     EXPECT_EQ(tileLetters(h).count("-"), 1u);
@@ -258,7 +258,7 @@ TEST(AnswerBoard, WinFormShowsTheWordInGreenAndRipplesLeftToRight) {
     for (auto* slot : s) {
         EXPECT_EQ(slot->revealed, 1);
         EXPECT_EQ(slot->placedLetter, slot->rightLetter);
-        EXPECT_EQ(slot->depth, layer::kWinLetters);
+        EXPECT_EQ(slot->depth, draw_order::kWinLetters);
         EXPECT_EQ(slot->y, 430);
     }
     EXPECT_EQ(h.game().count<LetterTile>(), tiles);  // no tiles in the win form

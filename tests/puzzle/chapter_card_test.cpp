@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "core/layers.h"
+#include "core/draw_order.h"
 #include "puzzle/answer_board.h"
 #include "puzzle/level_pictures.h"
 #include "puzzle/win_panel.h"
@@ -64,9 +64,9 @@ TEST(ChapterCard, PlayShrinksTheCardBehindAFadeAndOpensThePuzzle) {
     h.frames(25);
     EXPECT_EQ(h.game().screen(), "lvlMap");
     h.tap(290, 640);
-    EXPECT_EQ(h.find<FadeOutCover>()->depth, layer::kFadeOut);
-    EXPECT_EQ(card->depth, layer::kLeavingCard);
-    EXPECT_EQ(h.find<ChapterCardText>()->depth, layer::kLeavingCardText);
+    EXPECT_EQ(h.find<FadeOutCover>()->depth, draw_order::kFadeOut);
+    EXPECT_EQ(card->depth, draw_order::kLeavingCard);
+    EXPECT_EQ(h.find<ChapterCardText>()->depth, draw_order::kLeavingCardText);
     h.frames(18);  // the shrink began in the frame of the release
     EXPECT_NEAR(card->scale, 0.81, 1e-9);
     h.frames(1);
@@ -78,7 +78,7 @@ TEST(ChapterCard, PlayShrinksTheCardBehindAFadeAndOpensThePuzzle) {
 TEST(ChapterCard, OpeningCardHoldsPlayFor45FramesWithThePicturesHidden) {
     test::Harness h;
     h.frames(3);
-    h.game().gotoScreen(Screen::lvl0);
+    h.game().gotoScreen(Screen::puzzle);
     h.frames(1);
     auto* card = h.find<ChapterCard>();
     EXPECT_FALSE(h.state().play.gateOpen());
@@ -96,7 +96,7 @@ TEST(ChapterCard, OpeningCardHoldsPlayFor45FramesWithThePicturesHidden) {
 TEST(ChapterCard, ATapEndsTheOpeningCardWithoutPlacingTheTileUnderIt) {
     test::Harness h;
     h.frames(3);
-    h.game().gotoScreen(Screen::lvl0);
+    h.game().gotoScreen(Screen::puzzle);
     h.frames(5);
     h.backKey();  // the back key does nothing while the card is up
     EXPECT_EQ(h.game().screen(), "lvl0");
@@ -137,7 +137,7 @@ TEST(ChapterCard, ChapterScreenSlidesTheCardsAndOffersNextAt70Frames) {
     EXPECT_EQ(out->x, 290 - 600);
     EXPECT_TRUE(next->visible);
     h.tapAt(*next);
-    EXPECT_EQ(in->depth, layer::kLeavingCard);
+    EXPECT_EQ(in->depth, draw_order::kLeavingCard);
     h.frames(20);
     EXPECT_EQ(h.game().screen(), "lvl0");
     EXPECT_EQ(h.state().progress.levelsSolved(0), 10);

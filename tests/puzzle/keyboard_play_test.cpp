@@ -8,7 +8,7 @@
 
 #include "content/text_case.h"
 #include "content/word_tables.h"
-#include "core/layers.h"
+#include "core/draw_order.h"
 #include "puzzle/answer_board.h"
 #include "puzzle/chapter_card.h"
 #include "puzzle/letter_hints.h"
@@ -164,7 +164,7 @@ TEST(KeyboardPlay, ATakenBackTileIsFirstAgainWhereItStands) {
 TEST(KeyboardPlay, NothingActsWhilePlayIsClosed) {
     test::Harness h(withWord("sun"));
     h.frames(3);
-    h.game().gotoScreen(Screen::lvl0);
+    h.game().gotoScreen(Screen::puzzle);
     h.frames(5);  // the opening card is up
     ASSERT_FALSE(h.state().play.gateOpen());
     h.type("sun");
@@ -223,7 +223,7 @@ TEST(KeyboardPlay, EnterOnTheChapterScreenWaitsForNextToShow) {
     EXPECT_EQ(h.game().screen(), "lvlWin");
     EXPECT_FALSE(next->timerRunning(StandardButton::kActionTimer));
     h.key(kKeyEnter);
-    EXPECT_EQ(h.find<ChapterCard>()->depth, layer::kLeavingCard);  // the card leaves as after a tap
+    EXPECT_EQ(h.find<ChapterCard>()->depth, draw_order::kLeavingCard);  // the card leaves as after a tap
     h.frames(20);
     EXPECT_EQ(h.game().screen(), "lvl0");
     EXPECT_EQ(h.state().progress.levelsSolved(0), 10);

@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include "core/layers.h"
+#include "core/draw_order.h"
+#include "puzzle/replay_button.h"
 #include "puzzle/win_panel.h"
 #include "support/harness.h"
 #include "widgets/dialog_back_button.h"
 #include "widgets/effects.h"
-#include "widgets/win_panel_buttons.h"
 
 namespace kv {
 namespace {
@@ -51,9 +51,9 @@ TEST(ReportDialog, OpensOverThePanelInPlaceOfItsButtons) {
     EXPECT_EQ(w.h.game().count<ReplayButton>(), 0);
     EXPECT_EQ(w.h.game().count<ReportButton>(), 0);
     EXPECT_EQ(w.h.game().count<Backdrop>(), 2);  // the win's and the dialog's
-    for (auto* b : w.h.all<Backdrop>()) EXPECT_EQ(b->depth, layer::kWinDialogDim);
+    for (auto* b : w.h.all<Backdrop>()) EXPECT_EQ(b->depth, draw_order::kWinDialogDim);
     ASSERT_NE(w.h.find<DialogBackButton>(), nullptr);
-    EXPECT_EQ(w.h.find<DialogBackButton>()->depth, layer::kWinDialogBack);
+    EXPECT_EQ(w.h.find<DialogBackButton>()->depth, draw_order::kWinDialogBack);
     EXPECT_EQ(w.h.find<DialogBackButton>()->y, 708);
     const auto texts = w.h.draw().texts();
     for (const char* t : {"Where is the error?", "On the word", "On the clue", "Other"})

@@ -7,13 +7,13 @@
 
 #include "content/text_case.h"
 #include "content/word_tables.h"
-#include "core/layers.h"
-#include "outreach/control_pub.h"
+#include "core/draw_order.h"
+#include "outreach/advertising_control.h"
 #include "puzzle/answer_board.h"
+#include "puzzle/replay_button.h"
 #include "puzzle/report_dialog.h"
 #include "puzzle/win_displays.h"
 #include "support/harness.h"
-#include "widgets/win_panel_buttons.h"
 
 namespace kv {
 namespace {
@@ -30,10 +30,10 @@ TEST(WinPanel, ComesOneAndAHalfSecondsAfterTheWinWithEveryPartInPlace) {
         Element* e;
         double y;
         int depth;
-    } parts[] = {{h.find<PrizeCounter>(), 556, layer::kWinPanel},
-                 {h.find<ReplayButton>(), 666, layer::kWinPanel},
-                 {h.find<ReportButton>(), 776, layer::kWinPanel},
-                 {h.find<NextButton>(), 886, layer::kWinPanel}};
+    } parts[] = {{h.find<PrizeCounter>(), 556, draw_order::kWinPanel},
+                 {h.find<ReplayButton>(), 666, draw_order::kWinPanel},
+                 {h.find<ReportButton>(), 776, draw_order::kWinPanel},
+                 {h.find<NextButton>(), 886, draw_order::kWinPanel}};
     for (const auto& p : parts) {
         ASSERT_NE(p.e, nullptr);
         EXPECT_EQ(p.e->x, 290);
@@ -113,7 +113,7 @@ TEST(WinPanel, NextLeadsOnByTheLevelCounter) {
                 for (auto& w : d.words) w.resize(kLevels, "word");
             }));
         h.frames(3);
-        h.game().gotoScreen(Screen::lvl0);  // Play leads elsewhere once every level is solved
+        h.game().gotoScreen(Screen::puzzle);  // Play leads elsewhere once every level is solved
         h.frames(1 + 45);
         buildWinPanel(h.game());
         h.tapAt(*h.find<NextButton>());

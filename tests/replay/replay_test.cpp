@@ -9,13 +9,13 @@
 #include "content/word_tables.h"
 #include "options/options_panel.h"
 #include "puzzle/answer_board.h"
+#include "puzzle/replay_button.h"
 #include "puzzle/report_dialog.h"
 #include "puzzle/win_panel.h"
 #include "replay/language_buttons.h"
 #include "support/harness.h"
 #include "widgets/back_button.h"
 #include "widgets/dialog_back_button.h"
-#include "widgets/win_panel_buttons.h"
 
 namespace kv {
 namespace {

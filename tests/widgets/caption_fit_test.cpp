@@ -24,12 +24,12 @@
 #include "puzzle/hint_balloon.h"
 #include "puzzle/letter_hints.h"
 #include "puzzle/level_pictures.h"
+#include "puzzle/replay_button.h"
 #include "puzzle/report_dialog.h"
 #include "puzzle/win_panel.h"
 #include "support/harness.h"
 #include "support/shipped_video.h"
 #include "widgets/background.h"
-#include "widgets/win_panel_buttons.h"
 
 namespace kv {
 namespace {
@@ -70,7 +70,7 @@ void startIn(test::Harness& h, int lang) {
 }
 
 void toPuzzle(test::Harness& h) {
-    h.game().gotoScreen(Screen::lvl0);
+    h.game().gotoScreen(Screen::puzzle);
     h.frames(1 + 45);
 }
 
@@ -112,7 +112,7 @@ const std::vector<Scene>& scenes() {
         {"home, all solved", "[SAVE]\nCAT1=400\n", [](test::Harness&) {}},
         {"chapter screen", "[SAVE]\nCAT1=10\n",
          [](test::Harness& h) {
-             h.game().gotoScreen(Screen::lvlWin);
+             h.game().gotoScreen(Screen::chapterDone);
              h.frames(120);
          }},
         {"options", "",
@@ -188,7 +188,7 @@ const std::vector<Scene>& scenes() {
          }},
         {"loading", "",
          [](test::Harness& h) {
-             h.game().gotoScreen(Screen::rMoreGames);
+             h.game().gotoScreen(Screen::moreGames);
              h.frames(3);
          }},
         {"box, report sent", "", [](test::Harness& h) { toReportAnswer(h, true); }},

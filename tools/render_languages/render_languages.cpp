@@ -13,7 +13,7 @@
 #include "app/app_assets.h"
 #include "content/interface_texts.h"
 #include "content/word_tables.h"
-#include "core/layers.h"
+#include "core/draw_order.h"
 #include "options/options_panel.h"
 #include "outreach/loading.h"
 #include "platform/sdl/video.h"
@@ -21,11 +21,11 @@
 #include "puzzle/clue_hint.h"
 #include "puzzle/letter_hints.h"
 #include "puzzle/level_pictures.h"
+#include "puzzle/replay_button.h"
 #include "puzzle/report_dialog.h"
 #include "replay/language_buttons.h"
 #include "support/harness.h"
 #include "widgets/background.h"
-#include "widgets/win_panel_buttons.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ void startIn(kv::test::Harness& h, int lang) {
 // ...on the puzzle screen with the opening card lifted.
 void toPuzzle(kv::test::Harness& h, int lang) {
     startIn(h, lang);
-    h.game().gotoScreen(kv::Screen::lvl0);
+    h.game().gotoScreen(kv::Screen::puzzle);
     h.frames(1 + 45);
 }
 
@@ -140,7 +140,7 @@ int main(int argc, char** argv) {
                 kv::createCategoryPanel(h.game());
                 h.frames(1);
             } else if (view == Loading) {
-                h.game().gotoScreen(kv::Screen::rMoreGames);
+                h.game().gotoScreen(kv::Screen::moreGames);
                 h.frames(3);
             }
             video.canvas().clear(kv::kBlack);

@@ -1,5 +1,5 @@
 // Command-line parsing.
-#include "app/options.h"
+#include "app/command_line.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -30,8 +30,8 @@ const char* const kUsage =
     "  --setting NAME=VALUE change an outward address, feed server, reported system type or\n"
     "                       advertising identifier (a wrong name lists them)\n";
 
-bool parseOptions(int argc, const char* const* argv, Options& out, std::string& error) {
-    Options o;
+bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error) {
+    CommandLine o;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         auto value = [&](std::string& into, bool numeric = false) {

@@ -8,7 +8,7 @@
 
 namespace kv {
 
-struct Options {
+struct CommandLine {
     bool help = false;
     bool version = false;
     std::string lang;     // two-letter code replacing the device's language
@@ -24,7 +24,7 @@ struct Options {
 };
 
 // Parses argv; on a bad option returns false with a message for the user.
-bool parseOptions(int argc, const char* const* argv, Options& out, std::string& error);
+bool parseCommandLine(int argc, const char* const* argv, CommandLine& out, std::string& error);
 
 extern const char* const kUsage;
 

@@ -6,7 +6,7 @@ namespace kv {
 
 inline constexpr double kCentreX = 290;  // the horizontal centre of the 580-wide canvas
 
-namespace layer {
+namespace draw_order {
 inline constexpr int kBackground = 1000;   // the screen's backdrop art, behind everything
 inline constexpr int kPictures = -10;      // the four level pictures...
 inline constexpr int kPictureFrames = -9;  // ...and their frames, in front of the plate (0)
@@ -39,6 +39,6 @@ inline constexpr int kWinDialogDim = -999003;    // the dim under a dialog over 
 inline constexpr int kWinDialog = -999004;       // ...the dialog and its buttons...
 inline constexpr int kWinDialogBack = -999005;   // ...and its back button...
 inline constexpr int kWinGridButtons = -999006;  // ...and the language grid's buttons, over everything
-}  // namespace layer
+}  // namespace draw_order
 
 }  // namespace kv

@@ -1,5 +1,5 @@
 // What every screen does as it starts.
-#include "game/screen_start.h"
+#include "game/every_screen.h"
 
 namespace kv {
 

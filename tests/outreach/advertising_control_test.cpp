@@ -1,10 +1,10 @@
 // The advertising controller: its calls per system, the consent events, the
 // review minute counter and the pause between a win and the win panel.
-#include "outreach/control_pub.h"
+#include "outreach/advertising_control.h"
 
 #include <gtest/gtest.h>
 
-#include "core/layers.h"
+#include "core/draw_order.h"
 #include "outreach/review_prompt.h"
 #include "platform/desktop_ads.h"
 #include "puzzle/win_panel.h"
@@ -117,7 +117,7 @@ TEST(ControlPub, WinTimeLeadsToThePromptOnlyWhenDueAndOnline) {
         EXPECT_EQ(h.game().count<ReviewPrompt>(), c.prompt ? 1 : 0) << c.review << c.online;
         EXPECT_EQ(h.game().count<NextButton>(), c.prompt ? 0 : 1);
         if (c.prompt) {
-            EXPECT_EQ(h.find<ReviewPrompt>()->depth, layer::kWinLetters);
+            EXPECT_EQ(h.find<ReviewPrompt>()->depth, draw_order::kWinLetters);
             EXPECT_EQ(h.game().count<Backdrop>(), 2);
             EXPECT_EQ(h.state().back.state(), BackState::reviewPrompt);
         }

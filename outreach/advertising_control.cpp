@@ -1,7 +1,7 @@
 // Advertising controller.
-#include "outreach/control_pub.h"
+#include "outreach/advertising_control.h"
 
-#include "core/layers.h"
+#include "core/draw_order.h"
 #include "core/save_keys.h"
 #include "outreach/review_prompt.h"
 #include "widgets/effects.h"
@@ -65,8 +65,8 @@ void AdvertisingControl::timer(int n) {
                 startTimer(kWinPanel, seconds(1.5));
             return;
         case kReviewPrompt:
-            game().createAt<Backdrop>(0, 0, layer::kWinWord);
-            game().createAt<ReviewPrompt>(kCentreX, 480, layer::kWinLetters);
+            game().createAt<Backdrop>(0, 0, draw_order::kWinWord);
+            game().createAt<ReviewPrompt>(kCentreX, 480, draw_order::kWinLetters);
             return;
         case kWinPanel:
             game().hooks.winPanelDue();

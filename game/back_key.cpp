@@ -1,6 +1,6 @@
 // Back paths: the back key runs what the open element registered, and
 // leaving a screen by back.
-#include "game/back_paths.h"
+#include "game/back_key.h"
 
 #include "replay/replay.h"
 
