@@ -68,7 +68,8 @@ public:
     // Plays an effect when sound effects are switched on.
     void playSound(const std::string& name);
 
-    // Resolves an answer-slot handle of the play state's slots (`Gmat`); nullptr when none or gone.
+    // The element a kept serial stands for (an answer slot of the play state's
+    // `Gmat`, a switch's indicator); nullptr when none or gone.
     template <class T>
     T* resolve(std::uint64_t serial) {
         if (serial == 0) return nullptr;
