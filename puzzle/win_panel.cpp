@@ -47,10 +47,12 @@ void buildWinPanel(Game& game) {
 
 void goOnAfterWin(Game& game) {
     GameState& g = game.state;
+    // The counters' bound (Gimgno), not kLevels: category 0's last win is a
+    // tenth level, so it goes to the chapter screen, whose NEXT goes home.
     if (g.progress.level() >= kLevelBound) {
         g.progress.finishCategory();
         game.gotoScreen(Screen::home);
-    } else if (g.progress.levelsSolved(0) % 10 == 0) {
+    } else if (g.progress.levelsSolved(0) % kLevelsPerChapter == 0) {
         game.gotoScreen(Screen::chapterDone);
     } else {
         game.gotoScreen(Screen::puzzle);
