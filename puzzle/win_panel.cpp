@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "content/word_tables.h"
 #include "core/draw_order.h"
 #include "core/save_keys.h"
 #include "puzzle/answer_board.h"
@@ -117,16 +116,15 @@ void NextButton::action() {
         return;
     }
     // Back to the player's own language before moving on.
-    g.replay.end(g.player.language());
-    if (auto* words = game().first<WordTable>()) words->startTimer(LevelTextTable::kApplyLanguage, 1);
+    game().hooks.replayOver();
     startTimer(kMoveOn, 2);
 }
 
 void NextButton::timer(int n) {
     StandardButton::timer(n);
     if (n != kMoveOn) return;
-    GameState& g = state();
-    g.replay.clearCompletions();
+    // The languages this level was solved in; the next level starts with none.
+    state().replay.clearCompletions();
     goOnAfterWin(game());
 }
 
