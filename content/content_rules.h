@@ -43,7 +43,6 @@ struct DifficultyTable {
     std::vector<DifficultyBands> bands;
 };
 
-inline constexpr int kLevelsPerChapter = 10;
 // A chapter may be this much easier than the one before and no more.
 inline constexpr double kDifficultyDropAllowed = 0.05;
 

@@ -15,8 +15,6 @@ void InterfaceTextTable::timer(int n) {
     if (n == kApplyLanguage) {
         const int language = state().replay.wordLanguage();
         if (language >= 0 && language < kLanguages) startTimer(language, 1);
-    } else if (n == kReplayStarted) {
-        state().replay.begin();
     } else if (n >= 0 && n < kLanguages) {
         texts_ = game().content().texts[static_cast<std::size_t>(n)];
         language_ = n;

@@ -20,7 +20,6 @@ public:
     int language() const { return language_; }
 
     static constexpr int kApplyLanguage = 7;
-    static constexpr int kReplayStarted = 8;
 
 private:
     std::map<std::string, std::string> texts_;

@@ -28,9 +28,8 @@ void LevelTextTable::timer(int n) {
 void LevelTextTable::describe(FieldWriter& out) const { out.field("language", language_); }
 
 std::string LevelTextTable::lookup(int category, int level) const {
-    if (category < 0 || category > 3) return "";
-    const int size = category == 0 ? kLevels : 50;
-    if (level < 0 || level >= size) return "wrong id";
+    if (category < 0 || category >= kCategories) return "";
+    if (level < 0 || level >= kCategoryLevels[category]) return "wrong id";
     return category == 0 ? entries_[static_cast<std::size_t>(level)] : "";
 }
 

@@ -39,6 +39,8 @@ struct GameHooks {
     Hook<Screen> leaveByBack;
     // The repeat button on the win panel opens the grid of other languages.
     Hook<> replayGridDue;
+    // NEXT on the win panel leaves the level in the player's own language.
+    Hook<> replayOver;
     // The options panel shows the language buttons, or closes and takes them away.
     Hook<> optionsLanguageGrid;
     Hook<> optionsClosed;

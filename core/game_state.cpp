@@ -14,8 +14,8 @@ void list(std::ostream& out, const char* name, const A& values) {
 }
 
 // Variables the game documents that never change: the win form of the
-// answer board is a creation argument now, and every category has the same
-// number of levels, slots and a developer switch that is always off.
+// answer board is a creation argument now, every category's counter has the
+// same bound and the same slots, and a developer switch is always off.
 constexpr int kWinning = 0;
 constexpr int kCategoryCount = kCategories;
 constexpr std::array<int, kCategories> kLevelsPerCategory{kLevelBound, kLevelBound, kLevelBound, kLevelBound};

@@ -12,6 +12,7 @@
 #include "puzzle/credits_dialog.h"
 #include "puzzle/win_panel.h"
 #include "replay/language_buttons.h"
+#include "replay/replay.h"
 
 namespace kv {
 
@@ -21,6 +22,7 @@ void connectHooks(Game& game) {
     game.hooks.winPanelDue.connect([&game] { buildWinPanel(game); });
     game.hooks.leaveByBack.connect([&game](Screen to) { leaveByBack(game, to); });
     game.hooks.replayGridDue.connect([&game] { openReplayGrid(game); });
+    game.hooks.replayOver.connect([&game] { endReplay(game); });
     game.hooks.optionsLanguageGrid.connect([&game] { showOptionsLanguageGrid(game); });
     game.hooks.optionsClosed.connect([&game] { removeLanguageButtons(game); });
     game.hooks.homeButtonsActive.connect([&game](bool active) {

@@ -189,7 +189,27 @@ void Engine::deliverReplies() {
     purge();
 }
 
+void Engine::runLater(int frames, std::function<void()> action) {
+    if (frames > 0) later_.push_back({frames, std::move(action)});
+}
+
+// Those that come due are taken out first, so one added while they run waits
+// for the next frame, as a timer started during the timer phase does.
+void Engine::runLaterActions() {
+    std::vector<std::function<void()>> due;
+    for (auto it = later_.begin(); it != later_.end();) {
+        if (--it->frames == 0) {
+            due.push_back(std::move(it->action));
+            it = later_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto& action : due) action();
+}
+
 void Engine::runTimers() {
+    runLaterActions();
     // Count every running timer down first, then fire those that reached
     // zero, so a timer started during this phase never fires in it.
     std::vector<Element*> elems = snapshot();
@@ -300,6 +320,7 @@ void Engine::applyScreenChange() {
         case Change::RestartGame:
             for (auto& e : elements_) e->alive_ = false;
             purge();
+            later_.clear();
             down_ = false;
             onGameStart();
             buildScreen(0);

@@ -129,6 +129,12 @@ public:
         each<T>([](T& t) { t.destroy(); });
     }
 
+    // --- actions of the game's own, outlasting any element ---
+    // Runs `action` `frames` frames from now (1: in the next frame), counted
+    // as timers are and at the start of the timer phase, before any element's
+    // timer; frames <= 0 runs nothing. A game restart drops those waiting.
+    void runLater(int frames, std::function<void()> action);
+
     // --- input, queued by the backend, handled in the next frame ---
     void pointerPress(double x, double y);
     void pointerRelease(double x, double y);
@@ -198,6 +204,7 @@ private:
     // The phases of a frame, in order.
     void deliverReplies();
     void runTimers();
+    void runLaterActions();
     void deliverKeys(const std::deque<InputEvent>& events);
     void deliverPointer(const std::deque<InputEvent>& events);
     void deliverLeaveAndHeld();
@@ -220,6 +227,11 @@ private:
     std::string screenName_;
     std::vector<std::unique_ptr<Element>> elements_;
     std::deque<InputEvent> input_;
+    struct LaterAction {
+        int frames;
+        std::function<void()> action;
+    };
+    std::vector<LaterAction> later_;
     enum class Change { None, Goto, Restart, RestartGame } change_ = Change::None;
     std::size_t changeTo_ = 0;
     std::uint64_t nextSerial_ = 1;

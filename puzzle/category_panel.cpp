@@ -80,7 +80,7 @@ CategoryButton::CategoryButton(int category) : category_(category) {
     timerCount = 5;
 }
 
-bool CategoryButton::complete() const { return state().progress.levelsSolved(category_) >= kCategoryLimit[category_]; }
+bool CategoryButton::complete() const { return state().progress.levelsSolved(category_) >= kCategoryLevels[category_]; }
 
 void CategoryButton::onPressed() { scaleCategoryPictures(game(), category_, kPressedThumbScale); }
 

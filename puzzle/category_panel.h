@@ -7,9 +7,6 @@
 
 namespace kv {
 
-// The number of levels of each category: it is complete when its counter reaches this.
-inline constexpr int kCategoryLimit[kCategories] = {400, 50, 50, 50};
-
 // One of the sixteen thumbnails (subimg_A01 to subimg_D04).
 class CategoryThumbnail : public Obj {
 public:

@@ -41,8 +41,8 @@ void growStep(Element& e, bool& growing) {
 }
 }  // namespace
 
-int chapterOf(int L) { return L / 10 + 1; }
-int levelInChapter(int L) { return L + 11 - (L / 10 + 1) * 10; }
+int chapterOf(int L) { return L / kLevelsPerChapter + 1; }
+int levelInChapter(int L) { return L % kLevelsPerChapter + 1; }
 
 void ChapterCard::create() {
     scale = 1;
@@ -151,7 +151,7 @@ void FinishedChapterCard::step() {
 void FinishedChapterCard::draw(Canvas& canvas) {
     drawSelf(canvas);
     drawCardText(canvas, game(), x, y, -30, interfaceText(game(), "text36"), scale);
-    drawCardText(canvas, game(), x, y, 30, std::to_string(cardLevelCounter(game()) / 10), scale);
+    drawCardText(canvas, game(), x, y, 30, std::to_string(cardLevelCounter(game()) / kLevelsPerChapter), scale);
 }
 
 void PlayButton::draw(Canvas& canvas) {

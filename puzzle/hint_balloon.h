@@ -21,7 +21,7 @@ public:
     // The frame with room for the text (the tail to the left).
     static constexpr int kTextFrame = 2;
     // Only the first chapter teaches it.
-    static bool shownAtLevel(int levelCounter) { return levelCounter < 10; }
+    static bool shownAtLevel(int levelCounter) { return levelCounter < kLevelsPerChapter; }
 
 private:
     void close();

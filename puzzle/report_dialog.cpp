@@ -3,7 +3,6 @@
 
 #include "content/interface_texts.h"
 #include "core/draw_order.h"
-#include "puzzle/replay_button.h"
 #include "puzzle/win_panel.h"
 #include "widgets/caption_style.h"
 #include "widgets/dialog_back_button.h"
@@ -27,22 +26,17 @@ void removeDialog(Game& game) {
 void ReportButton::action() { openReportDialog(game()); }
 
 void openReportDialog(Game& game) {
-    game.destroyAll<NextButton>();
-    game.destroyAll<ReplayButton>();
+    removeWinPanelButtons(game);
     game.createAt<ReportDialogPanel>(kCentreX, 480, draw_order::kWinDialog);
     // After the plate, at its order, so they draw over it.
     for (int n = 1; n <= kReasons; ++n) game.createAt<ReportReason>(kCentreX, 240 + 120 * n, draw_order::kWinDialog, n);
     game.create<Backdrop>(0, 0);
     game.createAt<DialogBackButton>(kCentreX, 708, draw_order::kWinDialogBack);
-    game.state.back.open(
-        BackState::reportDialog, [](Game& g) { closeReportDialog(g, true); },
-        [](Game& g) { closeReportDialog(g, false); });
+    game.state.back.open(BackState::reportDialog, closeReportDialog, closeReportDialog);
     setBackdropDepth(game, draw_order::kWinDialogDim);
-    game.destroyAll<ReportButton>();
 }
 
-void closeReportDialog(Game& game, bool byBackKey) {
-    if (byBackKey) game.destroyAll<ReplayButton>();
+void closeReportDialog(Game& game) {
     removeDialog(game);
     rebuildWinPanelButtons(game);
     game.state.back.toScreen();
@@ -78,9 +72,7 @@ ReportReason* findReportReason(Game& game, int number) {
 void ReportReason::action() {
     Game& g = game();
     g.messageBox(interfaceText(g, g.device().networkAvailable() ? "text28" : "text27"));
-    removeDialog(g);
-    rebuildWinPanelButtons(g);
-    g.state.back.toScreen();
+    closeReportDialog(g);
 }
 
 }  // namespace kv

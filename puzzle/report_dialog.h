@@ -46,8 +46,8 @@ private:
 ReportReason* findReportReason(Game& game, int number);
 
 void openReportDialog(Game& game);
-// Closes the dialog without an answer, by the back key or the dialog's back
-// button: the panel's three buttons come back and no dim is left.
-void closeReportDialog(Game& game, bool byBackKey);
+// Closes the dialog, with an answer or without (the back key, the dialog's
+// back button): the panel's three buttons come back and no dim is left.
+void closeReportDialog(Game& game);
 
 }  // namespace kv

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 
-#include "content/word_tables.h"
 #include "core/draw_order.h"
 #include "core/save_keys.h"
 #include "puzzle/answer_board.h"
@@ -47,10 +46,12 @@ void buildWinPanel(Game& game) {
 
 void goOnAfterWin(Game& game) {
     GameState& g = game.state;
+    // The counters' bound (Gimgno), not kLevels: category 0's last win is a
+    // tenth level, so it goes to the chapter screen, whose NEXT goes home.
     if (g.progress.level() >= kLevelBound) {
         g.progress.finishCategory();
         game.gotoScreen(Screen::home);
-    } else if (g.progress.levelsSolved(0) % 10 == 0) {
+    } else if (g.progress.levelsSolved(0) % kLevelsPerChapter == 0) {
         game.gotoScreen(Screen::chapterDone);
     } else {
         game.gotoScreen(Screen::puzzle);
@@ -115,16 +116,15 @@ void NextButton::action() {
         return;
     }
     // Back to the player's own language before moving on.
-    g.replay.end(g.player.language());
-    if (auto* words = game().first<WordTable>()) words->startTimer(LevelTextTable::kApplyLanguage, 1);
+    game().hooks.replayOver();
     startTimer(kMoveOn, 2);
 }
 
 void NextButton::timer(int n) {
     StandardButton::timer(n);
     if (n != kMoveOn) return;
-    GameState& g = state();
-    g.replay.clearCompletions();
+    // The languages this level was solved in; the next level starts with none.
+    state().replay.clearCompletions();
     goOnAfterWin(game());
 }
 

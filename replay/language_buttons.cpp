@@ -77,7 +77,8 @@ void LanguageButton::choose() {
             g.replay.playIn(language_);
             refill(game.first<WordTable>(), 1, LevelTextTable::kApplyLanguage);
             g.progress.unsolveLevel();
-            refill(game.first<InterfaceTextTable>(), 3, InterfaceTextTable::kReplayStarted);
+            // On from the first frame of the restarted puzzle; the button is gone by then.
+            game.runLater(3, [&game] { game.state.replay.begin(); });
             break;
         case ReplayStage::playing:  // the replay changes language
             g.replay.playIn(language_);

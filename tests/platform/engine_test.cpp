@@ -99,6 +99,39 @@ TEST_F(EngineFixture, TimerStartedDuringTheTimerPhaseWaitsForTheNextFrame) {
     EXPECT_EQ(journal, std::vector<std::string>{"late.timer0"});
 }
 
+TEST_F(EngineFixture, ALaterActionIsCountedAsATimerAndRunsBeforeTheElementsTimers) {
+    a->startTimer(0, 2);
+    engine->runLater(2, [] { journal.push_back("later"); });
+    engine->messageBox("wait");  // the game stands still while it is open
+    engine->frame();
+    engine->pointerPress(10, 10);
+    engine->pointerRelease(10, 10);
+    engine->frame();
+    EXPECT_FALSE(engine->messageBoxOpen());
+    engine->frame();
+    EXPECT_TRUE(journal.empty());
+    engine->frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"later", "a.timer0"}));
+    engine->frame();
+    EXPECT_EQ(journal.size(), 2u);  // one-shot
+}
+
+TEST_F(EngineFixture, ALaterActionAddedByOneWaitsForTheNextFrameAndAGameRestartDropsThem) {
+    engine->runLater(1, [this] {
+        journal.push_back("first");
+        engine->runLater(1, [] { journal.push_back("second"); });
+    });
+    engine->frame();
+    EXPECT_EQ(journal, std::vector<std::string>{"first"});
+    engine->frame();
+    EXPECT_EQ(journal, (std::vector<std::string>{"first", "second"}));
+    engine->runLater(2, [] { journal.push_back("dropped"); });
+    engine->restartGame();
+    engine->frame();
+    engine->frame();
+    EXPECT_EQ(journal.size(), 2u);
+}
+
 TEST_F(EngineFixture, PressGoesToTheElementBeforeAnywhereAndOnlyInsideIt) {
     auto* b = engine->create<Probe>(400, 400, "b");
     (void)b;

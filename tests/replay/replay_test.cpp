@@ -78,6 +78,7 @@ TEST(Replay, AGermanReplayWonPaysAgainAndMarksBothLanguages) {
     EXPECT_EQ(h.state().replay.stage(), ReplayStage::offered);
     h.frames(1);  // the restart, four frames after the release
     EXPECT_EQ(h.find<AnswerBoard>()->word, upperCase(h.content.words[kGerman][0]));
+    EXPECT_EQ(h.state().replay.stage(), ReplayStage::offered);  // on from the restarted puzzle's first frame
     h.frames(1);
     EXPECT_EQ(h.state().replay.stage(), ReplayStage::playing);
     EXPECT_EQ(h.state().progress.level(), 0);                   // one lower in memory...
