@@ -183,7 +183,7 @@ void PaidHintButton::press() {
         return;
     }
     // No credit, or in the frame after a use.
-    openCreditsDialog(game(), 2);
+    openCreditsDialog(game(), CreditsQuestion::noCreditLeft);
 }
 
 void PaidHintButton::draw(Canvas& canvas) {

@@ -128,7 +128,7 @@ TEST(OptionsPanel, WinCreditsOpensTheCreditsDialogWithTheCreditCount) {
     auto* credit = h.game().create<WinCreditsEntry>(290, 860);
     h.tapAt(*credit);
     h.frames(5);
-    EXPECT_EQ(h.state().play.question(), 1);
+    EXPECT_EQ(h.state().play.question(), CreditsQuestion::creditTotal);
     EXPECT_EQ(h.state().back.state(), BackState::creditsDialog);
     EXPECT_FALSE(h.find<OptionsGear>()->panelOpen);
     EXPECT_EQ(h.find<OptionsSwitch>(), nullptr);

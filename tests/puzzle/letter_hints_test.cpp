@@ -178,7 +178,7 @@ TEST(PaidHint, TheLastCreditIsSpentAndSavedThenTheCreditsDialogOpens) {
 
     h.tapAt(paid);
     ASSERT_NE(h.find<CreditsDialogPanel>(), nullptr);
-    EXPECT_EQ(h.state().play.question(), 2);
+    EXPECT_EQ(h.state().play.question(), CreditsQuestion::noCreditLeft);
     EXPECT_EQ(h.state().back.state(), BackState::creditsDialog);
     EXPECT_FALSE(h.state().play.gateOpen());
     EXPECT_EQ(h.state().progress.credits(), 0);
@@ -186,7 +186,7 @@ TEST(PaidHint, TheLastCreditIsSpentAndSavedThenTheCreditsDialogOpens) {
     // Yes can offer no video: it says so, and the dialog stays.
     h.tapAt(*h.find<CreditsYesButton>());
     h.frames(12);
-    EXPECT_EQ(h.state().play.question(), 3);
+    EXPECT_EQ(h.state().play.question(), CreditsQuestion::noVideo);
     ASSERT_NE(h.find<CreditsDialogPanel>(), nullptr);
     h.tapAt(*h.find<CreditsNoButton>());
     h.frames(9);
