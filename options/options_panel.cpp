@@ -134,7 +134,7 @@ void OptionsPanelPlate::draw(Canvas& canvas) {
 
 void OptionsEntry::draw(Canvas& canvas) {
     drawSelf(canvas);
-    drawPanelCaption(canvas, *this, x + captionDx_, y, interfaceText(game(), caption_), pressed == 1, maxWidth_);
+    drawPanelCaption(canvas, *this, x + captionDx_, y, interfaceText(game(), caption_), pressed, maxWidth_);
 }
 
 OptionsSwitch::OptionsSwitch(Setting setting)
@@ -161,7 +161,7 @@ void OptionsSwitch::setIndicatorScale(double s) {
 }
 
 void OptionsSwitch::release() {
-    const bool pressedInside = pressed == 1 && pointerInside();
+    const bool pressedInside = pressed && pointerInside();
     OptionsEntry::release();
     if (pressedInside) toggle();
 }
@@ -193,7 +193,7 @@ void ShareEntry::action() { game().device().shareText(shareText(game())); }
 
 void WinCreditsEntry::draw(Canvas& canvas) {
     drawSelf(canvas);
-    drawShadowCaption(canvas, *this, interfaceText(game(), "text23"), pressed == 1);
+    drawShadowCaption(canvas, *this, interfaceText(game(), "text23"), pressed);
 }
 
 void WinCreditsEntry::action() {

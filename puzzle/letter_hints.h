@@ -37,10 +37,10 @@ public:
     void pressAnywhere() override;
     void describe(FieldWriter& out) const override;
 
-    int cooldown = 0;   // helpt in dumps: the current cool-down, in frames
-    int locked = 1;     // calling in dumps: 1 while locked
-    int beatPhase = 1;  // the game's tete: attention pulse 1 growing, 2 shrinking
-    int beatsDone = 0;  // the game's tito: beats done in the current double beat
+    int cooldown = 0;    // helpt in dumps: the current cool-down, in frames
+    bool locked = true;  // calling in dumps
+    int beatPhase = 1;   // the game's tete: attention pulse 1 growing, 2 shrinking
+    int beatsDone = 0;   // the game's tito: beats done in the current double beat
 
     static constexpr int kUnlock = 0, kPulse = 1, kIdle = 2;
 
