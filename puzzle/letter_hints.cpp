@@ -15,8 +15,29 @@
 namespace kv {
 
 namespace {
-const HintFamily kFreeHint{seconds(10), seconds(10), seconds(10), true, true, seconds(10), true, true, false};
-const HintFamily kPaidHint{1, 0, seconds(10), false, false, seconds(10), false, false, true};
+// Fields a member does not set stay off (0, false).
+const HintFamily kFreeHint = [] {
+    HintFamily f;
+    f.unlockFirst = seconds(10);
+    f.cooldownGrowth = seconds(10);
+    f.pulseRepeat = seconds(10);
+    f.repeatsWhileAvailableOnly = true;
+    f.idleTimer = true;
+    f.anywhereFrames = seconds(10);
+    f.anywhereNeedsOpenPlay = true;
+    f.countdown = true;
+    return f;
+}();
+
+// Usable at once and never locked longer than the frame after a use.
+const HintFamily kPaidHint = [] {
+    HintFamily f;
+    f.unlockFirst = 1;
+    f.pulseRepeat = seconds(10);
+    f.anywhereFrames = seconds(10);
+    f.paid = true;
+    return f;
+}();
 
 constexpr double kBeatStep = 0.06;
 }  // namespace
