@@ -186,7 +186,7 @@ private:
         auto fresh = [this](Element* e) { return e && e->visible && e->active && !tapped_.count(e->serial()); };
         if (auto* prompt = h_.find<ReviewPrompt>()) {
             Element* star = findRatingStar(h_.game(), 5);
-            if (prompt->question == 0 && fresh(star)) return star;
+            if (prompt->question == ReviewQuestion::rating && fresh(star)) return star;
             Element* yes = findReviewAnswer(h_.game(), true);
             return fresh(yes) ? yes : nullptr;
         }

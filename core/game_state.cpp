@@ -53,7 +53,7 @@ void GameState::dump(std::ostream& out) const {
     one("review", progress.review());
     one("click", play.pictureOpen() ? 2 : 1);
     one("back", static_cast<int>(back.state()));
-    one("pregunta", play.question());
+    one("pregunta", static_cast<int>(play.question()));
     one("image", play.picture());
     one("idioma", replay.wordLanguage());
     one("lastidioma", player.language());

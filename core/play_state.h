@@ -10,6 +10,14 @@
 
 namespace kv {
 
+// What the credits dialog says, under the numbers `pregunta` shows.
+enum class CreditsQuestion : int {
+    none = 0,          // the dialog has not opened since the game started
+    creditTotal = 1,   // the credits left, with the offer of a video for more (from the options panel)
+    noCreditLeft = 2,  // the paid hint needs a credit, with the same offer
+    noVideo = 3,       // the answer to Yes: no video can be shown
+};
+
 class PlayState {
 public:
     using Slots = std::array<std::uint64_t, kSlots>;
@@ -53,8 +61,8 @@ public:
     void closePicture() { pictureOpen_ = false; }
 
     // The question the credits dialog asks, then its answer.
-    int question() const { return question_; }
-    void ask(int question) { question_ = question; }
+    CreditsQuestion question() const { return question_; }
+    void ask(CreditsQuestion question) { question_ = question; }
 
     // A category's own picture strip; empty: the one the game ships.
     const std::string& pictureStrip(int category) const { return pictureStrips_[static_cast<std::size_t>(category)]; }
@@ -69,7 +77,7 @@ private:
     int hintRefund_ = 0;
     bool pictureOpen_ = false;
     int picture_ = 0;
-    int question_ = 0;
+    CreditsQuestion question_ = CreditsQuestion::none;
     std::array<std::string, kCategories> pictureStrips_{};
 };
 

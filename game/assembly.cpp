@@ -31,7 +31,7 @@ void connectHooks(Game& game) {
         game.each<PrivacyPolicyButton>(set);
         game.each<SocialButton>(set);
     });
-    game.hooks.winCreditsDue.connect([&game] { openCreditsDialog(game, 1); });
+    game.hooks.winCreditsDue.connect([&game] { openCreditsDialog(game, CreditsQuestion::creditTotal); });
 }
 
 // The message box is a purple card like the category panel, with the clue

@@ -50,19 +50,21 @@ void createSwitches(Game& game) {
         game.createAt<OptionsSwitch>(kCentreX, kSwitchRows[setting].y, draw_order::kOptionsEntries, setting);
 }
 
-void removeSwitches(Game& game) {
-    game.destroyAll<OptionsSwitch>();
-    game.destroyAll<SwitchIndicator>();
-}
+// The parts of the panel that a way out of it may leave standing.
+enum PanelPart : unsigned { kBackdrop = 1, kPlate = 2, kShareEntry = 4 };
+constexpr unsigned kWholePanel = kBackdrop | kPlate | kShareEntry;
 
-// Everything the panel made, whichever way it was left.
-void removePanel(Game& game) {
-    game.destroyAll<Backdrop>();
-    game.destroyAll<OptionsPanelPlate>();
-    game.destroyAll<OptionsEntry>();
+// Removes the switches, the languages and win-credits entries and those of
+// the parts asked for: the language grid keeps the plate and the backdrop,
+// the credits dialog opens over the backdrop and the share entry.
+void removePanel(Game& game, unsigned parts) {
+    if (parts & kBackdrop) game.destroyAll<Backdrop>();
+    if (parts & kPlate) game.destroyAll<OptionsPanelPlate>();
+    game.destroyAll<OptionsSwitch>();
+    game.destroyAll<LanguagesEntry>();
+    if (parts & kShareEntry) game.destroyAll<ShareEntry>();
     game.destroyAll<SwitchIndicator>();
     game.destroyAll<WinCreditsEntry>();
-    game.hooks.optionsClosed();
 }
 
 void closeOptionsSoon(Game& game) {
@@ -91,15 +93,16 @@ void OptionsGear::open() {
         game.hooks.homeButtonsActive(false);
     else
         g.back.open(BackState::optionsOverPuzzle, closeOptionsSoon);
-    panelOpen = true;
+    panelOpen_ = true;
 }
 
 void OptionsGear::close() {
     Game& game = this->game();
     GameState& g = state();
     y = kRestY;
-    removePanel(game);
-    panelOpen = false;
+    removePanel(game, kWholePanel);
+    game.hooks.optionsClosed();
+    panelOpen_ = false;
     if (game.onScreen(Screen::home)) {
         g.back.clear();
         game.hooks.homeButtonsActive(true);
@@ -115,12 +118,12 @@ void OptionsGear::timer(int n) {
 }
 
 void OptionsGear::heldAnywhere() {
-    if (panelOpen && !inPanelArea(engine().pointerX(), engine().pointerY())) closeSoon();
+    if (panelOpen_ && !inPanelArea(engine().pointerX(), engine().pointerY())) closeSoon();
 }
 
 void OptionsGear::describe(FieldWriter& out) const {
     StandardButton::describe(out);
-    out.field("esp", panelOpen ? 2 : 0);
+    out.field("esp", panelOpen_ ? 2 : 0);
 }
 
 void OptionsPanelPlate::draw(Canvas& canvas) {
@@ -131,7 +134,7 @@ void OptionsPanelPlate::draw(Canvas& canvas) {
 
 void OptionsEntry::draw(Canvas& canvas) {
     drawSelf(canvas);
-    drawPanelCaption(canvas, *this, x + captionDx_, y, interfaceText(game(), caption_), pressed == 1, maxWidth_);
+    drawPanelCaption(canvas, *this, x + captionDx_, y, interfaceText(game(), caption_), pressed, maxWidth_);
 }
 
 OptionsSwitch::OptionsSwitch(Setting setting)
@@ -158,7 +161,7 @@ void OptionsSwitch::setIndicatorScale(double s) {
 }
 
 void OptionsSwitch::release() {
-    const bool pressedInside = pressed == 1 && pointerInside();
+    const bool pressedInside = pressed && pointerInside();
     OptionsEntry::release();
     if (pressedInside) toggle();
 }
@@ -177,12 +180,9 @@ OptionsSwitch* findOptionsSwitch(Game& game, OptionsSwitch::Setting setting) {
 
 void LanguagesEntry::action() {
     Game& game = this->game();
-    game.destroyAll<ShareEntry>();
-    removeSwitches(game);
-    game.destroyAll<WinCreditsEntry>();
+    removePanel(game, kShareEntry);
     game.hooks.optionsLanguageGrid();
     game.each<OptionsPanelPlate>([](OptionsPanelPlate& t) { t.languageTitle = true; });
-    destroy();
 }
 
 std::string shareText(const Game& game) {
@@ -193,17 +193,14 @@ void ShareEntry::action() { game().device().shareText(shareText(game())); }
 
 void WinCreditsEntry::draw(Canvas& canvas) {
     drawSelf(canvas);
-    drawShadowCaption(canvas, *this, interfaceText(game(), "text23"), pressed == 1);
+    drawShadowCaption(canvas, *this, interfaceText(game(), "text23"), pressed);
 }
 
 void WinCreditsEntry::action() {
     Game& game = this->game();
-    game.each<OptionsGear>([](OptionsGear& o) { o.panelOpen = false; });
-    removeSwitches(game);
-    game.destroyAll<OptionsPanelPlate>();
-    game.destroyAll<LanguagesEntry>();
+    game.each<OptionsGear>([](OptionsGear& o) { o.forgetPanel(); });
+    removePanel(game, kPlate);
     game.hooks.winCreditsDue();
-    destroy();
 }
 
 }  // namespace kv

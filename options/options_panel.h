@@ -24,8 +24,10 @@ public:
     void describe(FieldWriter& out) const override;
     // Closes the panel one frame from now.
     void closeSoon() { startTimer(kClose, 1); }
-
-    bool panelOpen = false;  // the panel it opened is open
+    // The panel it opened is open.
+    bool panelOpen() const { return panelOpen_; }
+    // Another dialog took the panel's place: holding the pointer outside no longer closes it.
+    void forgetPanel() { panelOpen_ = false; }
 
     static constexpr double kRestY = 64, kAwayY = -200;
     static constexpr int kClose = 1;
@@ -38,6 +40,7 @@ protected:
 private:
     void open();
     void close();
+    bool panelOpen_ = false;
 };
 
 // The panel's plate and title: "Options", or "Language" over the grid.

@@ -8,7 +8,7 @@ namespace kv {
 
 void DailyGamePage::step() {
     // The featured game is this one: nothing to show.
-    if (removalMark()) game().gotoScreen(Screen::home);
+    if (ownEntryIndex()) game().gotoScreen(Screen::home);
     // The spinner goes once the game is shown; from then on there is no time-out.
     if (loaded() && !shownEntries().empty()) game().destroyAll<LoadingSpinner>();
 }

@@ -19,7 +19,7 @@ std::string joined(std::string base, const char* file) {
 }
 }  // namespace
 
-std::string split(const std::string& text, const std::string& name) {
+std::string tagText(const std::string& text, const std::string& name) {
     const std::string open = "<" + name + ">", close = "</" + name + ">";
     const std::size_t a = text.find(open), b = text.find(close);
     if (a == std::string::npos || b == std::string::npos) return "";
@@ -30,17 +30,17 @@ std::string split(const std::string& text, const std::string& name) {
 
 Feed readFeed(const std::string& reply) {
     Feed out;
-    const std::string feed = split(reply, "moreGames");
+    const std::string feed = tagText(reply, "moreGames");
     out.gameCount = occurrences(feed, "<game>");
     if (out.gameCount != occurrences(feed, "</game>")) return out;
     std::string rest = feed;
     for (int i = 0; i < out.gameCount; ++i) {
         FeedEntry e;
-        e.name = split(rest, "gameName");
-        e.description = split(rest, "gameDescription");
-        e.imageAddress = split(rest, "gameImage");
-        e.address = split(rest, "gameURL");
-        e.price = split(rest, "gamePrice");
+        e.name = tagText(rest, "gameName");
+        e.description = tagText(rest, "gameDescription");
+        e.imageAddress = tagText(rest, "gameImage");
+        e.address = tagText(rest, "gameURL");
+        e.price = tagText(rest, "gamePrice");
         out.entries.push_back(std::move(e));
         // Everything up to the first "</game>" goes, with that tag's "<".
         const std::size_t end = rest.find("</game>");
@@ -88,14 +88,14 @@ void FeedPage::httpReply(const HttpReply& reply) {
             loaded_ = true;
             onLoaded();
         }
-        if (e.name == ownFeedName_) removal_ = index;
+        if (e.name == ownFeedName_) ownEntry_ = index;
     }
 }
 
 std::vector<const FeedEntry*> FeedPage::shownEntries() const {
     std::vector<const FeedEntry*> out;
     for (std::size_t i = 0; i < feed_.entries.size(); ++i)
-        if (!(loaded_ && removal_ && *removal_ == static_cast<int>(i))) out.push_back(&feed_.entries[i]);
+        if (!(loaded_ && ownEntry_ && *ownEntry_ == static_cast<int>(i))) out.push_back(&feed_.entries[i]);
     return out;
 }
 

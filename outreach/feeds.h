@@ -14,7 +14,7 @@ namespace kv {
 
 // The text between the first "<name>" and the first "</name>" after it
 // begins; empty when either tag is missing or the closing tag comes first.
-std::string split(const std::string& text, const std::string& name);
+std::string tagText(const std::string& text, const std::string& name);
 
 struct FeedEntry {
     std::string name, description, imageAddress, address, price;
@@ -53,7 +53,8 @@ public:
     bool loaded() const { return loaded_; }
     // Whether the reply to the feed request has come, good or bad.
     bool answered() const { return read_; }
-    std::optional<int> removalMark() const { return removal_; }
+    // This game's own entry in the feed, known once that entry's picture has arrived.
+    std::optional<int> ownEntryIndex() const { return ownEntry_; }
     // The entries shown, in order: all of them, less this game once the list is ready.
     std::vector<const FeedEntry*> shownEntries() const;
 
@@ -69,7 +70,7 @@ private:
     bool read_ = false;
     Feed feed_;
     bool loaded_ = false;
-    std::optional<int> removal_;
+    std::optional<int> ownEntry_;
 };
 
 }  // namespace kv

@@ -18,7 +18,7 @@ void saveReview(Game& game, int value) {
 }  // namespace
 
 void ReviewPrompt::create() {
-    question = 0;
+    question = ReviewQuestion::rating;
     state().back.open(BackState::reviewPrompt, closeReviewPromptByBack);
     const int d = depth - 1;
     for (int stars = 1; stars <= 5; ++stars) game().createAt<RatingStar>(x + 75 * (stars - 3), y + 100, d, stars);
@@ -27,14 +27,14 @@ void ReviewPrompt::create() {
 void ReviewPrompt::rated(int stars) {
     saveReview(game(), 0);
     visible = false;
-    question = stars <= 3 ? 10 : 11;
+    question = stars <= 3 ? ReviewQuestion::writeToUs : ReviewQuestion::rateInStore;
     startTimer(kShowAnswers, 7);
     startTimer(kShowAgain, 8);
     game().destroyAll<RatingStar>();
 }
 
 void ReviewPrompt::timer(int n) {
-    if (n == kShowAnswers && question != 0) {
+    if (n == kShowAnswers && question != ReviewQuestion::rating) {
         game().createAt<ReviewAnswer>(x - 100, y + 213, depth - 1, false);
         game().createAt<ReviewAnswer>(x + 100, y + 213, depth - 1, true);
     } else if (n == kShowAgain) {
@@ -46,9 +46,10 @@ void ReviewPrompt::answered(bool yes) {
     Game& game = this->game();
     setBackdropDepth(game, draw_order::kDimOnClose);
     AdvertisingControl* pub = game.first<AdvertisingControl>();
-    if (yes && pub) game.device().openAddress(question == 10 ? pub->mailAddress() : pub->storeUrl);
+    if (yes && pub)
+        game.device().openAddress(question == ReviewQuestion::writeToUs ? pub->mailAddress() : pub->storeUrl);
     game.destroyAll<ReviewAnswer>();
-    const int next = question == 11 && !yes ? 1 : 0;  // declining to rate asks again later
+    const int next = question == ReviewQuestion::rateInStore && !yes ? 1 : 0;  // declining to rate asks again later
     destroy();
     saveReview(game, next);
     state().back.clear();
@@ -57,7 +58,7 @@ void ReviewPrompt::answered(bool yes) {
 
 void ReviewPrompt::draw(Canvas& canvas) {
     drawSelf(canvas);
-    if (question == 0) {
+    if (question == ReviewQuestion::rating) {
         // The stars stand on a pill of their own, which goes with them.
         ImageDraw pill;
         pill.sprite = "oQuestionR_stars";
@@ -66,7 +67,9 @@ void ReviewPrompt::draw(Canvas& canvas) {
         canvas.image(pill);
     }
     drawOutlinedText(canvas, game(), x, y - 214, interfaceText(game(), "text39"), "font5");
-    const char* key = question == 10 ? "text41" : question == 11 ? "text42" : "text40";
+    const char* key = question == ReviewQuestion::writeToUs     ? "text41"
+                      : question == ReviewQuestion::rateInStore ? "text42"
+                                                                : "text40";
     drawPopupText(canvas, game(), x, y, interfaceText(game(), key));
 }
 

@@ -6,6 +6,13 @@
 
 namespace kv {
 
+// What the prompt asks, under the numbers `question` shows.
+enum class ReviewQuestion : int {
+    rating = 0,        // the stars
+    writeToUs = 10,    // after one to three stars: write to us how to improve it?
+    rateInStore = 11,  // after four or five: rate it in the store?
+};
+
 class ReviewPrompt : public Obj {
 public:
     KV_KIND("oQuestionR")
@@ -13,13 +20,13 @@ public:
     void create() override;
     void timer(int n) override;
     void draw(Canvas& canvas) override;
-    void describe(FieldWriter& out) const override { out.field("question", question); }
+    void describe(FieldWriter& out) const override { out.field("question", static_cast<int>(question)); }
     // A star was chosen: hide, then come back with the follow-up question.
     void rated(int stars);
     // Yes or No to the follow-up question.
     void answered(bool yes);
 
-    int question = 0;  // 0 the stars, 10 after a low rating, 11 after a high one
+    ReviewQuestion question = ReviewQuestion::rating;
 
     static constexpr int kShowAnswers = 0, kShowAgain = 1;
 };

@@ -71,8 +71,8 @@ void AnswerBoard::buildSlots(const std::vector<std::string>& letters) {
         const int d = winForm_ ? draw_order::kWinLetters : depth - 1;
         auto* b = game().createAt<AnswerSlot>(x0 + sw * i, y, d);
         b->rightLetter = letters[static_cast<std::size_t>(i)];
-        b->revealed = winForm_ ? 1 : g.play.hintMarks(g.progress.category())[static_cast<std::size_t>(i)];
-        if (b->revealed == 1) b->placedLetter = b->rightLetter;
+        b->revealed = winForm_ || g.play.hintMarks(g.progress.category())[static_cast<std::size_t>(i)] == 1;
+        if (b->revealed) b->placedLetter = b->rightLetter;
         b->restScale = f;
         b->scale = f;
         b->restX = b->x;
@@ -104,7 +104,7 @@ void AnswerBoard::buildTiles(const std::vector<std::string>& letters) {
     // Letters already revealed by hints leave the grid, one tile per slot.
     for (int i = 0; i < std::min(length, kSlots); ++i) {
         auto* slot = game().resolve<AnswerSlot>(g.play.slots()[static_cast<std::size_t>(i)]);
-        if (!slot || slot->revealed != 1) continue;
+        if (!slot || !slot->revealed) continue;
         for (LetterTile* t : tiles)
             if (t->alive() && t->letter == slot->rightLetter) {
                 t->destroy();
@@ -170,7 +170,7 @@ void AnswerBoard::step() {
 }
 
 bool AnswerBoard::takeBack(AnswerSlot& slot) {
-    if (slot.revealed != 0 || slot.placedLetter.empty()) return false;
+    if (slot.revealed || slot.placedLetter.empty()) return false;
     auto* t = game().create<LetterTile>(slot.tileX, slot.tileY);
     t->letter = slot.placedLetter;
     slot.placedLetter.clear();
@@ -203,7 +203,7 @@ void AnswerBoard::keyPressed(int key) {
     AnswerSlot* last = nullptr;
     for (std::uint64_t serial : state().play.slots()) {
         auto* s = game().resolve<AnswerSlot>(serial);
-        if (!s || s->revealed != 0 || s->placedLetter.empty() || !s->visible || !s->active) continue;
+        if (!s || s->revealed || s->placedLetter.empty() || !s->visible || !s->active) continue;
         if (!last || s->placedOrder > last->placedOrder) last = s;
     }
     if (last) takeBack(*last);
@@ -234,10 +234,10 @@ void AnswerSlot::press() {
 void AnswerSlot::draw(Canvas& canvas) {
     // A revealed or solved letter sits in a green slot with a check, so it reads
     // without telling colours apart.
-    frame = revealed == 1 ? kRevealedFrame : 0;
+    frame = revealed ? kRevealedFrame : 0;
     drawSelf(canvas);
     TextStyle st = captionStyle(engine(), "fen_01");
-    if (revealed == 1) {
+    if (revealed) {
         st.color = kRevealedGreen;
         st.outline = 2;
         st.scale = scale;
@@ -252,7 +252,7 @@ void AnswerSlot::draw(Canvas& canvas) {
 void AnswerSlot::describe(FieldWriter& out) const {
     out.field("c", rightLetter);
     out.field("csel", placedLetter);
-    out.field("bdone", revealed);
+    out.field("bdone", revealed ? 1 : 0);
     out.field("scale", scale);
 }
 

@@ -22,7 +22,7 @@ public:
 
     std::string rightLetter;          // c in dumps
     std::string placedLetter;         // csel in dumps: the letter placed in it, "" when empty
-    int revealed = 0;                 // bdone in dumps: 1 by a hint, or the win form; shows the right letter for good
+    bool revealed = false;            // bdone in dumps: by a hint, or the win form; shows the right letter for good
     double tileX = 100, tileY = 100;  // where the placed letter's tile stood
     double restX = 0;                 // its place in the row, which a shake moves it around
     int placedOrder = 0;              // the board's count when its letter was placed: Delete takes the latest

@@ -104,7 +104,7 @@ void CategoryButton::draw(Canvas& canvas) {
         st.color = kWhite;
         canvas.text(wx, wy, s, st);
     };
-    if (pressed == 1) {
+    if (pressed) {
         st.scale = 0.9;
         twice(x - 1, y - 95, x - 1, y - 97, name);
         twice(x - 1, y + 97, x - 1, y + 95, second);

@@ -160,7 +160,7 @@ void PlayButton::draw(Canvas& canvas) {
                       : cardLevelCounter(game()) < kLevels ? "text38"
                                                            : "text1";
     const std::string& text = interfaceText(game(), key);
-    if (pressed == 1) {
+    if (pressed) {
         TextStyle st = engine().textDefaults();
         st.color = kBlack;
         st.scale = 0.9;

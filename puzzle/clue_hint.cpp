@@ -13,7 +13,7 @@ namespace kv {
 
 void ClueButton::create() {
     StandardButton::create();
-    locked = 1;
+    locked = true;
     frame = 0;
     startTimer(kUnlock, unlockWait);
     game().create<ClueCountdown>(0, 0, unlockWait);
@@ -22,13 +22,13 @@ void ClueButton::create() {
 void ClueButton::timer(int n) {
     StandardButton::timer(n);
     if (n != kUnlock) return;
-    locked = 0;
+    locked = false;
     frame = 1;
 }
 
 void ClueButton::press() {
     if (!state().play.gateOpen()) return;
-    if (locked == 0) {
+    if (!locked) {
         StandardButton::press();
     } else if (Countdown* c = game().first<ClueCountdown>()) {
         c->flipSoon();
@@ -46,7 +46,7 @@ void ClueButton::action() {
 
 void ClueButton::describe(FieldWriter& out) const {
     StandardButton::describe(out);
-    out.field("calling", locked);
+    out.field("calling", locked ? 1 : 0);
 }
 
 void CluePopup::create() {

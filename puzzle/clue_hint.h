@@ -21,7 +21,7 @@ public:
     void describe(FieldWriter& out) const override;
 
     int unlockWait = seconds(30);  // the wait before it unlocks (the game's helpt)
-    int locked = 1;                // calling in dumps: 1 while locked
+    bool locked = true;            // calling in dumps
 
     static constexpr int kUnlock = 1;
 

@@ -16,15 +16,15 @@ constexpr double kTextHeight = 72;
 }  // namespace
 
 void CreditsDialogPanel::create() {
-    creditsQuestion_ = interfaceText(game(), "text20a") + std::to_string(state().progress.credits()) +
-                       interfaceText(game(), "text20b");
+    creditTotal_ = interfaceText(game(), "text20a") + std::to_string(state().progress.credits()) +
+                   interfaceText(game(), "text20b");
 }
 
 const std::string& CreditsDialogPanel::question() const {
     switch (state().play.question()) {
-        case 1:
-            return creditsQuestion_;
-        case 2:
+        case CreditsQuestion::creditTotal:
+            return creditTotal_;
+        case CreditsQuestion::noCreditLeft:
             return interfaceText(game(), "text21");
         default:
             return interfaceText(game(), "text22");
@@ -47,11 +47,11 @@ void CreditsDialogPanel::draw(Canvas& canvas) {
 }
 
 // No video can be offered, so Yes answers with the message that none is available.
-void CreditsYesButton::action() { state().play.ask(3); }
+void CreditsYesButton::action() { state().play.ask(CreditsQuestion::noVideo); }
 
 void CreditsNoButton::action() { closeCreditsDialog(game()); }
 
-void openCreditsDialog(Game& game, int question) {
+void openCreditsDialog(Game& game, CreditsQuestion question) {
     GameState& g = game.state;
     g.play.ask(question);
     game.createAt<CreditsDialogPanel>(kCentreX, 388, draw_order::kDialog);
@@ -59,7 +59,7 @@ void openCreditsDialog(Game& game, int question) {
     game.createAt<CreditsNoButton>(206, 455, draw_order::kDialogControls);
     game.create<Backdrop>(0, 0);
     g.back.open(BackState::creditsDialog, closeCreditsDialog);
-    if (question == 2) g.play.closeGate();
+    if (question == CreditsQuestion::noCreditLeft) g.play.closeGate();
 }
 
 void closeCreditsDialog(Game& game) {

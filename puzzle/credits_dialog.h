@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 
+#include "core/play_state.h"
 #include "widgets/standard_button.h"
 
 namespace kv {
@@ -18,7 +19,7 @@ public:
     const std::string& question() const;
 
 private:
-    std::string creditsQuestion_;  // question 2, with the credit count as it was when the panel was set up
+    std::string creditTotal_;  // with the credit count as it was when the panel was set up
 };
 
 // Yes and No: a box of 54 by 24 around their position.
@@ -52,9 +53,9 @@ protected:
     void action() override;
 };
 
-// Opens the dialog with question 2 (from the paid hint, which also closes
-// play) or 1 (from the options panel) over a dim backdrop.
-void openCreditsDialog(Game& game, int question);
+// Opens the dialog over a dim backdrop; asked from the paid hint
+// (noCreditLeft), it also closes play.
+void openCreditsDialog(Game& game, CreditsQuestion question);
 // Removes the dialog and the backdrop and opens play again.
 void closeCreditsDialog(Game& game);
 

@@ -10,29 +10,29 @@ bool below(double a, double b) { return a < b - kEpsilon; }
 }  // namespace
 
 void Dancer::dancerStep() {
-    if (pulsing == 1) {
+    if (pulsing) {
         if (above(scale, pulseMax))
-            stepFactor = 1 - factorStep;
+            scaleFactor = 1 - factorIncrement;
         else if (below(scale, pulseMin))
-            stepFactor = 1 + factorStep;
-        scale *= stepFactor;
+            scaleFactor = 1 + factorIncrement;
+        scale *= scaleFactor;
     }
-    if (inflating == 1) {
+    if (inflating) {
         if (above(scale, pulseMax * 1.1)) {
-            stepFactor = 1 - 2 * factorStep;
-            inflating = 0;
-            deflating = 1;
+            scaleFactor = 1 - 2 * factorIncrement;
+            inflating = false;
+            deflating = true;
         } else if (below(scale, pulseMin)) {
-            stepFactor = 1 + 3 * factorStep;
+            scaleFactor = 1 + 3 * factorIncrement;
         }
-        scale *= stepFactor;
-    } else if (deflating == 1) {
+        scale *= scaleFactor;
+    } else if (deflating) {
         if (below(scale, pulseMin)) {
-            stepFactor = restScale;
-            deflating = 0;
+            scaleFactor = restScale;
+            deflating = false;
             scale = restScale;
         } else {
-            scale *= stepFactor;
+            scale *= scaleFactor;
         }
     }
 }

@@ -12,20 +12,20 @@ public:
     void describe(FieldWriter& out) const override;
     // Starts an inflation from the current scale.
     void inflate() {
-        stepFactor = 1.05;
-        inflating = 1;
+        scaleFactor = 1.05;
+        inflating = true;
     }
     void dancerStep();
 
     // The game's sc, dsc, bdance, binflate, bflate, scmax, scmin and epsi.
-    double restScale = 1;       // taken again when an inflation ends
-    double stepFactor = 1.05;   // per-frame multiplier shared by pulse and inflation
-    int pulsing = 1;            // 1: the slow pulse runs
-    int inflating = 0;          // 1: growing towards pulseMax x 1.1
-    int deflating = 0;          // 1: shrinking back towards pulseMin
-    double pulseMax = 1.05;     // upper bound of the pulse
-    double pulseMin = 0.95;     // lower bound of the pulse; an inflation settles below it
-    double factorStep = 0.003;  // the multiplier's step
+    double restScale = 1;            // taken again when an inflation ends
+    double scaleFactor = 1.05;       // per-frame multiplier of the scale, shared by pulse and inflation
+    bool pulsing = true;             // the slow pulse runs
+    bool inflating = false;          // growing towards pulseMax x 1.1
+    bool deflating = false;          // shrinking back towards pulseMin
+    double pulseMax = 1.05;          // upper bound of the pulse
+    double pulseMin = 0.95;          // lower bound of the pulse; an inflation settles below it
+    double factorIncrement = 0.003;  // how far scaleFactor is set from 1
 };
 
 // The same animation without the pulse, settling quickly: what answer slots use.
@@ -33,10 +33,10 @@ class SettlingDancer : public Dancer {
 public:
     KV_KIND("btn_dancer_cross")
     SettlingDancer() {
-        pulsing = 0;
+        pulsing = false;
         pulseMax = 1.02;
         pulseMin = 1;
-        factorStep = 0.03;
+        factorIncrement = 0.03;
     }
 };
 

@@ -35,8 +35,8 @@ void HintBalloon::timer(int n) {
 void HintBalloon::release() { close(); }
 
 void HintBalloon::close() {
-    if (closing == 1) return;
-    closing = 1;
+    if (closing) return;
+    closing = true;
     inflate();
 }
 

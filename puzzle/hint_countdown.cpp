@@ -15,7 +15,7 @@ void Countdown::step() {
 }
 
 void Countdown::timer(int n) {
-    if (n == kFlip) shown = shown == 1 ? 0 : 1;
+    if (n == kFlip) shown = !shown;
 }
 
 std::string Countdown::digits() const {
@@ -27,7 +27,7 @@ std::string Countdown::digits() const {
 
 void Countdown::draw(Canvas& canvas) {
     const Element* on = button();
-    if (!on || !state().play.gateOpen() || shown != 1) return;
+    if (!on || !state().play.gateOpen() || !shown) return;
     ImageDraw badge;
     badge.sprite = sprite;
     badge.x = on->x;
@@ -45,7 +45,7 @@ void Countdown::draw(Canvas& canvas) {
 
 void Countdown::describe(FieldWriter& out) const {
     out.field("timer", timeLeft);
-    out.field("verlo", shown);
+    out.field("verlo", shown ? 1 : 0);
 }
 
 const Element* FreeHintCountdown::button() const { return game().first<FreeHintButton>(); }

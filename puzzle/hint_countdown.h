@@ -16,8 +16,8 @@ public:
     // The two digits it shows now.
     std::string digits() const;
 
-    int timeLeft = 0;  // the countdown's timer, in frames (dumped as "timer")
-    int shown = 0;     // verlo in dumps: 1 while shown
+    int timeLeft = 0;    // the countdown's timer, in frames (dumped as "timer")
+    bool shown = false;  // verlo in dumps
 
 protected:
     explicit Countdown(int frames) : timeLeft(frames) { sprite = "spr_timer"; }

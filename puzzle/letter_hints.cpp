@@ -15,8 +15,29 @@
 namespace kv {
 
 namespace {
-const HintFamily kFreeHint{seconds(10), seconds(10), seconds(10), true, true, seconds(10), true, true, false};
-const HintFamily kPaidHint{1, 0, seconds(10), false, false, seconds(10), false, false, true};
+// Fields a member does not set stay off (0, false).
+const HintFamily kFreeHint = [] {
+    HintFamily f;
+    f.unlockFirst = seconds(10);
+    f.cooldownGrowth = seconds(10);
+    f.pulseRepeat = seconds(10);
+    f.repeatsWhileAvailableOnly = true;
+    f.idleTimer = true;
+    f.anywhereFrames = seconds(10);
+    f.anywhereNeedsOpenPlay = true;
+    f.countdown = true;
+    return f;
+}();
+
+// Usable at once and never locked longer than the frame after a use.
+const HintFamily kPaidHint = [] {
+    HintFamily f;
+    f.unlockFirst = 1;
+    f.pulseRepeat = seconds(10);
+    f.anywhereFrames = seconds(10);
+    f.paid = true;
+    return f;
+}();
 
 constexpr double kBeatStep = 0.06;
 }  // namespace
@@ -27,7 +48,7 @@ std::optional<std::string> revealLetter(Game& game) {
     std::vector<std::size_t> candidates;
     for (std::size_t i = 0; i < g.play.slots().size(); ++i)
         if (auto* s = game.resolve<AnswerSlot>(g.play.slots()[i]);
-            s && s->revealed == 0 && s->placedLetter != s->rightLetter)
+            s && !s->revealed && s->placedLetter != s->rightLetter)
             candidates.push_back(i);
     if (candidates.empty()) return std::nullopt;
     const std::size_t pick =
@@ -53,7 +74,7 @@ std::optional<std::string> revealLetter(Game& game) {
         target.placedLetter.clear();
     }
     target.placedLetter = letter;
-    target.revealed = 1;
+    target.revealed = true;
     target.inflate();
     g.play.markHint(g.progress.category(), pick);
     checkForWin(game);
@@ -72,7 +93,7 @@ void HintButton::create() {
 
 void HintButton::lock(int frames) {
     cooldown = frames;
-    locked = 1;
+    locked = true;
     frame = 0;
     startTimer(kUnlock, cooldown);
 }
@@ -80,7 +101,7 @@ void HintButton::lock(int frames) {
 void HintButton::timer(int n) {
     switch (n) {
         case kUnlock:
-            locked = 0;
+            locked = false;
             frame = 1;
             if (!family_.paid) startTimer(kPulse, 1);
             return;
@@ -88,7 +109,7 @@ void HintButton::timer(int n) {
             pulseStep();
             return;
         case kIdle:
-            if (locked == 0) startTimer(kPulse, 1);
+            if (!locked) startTimer(kPulse, 1);
             return;
         default:
             return;
@@ -117,12 +138,12 @@ void HintButton::pulseStep() {
         return;
     }
     beatsDone = 0;
-    if (!family_.repeatsWhileAvailableOnly || locked == 0) startTimer(kPulse, family_.pulseRepeat);
+    if (!family_.repeatsWhileAvailableOnly || !locked) startTimer(kPulse, family_.pulseRepeat);
 }
 
 void HintButton::press() {
     if (!state().play.gateOpen()) return;
-    if (locked == 0)
+    if (!locked)
         use();
     else
         flipCountdown();
@@ -149,7 +170,7 @@ void HintButton::pressAnywhere() {
 
 void HintButton::describe(FieldWriter& out) const {
     out.field("helpt", cooldown);
-    out.field("calling", locked);
+    out.field("calling", locked ? 1 : 0);
     out.field("scale", scale);
 }
 
@@ -173,7 +194,7 @@ PaidHintButton::PaidHintButton() : HintButton(kPaidHint) { sprite = "btn_callv4v
 void PaidHintButton::press() {
     GameState& g = state();
     if (!g.play.gateOpen()) return;
-    if (locked == 0 && g.progress.spendCredit()) {
+    if (!locked && g.progress.spendCredit()) {
         g.play.addHintRefund(kHintCost);
         lock(1);
         revealLetter(game());
@@ -183,7 +204,7 @@ void PaidHintButton::press() {
         return;
     }
     // No credit, or in the frame after a use.
-    openCreditsDialog(game(), 2);
+    openCreditsDialog(game(), CreditsQuestion::noCreditLeft);
 }
 
 void PaidHintButton::draw(Canvas& canvas) {

@@ -18,15 +18,15 @@ std::optional<std::string> revealLetter(Game& game);
 
 // How the members of the hint-button family differ.
 struct HintFamily {
-    int unlockFirst;     // frames locked after set-up
-    int cooldownGrowth;  // frames added to the cool-down at every use
-    int pulseRepeat;     // frames between double beats
-    bool repeatsWhileAvailableOnly;
-    bool idleTimer;      // a press anywhere sets an idle timer; otherwise it postpones the pulse
-    int anywhereFrames;  // the idle timer, or how far the pulse is postponed
-    bool anywhereNeedsOpenPlay;
-    bool countdown;  // a FreeHintCountdown with the cool-down shows at set-up and every use
-    bool paid;       // pulses first 10 s after set-up, not at its unlocks
+    int unlockFirst = 0;                     // frames locked after set-up
+    int cooldownGrowth = 0;                  // frames added to the cool-down at every use
+    int pulseRepeat = 0;                     // frames between double beats
+    bool repeatsWhileAvailableOnly = false;  // the double beat comes again only while unlocked
+    bool idleTimer = false;                  // a press anywhere sets an idle timer; otherwise it postpones the pulse
+    int anywhereFrames = 0;                  // the idle timer, or how far the pulse is postponed
+    bool anywhereNeedsOpenPlay = false;      // a press anywhere counts only while play is open
+    bool countdown = false;                  // a FreeHintCountdown with the cool-down shows at set-up and every use
+    bool paid = false;                       // pulses first 10 s after set-up, not at its unlocks
 };
 
 class HintButton : public SettlingDancer {
@@ -37,10 +37,10 @@ public:
     void pressAnywhere() override;
     void describe(FieldWriter& out) const override;
 
-    int cooldown = 0;   // helpt in dumps: the current cool-down, in frames
-    int locked = 1;     // calling in dumps: 1 while locked
-    int beatPhase = 1;  // the game's tete: attention pulse 1 growing, 2 shrinking
-    int beatsDone = 0;  // the game's tito: beats done in the current double beat
+    int cooldown = 0;    // helpt in dumps: the current cool-down, in frames
+    bool locked = true;  // calling in dumps
+    int beatPhase = 1;   // the game's tete: attention pulse 1 growing, 2 shrinking
+    int beatsDone = 0;   // the game's tito: beats done in the current double beat
 
     static constexpr int kUnlock = 0, kPulse = 1, kIdle = 2;
 

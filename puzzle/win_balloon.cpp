@@ -9,7 +9,7 @@ namespace kv {
 
 WinBalloon::WinBalloon() {
     sprite = "hud_baloon_smith_win";
-    pulsing = 0;
+    pulsing = false;
     depth = draw_order::kWinBalloon;
 }
 
@@ -20,7 +20,7 @@ void WinBalloon::create() {
 
 void WinBalloon::step() {
     dancerStep();
-    if (closing == 1) {
+    if (closing) {
         alpha *= 0.6;
         scale *= 0.95;
         if (alpha < 0.1) destroy();
@@ -32,7 +32,7 @@ void WinBalloon::step() {
 void WinBalloon::describe(FieldWriter& out) const {
     out.field("scale", scale);
     out.field("alpha", alpha);
-    out.field("bend", closing);
+    out.field("bend", closing ? 1 : 0);
 }
 
 }  // namespace kv

@@ -13,7 +13,7 @@ public:
     void step() override;
     void describe(FieldWriter& out) const override;
 
-    int closing = 0;  // bend in dumps: 1 while fading and shrinking away
+    bool closing = false;  // bend in dumps: fading and shrinking away
 };
 
 }  // namespace kv

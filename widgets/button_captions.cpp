@@ -97,7 +97,7 @@ void CaptionedButton::draw(Canvas& canvas) {
         }
         fit_ = captionFit(canvas, *this, every);
     }
-    drawOutlinedCaption(canvas, *this, interfaceText(game(), captionKey), pressed == 1, fit_);
+    drawOutlinedCaption(canvas, *this, interfaceText(game(), captionKey), pressed, fit_);
 }
 
 }  // namespace kv

@@ -26,8 +26,8 @@ void StandardButton::pressByKey() {
 void StandardButton::takePress() {
     if (gated && !state().play.gateOpen()) return;
     if (!acceptsPress()) return;
-    if (pressed == 1 && !pressAlwaysTaken) return;
-    pressed = 1;
+    if (pressed && !pressAlwaysTaken) return;
+    pressed = true;
     scale = pressedScale;
     onPressed();
 }
@@ -42,8 +42,8 @@ void StandardButton::releaseByKey() {
 
 void StandardButton::takeRelease() {
     if (gated && !state().play.gateOpen()) return;
-    if (pressed != 1 || !acceptsRelease()) return;
-    if (!keepsPressed) pressed = 0;
+    if (!pressed || !acceptsRelease()) return;
+    if (!keepsPressed) pressed = false;
     scale = 1;
     onRestored();
     if (silent) return;
@@ -58,7 +58,7 @@ void StandardButton::takeRelease() {
 void StandardButton::leave() {
     if (gatedLeave && !state().play.gateOpen()) return;
     scale = 1;
-    pressed = 0;
+    pressed = false;
     onRestored();
 }
 
@@ -67,7 +67,7 @@ void StandardButton::timer(int n) {
 }
 
 void StandardButton::describe(FieldWriter& out) const {
-    out.field("go", pressed);
+    out.field("go", pressed ? 1 : 0);
     out.field("scale", scale);
 }
 

@@ -26,7 +26,7 @@ public:
     void pressByKey();
     void releaseByKey();
 
-    int pressed = 0;  // 1 while pressed (see keepsPressed)
+    bool pressed = false;  // go in dumps (see keepsPressed)
     // The hit box around the position, as half its width and height.
     double hitHalfWidth = 0, hitHalfHeight = 0;
 

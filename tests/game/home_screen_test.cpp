@@ -47,7 +47,7 @@ TEST(HomeScreen, BackButtonDoesNothingWhilePlayIsClosed) {
     h.tapAt(back);
     h.frames(5);
     EXPECT_EQ(h.game().screen(), "lvl0");
-    EXPECT_EQ(back.pressed, 0);
+    EXPECT_FALSE(back.pressed);
     // Released while open, but play closes before the button acts.
     h.state().play.openGate();
     h.tapAt(back);

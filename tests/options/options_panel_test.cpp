@@ -128,9 +128,9 @@ TEST(OptionsPanel, WinCreditsOpensTheCreditsDialogWithTheCreditCount) {
     auto* credit = h.game().create<WinCreditsEntry>(290, 860);
     h.tapAt(*credit);
     h.frames(5);
-    EXPECT_EQ(h.state().play.question(), 1);
+    EXPECT_EQ(h.state().play.question(), CreditsQuestion::creditTotal);
     EXPECT_EQ(h.state().back.state(), BackState::creditsDialog);
-    EXPECT_FALSE(h.find<OptionsGear>()->panelOpen);
+    EXPECT_FALSE(h.find<OptionsGear>()->panelOpen());
     EXPECT_EQ(h.find<OptionsSwitch>(), nullptr);
     EXPECT_NE(h.find<ShareEntry>(), nullptr);
     ASSERT_NE(h.find<CreditsDialogPanel>(), nullptr);

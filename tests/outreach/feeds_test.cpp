@@ -6,7 +6,7 @@
 namespace kv {
 namespace {
 
-TEST(Split, TakesTheTextBetweenTheFirstTagsOrNothing) {
+TEST(TagText, TakesTheTextBetweenTheFirstTagsOrNothing) {
     struct Case {
         const char* text;
         const char* out;
@@ -20,7 +20,7 @@ TEST(Split, TakesTheTextBetweenTheFirstTagsOrNothing) {
         {"<x >spaced</x>", ""},
         {"<x> kept as is </x>", " kept as is "},
     };
-    for (const auto& c : cases) EXPECT_EQ(split(c.text, "x"), c.out) << c.text;
+    for (const auto& c : cases) EXPECT_EQ(tagText(c.text, "x"), c.out) << c.text;
 }
 
 TEST(ReadFeed, OnlyTheContainerCountsAndUnevenGamesReadNothing) {

@@ -30,12 +30,13 @@ TEST(ReviewPrompt, StarsLeadToTheirFollowUpAndTheAnswerDecidesTheCounterAndTheLi
     struct Case {
         int stars;
         bool yes;
-        int question, review;
+        ReviewQuestion question;
+        int review;
         bool mail, store;
-    } cases[] = {{1, false, 10, 0, false, false},
-                 {3, true, 10, 0, true, false},
-                 {4, true, 11, 0, false, true},
-                 {5, false, 11, 1, false, false}};
+    } cases[] = {{1, false, ReviewQuestion::writeToUs, 0, false, false},
+                 {3, true, ReviewQuestion::writeToUs, 0, true, false},
+                 {4, true, ReviewQuestion::rateInStore, 0, false, true},
+                 {5, false, ReviewQuestion::rateInStore, 1, false, false}};
     for (const auto& c : cases) {
         test::Harness h(test::HarnessOptions().saved("[GLOBALES]\nreview=10\n"));
         toPrompt(h);

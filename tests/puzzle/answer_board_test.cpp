@@ -119,7 +119,7 @@ TEST(AnswerBoard, ReleasedTileFillsTheFirstEmptySlotAndAPressedSlotGivesItBack) 
     ASSERT_TRUE(h.tapTile("O"));  // duplicate letters go to the first empty slot, whatever it is
     EXPECT_EQ(h.row(), "O___");
     EXPECT_EQ(h.game().count<LetterTile>(), 11);
-    EXPECT_EQ(h.slots()[0]->inflating, 1);
+    EXPECT_TRUE(h.slots()[0]->inflating);
     EXPECT_EQ(h.slots()[0]->tileX, tx);
     EXPECT_EQ(h.audio.played.back(), "sound_button2");
     ASSERT_TRUE(h.tapTile("N"));
@@ -199,9 +199,9 @@ TEST(AnswerBoard, RevealedLettersShowInGreenAndTheirTilesLeaveTheGrid) {
     h.game().gotoScreen(Screen::puzzle);
     h.frames(1 + 45);  // past the opening card
     auto s = h.slots();
-    EXPECT_EQ(s[1]->revealed, 1);
+    EXPECT_TRUE(s[1]->revealed);
     EXPECT_EQ(s[1]->placedLetter, "A");
-    EXPECT_EQ(s[0]->revealed, 0);
+    EXPECT_FALSE(s[0]->revealed);
     EXPECT_EQ(h.game().count<LetterTile>(), 10);
     EXPECT_EQ(tileLetters(h).count("A"), 4u);
     tapSlot(h, 1);  // a revealed slot cannot be emptied
@@ -256,22 +256,22 @@ TEST(AnswerBoard, WinFormShowsTheWordInGreenAndRipplesLeftToRight) {
     auto s = h.slots();
     ASSERT_EQ(s.size(), 3u);
     for (auto* slot : s) {
-        EXPECT_EQ(slot->revealed, 1);
+        EXPECT_TRUE(slot->revealed);
         EXPECT_EQ(slot->placedLetter, slot->rightLetter);
         EXPECT_EQ(slot->depth, draw_order::kWinLetters);
         EXPECT_EQ(slot->y, 430);
     }
     EXPECT_EQ(h.game().count<LetterTile>(), tiles);  // no tiles in the win form
     h.frames(11);
-    EXPECT_EQ(s[0]->inflating, 0);
+    EXPECT_FALSE(s[0]->inflating);
     h.frames(1);  // a fifth of a second after the build
-    EXPECT_EQ(s[0]->inflating, 1);
-    EXPECT_EQ(s[1]->inflating, 0);
+    EXPECT_TRUE(s[0]->inflating);
+    EXPECT_FALSE(s[1]->inflating);
     h.frames(8);  // then every eighth of a second
-    EXPECT_EQ(s[1]->inflating, 1);
-    EXPECT_EQ(s[2]->inflating, 0);
+    EXPECT_TRUE(s[1]->inflating);
+    EXPECT_FALSE(s[2]->inflating);
     h.frames(8);
-    EXPECT_EQ(s[2]->inflating, 1);
+    EXPECT_TRUE(s[2]->inflating);
 }
 
 TEST(AnswerBoard, AWrongFullRowShakesAndBuzzesButKeepsItsLetters) {

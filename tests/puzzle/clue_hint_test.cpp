@@ -20,14 +20,14 @@ TEST(Clue, LockedForThirtySecondsThenEveryReleaseOpensThePopup) {
     const ClueCountdown& countdown = *h.find<ClueCountdown>();
     h.tapAt(clue);
     h.frames(5);
-    EXPECT_EQ(countdown.shown, 1);
+    EXPECT_TRUE(countdown.shown);
     h.tapAt(clue);
     h.frames(5);
-    EXPECT_EQ(countdown.shown, 0);
+    EXPECT_FALSE(countdown.shown);
     EXPECT_EQ(h.find<CluePopup>(), nullptr);
 
     h.frames(seconds(30));
-    ASSERT_EQ(clue.locked, 0);
+    ASSERT_FALSE(clue.locked);
     for (int use = 0; use < 2; ++use) {
         h.tapAt(clue);
         h.frames(3);
@@ -83,12 +83,12 @@ TEST(Clue, APressSlidOffBeforeTheReleaseOpensNothing) {
     h.frames(seconds(30));
     ClueButton& clue = *h.find<ClueButton>();
     h.press(clue.x, clue.y);
-    EXPECT_EQ(clue.pressed, 1);
+    EXPECT_TRUE(clue.pressed);
     h.move(clue.x + 100, clue.y);
     h.release(clue.x + 100, clue.y);
     h.frames(5);
     EXPECT_EQ(h.find<CluePopup>(), nullptr);
-    EXPECT_EQ(clue.pressed, 0);
+    EXPECT_FALSE(clue.pressed);
 }
 
 }  // namespace

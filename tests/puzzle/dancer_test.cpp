@@ -35,7 +35,7 @@ TEST(Dancer, SettlingValuesInflateAndReturnExactlyToTheRestScale) {
     s = run(slot, 8);
     expectNear(s, {0.872, 0.9505, 1.0360, 1.1293, 1.0615, 0.9978, 0.8, 0.8});
     EXPECT_EQ(s[6], 0.8);
-    EXPECT_EQ(slot.inflating + slot.deflating, 0);
+    EXPECT_FALSE(slot.inflating || slot.deflating);
 }
 
 TEST(Dancer, PulsingValuesSwingWithAHalfPeriodOf34Frames) {
@@ -52,7 +52,7 @@ TEST(Dancer, PulsingValuesSwingWithAHalfPeriodOf34Frames) {
 
 TEST(Dancer, PulseOffInflationFallsSlowlyThenSnapsBack) {
     Dancer d;
-    d.pulsing = 0;
+    d.pulsing = false;
     d.inflate();
     auto s = run(d, 38);
     expectNear(s, {1.05, 1.1025, 1.1576});
@@ -65,7 +65,7 @@ TEST(Dancer, InflationOnAPulsingElementNeverSettles) {
     Dancer d;
     d.inflate();
     run(d, 300);
-    EXPECT_EQ(d.inflating, 1);
+    EXPECT_TRUE(d.inflating);
 }
 
 }  // namespace

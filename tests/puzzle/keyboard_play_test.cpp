@@ -134,7 +134,7 @@ TEST(KeyboardPlay, DeleteTakesBackTheLastPlacedLetterAndNeverARevealedOne) {
     for (auto* s : h.slots()) {
         shown += !s->placedLetter.empty();
         if (!s->placedLetter.empty()) {
-            EXPECT_EQ(s->revealed, 1) << s->placedLetter;
+            EXPECT_TRUE(s->revealed) << s->placedLetter;
         }
     }
     EXPECT_EQ(shown, 1);

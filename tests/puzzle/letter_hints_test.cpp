@@ -48,7 +48,7 @@ TEST(LetterHint, AWrongLetterInTheChosenSlotGoesBackWhereItsTileStood) {
     EXPECT_EQ(revealLetter(h.game()), std::optional<std::string>("N"));
     AnswerSlot& third = *h.slots()[2];
     EXPECT_EQ(third.placedLetter, "N");
-    EXPECT_EQ(third.revealed, 1);
+    EXPECT_TRUE(third.revealed);
     EXPECT_EQ(h.state().play.hintMarks(0)[2], 1);
     EXPECT_EQ(tilesWith(h, "N"), nTiles - 1);
     EXPECT_EQ(tilesWith(h, wrongLetter), wrongTiles + 1);
@@ -84,7 +84,7 @@ TEST(LetterHint, NeverPicksASlotThatAlreadyHoldsItsRightLetter) {
             FreeHintButton& free = *h.find<FreeHintButton>();
             h.frames(free.cooldown);
             h.tapAt(free);
-            EXPECT_EQ(h.slots()[open]->revealed, 1) << "seed " << seed << ", open slot " << open;
+            EXPECT_TRUE(h.slots()[open]->revealed) << "seed " << seed << ", open slot " << open;
             EXPECT_EQ(h.row(), spelt) << "seed " << seed << ", open slot " << open;
         }
 }
@@ -116,10 +116,10 @@ TEST(FreeHint, CoolDownGrowsByTenSecondsAUseAndItsCountdownShowsSecondsWithinThe
     FreeHintButton& free = *h.find<FreeHintButton>();
     for (int use = 1; use <= 6; ++use) {
         h.frames(free.cooldown);
-        ASSERT_EQ(free.locked, 0) << use;
+        ASSERT_FALSE(free.locked) << use;
         h.tapAt(free);
         EXPECT_EQ(free.cooldown, seconds(10 + 10 * use)) << use;
-        EXPECT_EQ(free.locked, 1);
+        EXPECT_TRUE(free.locked);
     }
     const Countdown& countdown = *h.find<FreeHintCountdown>();
     EXPECT_EQ(countdown.digits(), "09");  // 70 s: the minute is not shown
@@ -146,7 +146,7 @@ TEST(FreeHint, ATapWhileLockedShowsOrHidesTheCountdownWhichHidesWhilePlayIsClose
     h.state().play.openGate();
     h.tapAt(*h.find<FreeHintButton>());
     EXPECT_FALSE(drawsTimer());
-    EXPECT_EQ(h.slots()[0]->revealed + h.slots()[1]->revealed + h.slots()[2]->revealed, 0);  // locked: no letter
+    EXPECT_FALSE(h.slots()[0]->revealed || h.slots()[1]->revealed || h.slots()[2]->revealed);  // locked: no letter
 }
 
 TEST(FreeHint, TwoRevealedLettersCostThirtyTwoOfThePrize) {
@@ -178,7 +178,7 @@ TEST(PaidHint, TheLastCreditIsSpentAndSavedThenTheCreditsDialogOpens) {
 
     h.tapAt(paid);
     ASSERT_NE(h.find<CreditsDialogPanel>(), nullptr);
-    EXPECT_EQ(h.state().play.question(), 2);
+    EXPECT_EQ(h.state().play.question(), CreditsQuestion::noCreditLeft);
     EXPECT_EQ(h.state().back.state(), BackState::creditsDialog);
     EXPECT_FALSE(h.state().play.gateOpen());
     EXPECT_EQ(h.state().progress.credits(), 0);
@@ -186,7 +186,7 @@ TEST(PaidHint, TheLastCreditIsSpentAndSavedThenTheCreditsDialogOpens) {
     // Yes can offer no video: it says so, and the dialog stays.
     h.tapAt(*h.find<CreditsYesButton>());
     h.frames(12);
-    EXPECT_EQ(h.state().play.question(), 3);
+    EXPECT_EQ(h.state().play.question(), CreditsQuestion::noVideo);
     ASSERT_NE(h.find<CreditsDialogPanel>(), nullptr);
     h.tapAt(*h.find<CreditsNoButton>());
     h.frames(9);

@@ -88,15 +88,15 @@ TEST(LevelPictures, InfoButtonShowsTheCreditOfThePictureLastOpenedAndStaysPresse
     h.tapAt(*info);
     h.frames(5);
     EXPECT_EQ(h.messageBoxes(), std::vector<std::string>{expected});
-    EXPECT_EQ(info->pressed, 1);  // a release keeps it pressed
-    h.key(kKeyEnter);             // closes the box
+    EXPECT_TRUE(info->pressed);  // a release keeps it pressed
+    h.key(kKeyEnter);            // closes the box
     EXPECT_TRUE(h.messageBoxes().empty());
     h.release(info->x, info->y);  // a second release without a new press
     h.frames(5);
     EXPECT_EQ(h.messageBoxes(), std::vector<std::string>{expected});
     h.key(kKeyEnter);
     h.move(300, 700);
-    EXPECT_EQ(info->pressed, 0);
+    EXPECT_FALSE(info->pressed);
 }
 
 TEST(LevelPictures, CreditKeysByCategory) {

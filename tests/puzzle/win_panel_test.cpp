@@ -42,7 +42,7 @@ TEST(WinPanel, ComesOneAndAHalfSecondsAfterTheWinWithEveryPartInPlace) {
     }
     // The solved word in its win form, above the panel.
     int winSlots = 0;
-    h.game().each<AnswerSlot>([&](AnswerSlot& s) { winSlots += s.y == 430 && s.revealed == 1; });
+    h.game().each<AnswerSlot>([&](AnswerSlot& s) { winSlots += s.y == 430 && s.revealed; });
     EXPECT_EQ(winSlots, static_cast<int>(h.content.words[kEnglish][0].size()));
     // Progress is saved the moment the panel is built.
     EXPECT_EQ(h.state().progress.levelsSolved(0), 1);

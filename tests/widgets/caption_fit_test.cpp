@@ -156,7 +156,7 @@ const std::vector<Scene>& scenes() {
         {"credits, total", "[GLOBALES]\ncredits=10\n",
          [](test::Harness& h) {
              toPuzzle(h);
-             openCreditsDialog(h.game(), 1);
+             openCreditsDialog(h.game(), CreditsQuestion::creditTotal);
              h.frames(12);
          }},
         {"clue", "",

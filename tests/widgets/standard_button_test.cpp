@@ -48,10 +48,10 @@ TEST_F(ButtonTest, BoxIsNinetyPercentOfTheImageWithStrictEdges) {
         bool counts;
     } cases[] = {{290, 500, true}, {406.9, 544.9, true}, {407, 500, false}, {173, 500, false}, {290, 455, false}};
     for (const auto& c : cases) {
-        b->pressed = 0;
+        b->pressed = false;
         b->scale = 1;
         h.press(c.x, c.y);
-        EXPECT_EQ(b->pressed == 1, c.counts) << c.x << "," << c.y;
+        EXPECT_EQ(b->pressed, c.counts) << c.x << "," << c.y;
         h.move(0, 0);  // leave
     }
 }
@@ -61,7 +61,7 @@ TEST_F(ButtonTest, ActsOnlyAfterAReleaseInsideAndItsTimer) {
     h.press(290, 500);
     EXPECT_DOUBLE_EQ(b->scale, 0.9);
     h.release(290, 500);
-    EXPECT_EQ(b->pressed, 0);
+    EXPECT_FALSE(b->pressed);
     EXPECT_DOUBLE_EQ(b->scale, 1);
     EXPECT_EQ(h.audio.played.back(), "sound_button");
     const auto released = h.game().frameCount();
@@ -73,7 +73,7 @@ TEST_F(ButtonTest, ActsOnlyAfterAReleaseInsideAndItsTimer) {
 TEST_F(ButtonTest, ReleaseInTheImageButOutsideTheBoxKeepsItPressedUntilItActsOrIsLeft) {
     h.press(290, 500);
     h.release(173, 500);  // on the image's left edge: inside the image, outside the strict box
-    EXPECT_EQ(b->pressed, 1);
+    EXPECT_TRUE(b->pressed);
     EXPECT_DOUBLE_EQ(b->scale, 0.9);
     h.press(290, 500);  // ignored while pressed
     h.release(300, 500);
@@ -81,7 +81,7 @@ TEST_F(ButtonTest, ReleaseInTheImageButOutsideTheBoxKeepsItPressedUntilItActsOrI
     EXPECT_EQ(b->actions, 1);
     h.press(290, 500);
     h.move(10, 10);
-    EXPECT_EQ(b->pressed, 0);
+    EXPECT_FALSE(b->pressed);
     EXPECT_DOUBLE_EQ(b->scale, 1);
     h.release(10, 10);
     h.frames(5);
