@@ -112,29 +112,24 @@ def tour(kelvaro, out, lang, review, state):
     if state:
         # The paths a refactoring is most likely to bend: every back path,
         # the hints, keyboard play, a replay in another language, the switches.
-        shots["back_home"] = (save, play + "; back; wait 30")
-        shots["back_enlarged"] = (save, play + "; tap 230 238; wait 40; back; wait 30")
-        shots["back_credits"] = (save, play + "; tap 80 745; wait 3; back; wait 30")
-        shots["back_clue"] = (save, play + "; wait 1800; tap 506 745; wait 12; back; wait 30")
-        shots["back_options"] = (save, play + "; tap 522 64; wait 3; back; wait 30")
-        shots["back_options_home"] = (save, "wait 3; tap 522 64; wait 3; back; wait 30")
+        backs = {"back_home": "puzzle", "back_enlarged": "enlarged", "back_credits": "credits", "back_clue": "clue",
+                 "back_options": "options_puzzle", "back_options_home": "options"}
+        if not review:
+            backs.update({"back_replay_grid": "replay_grid", "back_report": "report"})
+        for name, shown in backs.items():
+            shots[name] = (save, shots[shown][1] + "; back; wait 30")
         shots["letter_hint"] = (save, play + "; wait 600; tap 176 745; wait 40")
         shots["keyboard"] = (save, typing_script(kelvaro, save, lang, play) + "; wait 200")
-        shots["sound_switch"] = (save, tap_on(kelvaro, save, lang, "wait 3; tap 522 64; wait 3", "obj_sonido"))
-        shots["music_switch"] = (save, tap_on(kelvaro, save, lang, "wait 3; tap 522 64; wait 3", "obj_musica"))
+        for name, kind in (("sound_switch", "obj_sonido"), ("music_switch", "obj_musica")):
+            shots[name] = (save, tap_on(kelvaro, save, lang, shots["options"][1], kind))
         if not review:
-            grid = won + "; wait 200; tap 290 666; wait 10"
-            shots["back_replay_grid"] = (save, grid + "; back; wait 30")
-            shots["back_report"] = (save, won + "; wait 200; tap 290 776; wait 10; back; wait 30")
             other = "obj_en" if lang == "es" else "obj_es"
-            replay = tap_on(kelvaro, save, lang, grid, other) + "; wait 120"
+            replay = tap_on(kelvaro, save, lang, shots["replay_grid"][1], other) + "; wait 120"
             shots["replay"] = (save, replay)
             shots["replay_won"] = (save, solve_script(kelvaro, save, lang, replay) + "; wait 200")
             shots["next_level"] = (save, won + "; wait 200; tap 290 886; wait 120")
-            report = won + "; wait 200; tap 290 776; wait 10"
-            shots["report_answered"] = (save, tap_on(kelvaro, save, lang, report, "btn_report1") + "; wait 30")
-        credits = play + "; tap 80 745; wait 3"
-        shots["credits_yes"] = (save, tap_on(kelvaro, save, lang, credits, "obj_watch_yes") + "; wait 30")
+            shots["report_answered"] = (save, tap_on(kelvaro, save, lang, shots["report"][1], "btn_report1") + "; wait 30")
+        shots["credits_yes"] = (save, tap_on(kelvaro, save, lang, shots["credits"][1], "obj_watch_yes") + "; wait 30")
         # Every level solved: Play leads to the other games, which cannot load here.
         done_save = fresh("[SAVE]\nCAT1=400\n")
         shots["more_games"] = (done_save, "wait 3; tap 290 640; wait 60")
