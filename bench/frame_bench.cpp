@@ -27,6 +27,7 @@
 #include "puzzle/report_dialog.h"
 #include "puzzle/win_panel.h"
 #include "support/harness.h"
+#include "support/lookups.h"
 #include "support/shipped_video.h"
 
 namespace kv {

@@ -25,6 +25,7 @@
 #include "puzzle/chapter_card.h"
 #include "puzzle/win_panel.h"
 #include "support/harness.h"
+#include "support/lookups.h"
 #include "support/shipped_video.h"
 
 namespace kv {

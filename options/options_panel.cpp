@@ -174,10 +174,6 @@ void OptionsSwitch::toggle() {
     game().playSound("sound_button");
 }
 
-OptionsSwitch* findOptionsSwitch(Game& game, OptionsSwitch::Setting setting) {
-    return game.first<OptionsSwitch>([&](const OptionsSwitch& s) { return s.setting() == setting; });
-}
-
 void LanguagesEntry::action() {
     Game& game = this->game();
     removePanel(game, kShareEntry);

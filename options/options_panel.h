@@ -109,9 +109,6 @@ private:
     std::uint64_t indicator_ = 0;
 };
 
-// The switch of this setting; nullptr when the panel does not show it.
-OptionsSwitch* findOptionsSwitch(Game& game, OptionsSwitch::Setting setting);
-
 // Turns the panel into the grid of languages.
 class LanguagesEntry : public OptionsEntry {
 public:

@@ -20,8 +20,4 @@ void SocialButton::action() {
     game().device().openAddress(page_ == kFacebook ? s.facebookUrl : s.instagramUrl);
 }
 
-SocialButton* findSocialButton(Game& game, SocialButton::Page page) {
-    return game.first<SocialButton>([&](const SocialButton& b) { return b.page() == page; });
-}
-
 }  // namespace kv

@@ -39,7 +39,4 @@ private:
     Page page_;
 };
 
-// The button to this page; nullptr when none shows.
-SocialButton* findSocialButton(Game& game, SocialButton::Page page);
-
 }  // namespace kv

@@ -92,14 +92,6 @@ RatingStar::RatingStar(int stars) : stars_(stars) {
     frame = stars - 1;
 }
 
-RatingStar* findRatingStar(Game& game, int stars) {
-    return game.first<RatingStar>([&](const RatingStar& s) { return s.stars() == stars; });
-}
-
-ReviewAnswer* findReviewAnswer(Game& game, bool yes) {
-    return game.first<ReviewAnswer>([&](const ReviewAnswer& a) { return a.yes() == yes; });
-}
-
 void RatingStar::action() {
     if (auto* prompt = game().first<ReviewPrompt>()) prompt->rated(stars_);
 }

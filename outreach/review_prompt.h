@@ -50,9 +50,6 @@ private:
     const char* kind_;
 };
 
-// The star that gives this many stars; nullptr when none shows.
-RatingStar* findRatingStar(Game& game, int stars);
-
 // Yes or No to the follow-up question.
 class ReviewAnswer : public StandardButton {
 public:
@@ -69,8 +66,5 @@ protected:
 private:
     bool yes_;
 };
-
-// The Yes or the No button; nullptr when it does not show.
-ReviewAnswer* findReviewAnswer(Game& game, bool yes);
 
 }  // namespace kv

@@ -44,10 +44,6 @@ void scaleCategoryPictures(Game& game, int category, double scale) {
     });
 }
 
-CategoryButton* findCategoryButton(Game& game, int category) {
-    return game.first<CategoryButton>([&](const CategoryButton& b) { return b.category() == category; });
-}
-
 void startCategory(Game& game, int category) {
     game.state.progress.chooseCategory(category);
     game.gotoScreen(Screen::puzzle);

@@ -56,8 +56,6 @@ public:
     static constexpr int kStart = 0;
 };
 
-// The button of a category; nullptr when the panel is not up.
-CategoryButton* findCategoryButton(Game& game, int category);
 // Sets the scale of a category's four thumbnails and its frame elements.
 void scaleCategoryPictures(Game& game, int category, double scale);
 // Builds the panel on the current screen.

@@ -21,9 +21,6 @@ const char* const kPictureKinds[4] = {"img_lvl", "img_lvl_2", "img_lvl_3", "img_
 const char* PictureFrame::kind() const { return kFrameKinds[k_]; }
 const char* LevelPicture::kind() const { return kPictureKinds[k_]; }
 
-LevelPicture* findLevelPicture(Game& game, int k) {
-    return game.first<LevelPicture>([k](const LevelPicture& p) { return p.pictureIndex() == k; });
-}
 PictureFrame* findPictureFrame(Game& game, int k) {
     return game.first<PictureFrame>([k](const PictureFrame& f) { return f.pictureIndex() == k; });
 }

@@ -59,8 +59,7 @@ private:
     int k_;
 };
 
-// The first picture and the first frame of index k on the screen; nullptr when there is none.
-LevelPicture* findLevelPicture(Game& game, int k);
+// The first frame of index k on the screen; nullptr when there is none.
 PictureFrame* findPictureFrame(Game& game, int k);
 
 // The enlarged view of picture `image`, fading in at twice the size.

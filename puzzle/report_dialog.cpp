@@ -65,10 +65,6 @@ ReportReason::ReportReason(int number) : number_(number) {
 
 const char* ReportReason::kind() const { return kReasonKinds[number_ - 1]; }
 
-ReportReason* findReportReason(Game& game, int number) {
-    return game.first<ReportReason>([&](const ReportReason& r) { return r.number() == number; });
-}
-
 void ReportReason::action() {
     Game& g = game();
     g.messageBox(interfaceText(g, g.device().networkAvailable() ? "text28" : "text27"));

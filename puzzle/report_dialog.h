@@ -42,9 +42,6 @@ private:
     int number_;
 };
 
-// Answer n of the open dialog; nullptr when the dialog is closed.
-ReportReason* findReportReason(Game& game, int number);
-
 void openReportDialog(Game& game);
 // Closes the dialog, with an answer or without (the back key, the dialog's
 // back button): the panel's three buttons come back and no dim is left.

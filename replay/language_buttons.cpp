@@ -24,10 +24,6 @@ const char* LanguageButton::kind() const {
     return kKinds[language_];
 }
 
-LanguageButton* findLanguageButton(Game& game, int language) {
-    return game.first<LanguageButton>([&](const LanguageButton& b) { return b.language() == language; });
-}
-
 void LanguageButton::create() {
     StandardButton::create();
     frame = language_;

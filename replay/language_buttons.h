@@ -35,9 +35,6 @@ private:
     int language_;
 };
 
-// The button of this language; nullptr when none shows.
-LanguageButton* findLanguageButton(Game& game, int language);
-
 // The mark over a completed language: it gives under a press like a button
 // and does nothing.
 class CompletedMark : public StandardButton {

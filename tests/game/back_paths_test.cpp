@@ -16,6 +16,7 @@
 #include "puzzle/win_panel.h"
 #include "replay/language_buttons.h"
 #include "support/harness.h"
+#include "support/lookups.h"
 #include "widgets/back_button.h"
 #include "widgets/dialog_back_button.h"
 #include "widgets/effects.h"

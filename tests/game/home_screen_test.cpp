@@ -3,6 +3,7 @@
 
 #include "outreach/home_links.h"
 #include "support/harness.h"
+#include "support/lookups.h"
 #include "widgets/back_button.h"
 
 namespace kv {

@@ -12,6 +12,7 @@
 #include "puzzle/answer_board.h"
 #include "puzzle/level_pictures.h"
 #include "support/harness.h"
+#include "support/lookups.h"
 
 namespace kv {
 namespace {

@@ -8,6 +8,7 @@
 #include "puzzle/chapter_card.h"
 #include "puzzle/credits_dialog.h"
 #include "support/harness.h"
+#include "support/lookups.h"
 #include "widgets/effects.h"
 
 namespace kv {

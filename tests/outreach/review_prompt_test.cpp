@@ -7,6 +7,7 @@
 #include "outreach/advertising_control.h"
 #include "puzzle/win_panel.h"
 #include "support/harness.h"
+#include "support/lookups.h"
 #include "widgets/effects.h"
 
 namespace kv {

@@ -6,6 +6,7 @@
 
 #include "puzzle/level_pictures.h"
 #include "support/harness.h"
+#include "support/lookups.h"
 
 namespace kv {
 namespace {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/harness.h"
+#include "support/lookups.h"
 
 namespace kv {
 namespace {

@@ -28,6 +28,7 @@
 #include "puzzle/report_dialog.h"
 #include "puzzle/win_panel.h"
 #include "support/harness.h"
+#include "support/lookups.h"
 #include "support/shipped_video.h"
 #include "widgets/background.h"
 

@@ -25,6 +25,7 @@
 #include "puzzle/report_dialog.h"
 #include "replay/language_buttons.h"
 #include "support/harness.h"
+#include "support/lookups.h"
 #include "widgets/background.h"
 
 namespace {
