@@ -7,10 +7,12 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <map>
 #include <mutex>
+#include <system_error>
 #include <thread>
 
 #include "platform/sdl/sdl_handles.h"
@@ -263,7 +265,17 @@ CurlHttp::CurlHttp(HttpLimits limits) : impl_(std::make_unique<Impl>(limits)) {
     impl_->multi = curl_multi_init();
     if (impl_->multi) {
         curl_multi_setopt(impl_->multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, limits.maxConnections);
-        impl_->worker = std::thread([this] { impl_->work(); });
+        try {
+            impl_->worker = std::thread([this] { impl_->work(); });
+        } catch (const std::system_error& e) {
+            // Without the worker every request fails at once, as offline,
+            // which the pages already meet calmly. Transfers driven from the
+            // frames are no way out: libcurl looks names up on a thread of
+            // its own too, and without one a lookup would hold the frame.
+            std::fprintf(stderr, "kelvaro: cannot start the network thread (%s); playing offline\n", e.what());
+            curl_multi_cleanup(impl_->multi);
+            impl_->multi = nullptr;
+        }
     }
 }
 

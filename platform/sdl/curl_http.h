@@ -2,7 +2,8 @@
 // finished transfers wait in a queue that the frame loop drains with poll(),
 // so every reply reaches the game between frames on its own thread. Every
 // transfer is bounded in time and size, and pictures are decoded on the
-// worker with SDL_image from memory.
+// worker with SDL_image from memory. Where no thread can be made, every
+// request fails at once, as it would offline.
 #pragma once
 #include <cstddef>
 #include <memory>

@@ -11,6 +11,7 @@
 #include <cctype>
 #include <cmath>
 #include <condition_variable>
+#include <cstdio>
 #include <deque>
 #include <mutex>
 #include <unordered_set>
@@ -225,6 +226,9 @@ ImageCache::ImageCache(SDL_Renderer* renderer, Log log, bool decodeAhead, std::s
     decoder_ = std::make_unique<Decoder>();
 #ifndef __EMSCRIPTEN__
     decoder_->thread = SDL_CreateThread(&Decoder::run, "kv_pictures", decoder_.get());
+    if (!decoder_->thread)
+        std::fprintf(stderr, "kelvaro: cannot start the picture decoder's thread (%s); decoding within the frames\n",
+                     SDL_GetError());
 #endif
 }
 

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <mutex>
 #include <system_error>
@@ -149,7 +150,8 @@ void Mixer::openInBackground(const std::string& soundsDir, const std::vector<std
             if (!problem.empty() && report) report(problem);
         });
         return;
-    } catch (const std::system_error&) {
+    } catch (const std::system_error& e) {
+        std::fprintf(stderr, "kelvaro: cannot open the sound on a thread of its own (%s); opening it now\n", e.what());
     }
 #endif
     // The browser build has one thread, and a thread may not be had: the sound opens at once.

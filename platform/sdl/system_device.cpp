@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
+#include <system_error>
 #include <thread>
 
 #include "platform/sdl/toast.h"
@@ -46,13 +47,36 @@ bool SystemDevice::openAddress(const std::string& address) {
     std::string program = "xdg-open";
     char* argv[] = {program.data(), const_cast<char*>(address.c_str()), nullptr};
     pid_t pid = 0;
+    reapOpeners();
     if (posix_spawnp(&pid, program.c_str(), nullptr, nullptr, argv, environ) != 0) return false;
     // Reap the opener whenever it ends, so it leaves no zombie behind.
-    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+    try {
+        std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+    } catch (const std::system_error& e) {
+        std::fprintf(stderr, "kelvaro: cannot start a thread to wait for %s (%s); it is reaped later\n",
+                     program.c_str(), e.what());
+        unreaped_.push_back(pid);
+    }
     return true;
 #else
     return SDL_OpenURL(address.c_str()) == 0;
 #endif
+}
+
+namespace {
+// Whether the opener has ended, and is reaped if so; never waits.
+bool reaped(int pid) {
+#ifdef KV_XDG_OPEN
+    return waitpid(pid, nullptr, WNOHANG) != 0;
+#else
+    (void)pid;
+    return true;
+#endif
+}
+}  // namespace
+
+void SystemDevice::reapOpeners() {
+    unreaped_.erase(std::remove_if(unreaped_.begin(), unreaped_.end(), reaped), unreaped_.end());
 }
 
 void SystemDevice::shareText(const std::string& text) {

@@ -3,6 +3,7 @@
 // saver.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/device.h"
 
@@ -27,6 +28,11 @@ public:
     // reach the game through SDL's mouse emulation, where a double tap stays
     // two taps.
     void setDoubleTapIsSecondary(bool on) override;
+
+private:
+    // Reaps the openers left without a thread to wait for them that have ended.
+    void reapOpeners();
+    std::vector<int> unreaped_;  // openers' process ids
 };
 
 }  // namespace kv::sdl

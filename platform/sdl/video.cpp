@@ -212,6 +212,9 @@ std::string Video::open(const VideoConfig& config) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     // The phone's back button reaches the game as a key instead of closing it.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // The program catches the quit signals itself, with a window and without:
+    // SDL would turn them into a quit event that a run without a window never reads.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     Uint32 wanted = SDL_INIT_EVENTS | (config.offscreen ? 0u : static_cast<Uint32>(SDL_INIT_VIDEO));
     if (SDL_InitSubSystem(wanted) != 0)
         return sdlError(config.offscreen ? "cannot start SDL" : "cannot open a window (is there a display?)");
