@@ -17,6 +17,7 @@
 #include "app/command_line.h"
 #include "app/frame_trace.h"
 #include "app/program_device.h"
+#include "app/quit_signals.h"
 #include "core/game.h"
 #include "game/assembly.h"
 #include "game/game_data.h"
@@ -143,6 +144,9 @@ int runApp(int argc, const char* const* argv) {
         std::cout << "kelvaro " << KELVARO_VERSION << '\n';
         return flushOutput(0);
     }
+#ifndef __EMSCRIPTEN__
+    catchQuitSignals();
+#endif
     // Tools and tests need no display and no sound card.
     if (opt.headless()) {
         setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -258,10 +262,17 @@ int runApp(int argc, const char* const* argv) {
             for (int i = 0; i < 3; ++i) headlessFrame(false);
         // In real time a script sees network replies arrive as a player would.
         Pacer pacer;
-        while (headlessFrame(true))
+        while (!quitSignal() && headlessFrame(true))
             if (opt.realtime) pacer.wait();
         closeTrace(trace);
         reportFrameCheck(checked);
+        // What the script's end would have shown was never reached: no screenshot or
+        // state stands for it. The save is written as the store goes, as at any end.
+        if (const int signal = quitSignal()) {
+            std::cerr << "kelvaro: stopped by " << quitSignalName(signal) << " before the script's end; "
+                      << "no screenshot or state written\n";
+            return flushOutput(stoppedStatus(signal));
+        }
         drawFrame(game, video.canvas());
         int status = 0;
         if (!opt.screenshot.empty()) {
@@ -290,7 +301,7 @@ int runApp(int argc, const char* const* argv) {
     for (int shown = 0;;) {
         FrameMarks m;
         m.start = FrameClock::now();
-        if (!video.pumpEvents(game)) break;
+        if (!video.pumpEvents(game) || quitSignal()) break;
         m.input = FrameClock::now();
         player.feed(game);
         game.frame();
@@ -305,7 +316,7 @@ int runApp(int argc, const char* const* argv) {
     }
     closeTrace(trace);
     reportFrameCheck(checked);
-    return 0;
+    return quitSignal() ? stoppedStatus(quitSignal()) : 0;
 }
 
 }  // namespace kv
