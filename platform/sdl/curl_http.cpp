@@ -266,7 +266,12 @@ CurlHttp::CurlHttp(HttpLimits limits) : impl_(std::make_unique<Impl>(limits)) {
     if (impl_->multi) {
         curl_multi_setopt(impl_->multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, limits.maxConnections);
         try {
-            impl_->worker = std::thread([this] { impl_->work(); });
+            impl_->worker = std::thread([this] {
+                impl_->work();
+                // SDL_image decoded pictures here: SDL frees the storage it
+                // keeps for a thread only on threads it made itself.
+                SDL_TLSCleanup();
+            });
         } catch (const std::system_error& e) {
             // Without the worker every request fails at once, as offline,
             // which the pages already meet calmly. Transfers driven from the

@@ -148,6 +148,8 @@ void Mixer::openInBackground(const std::string& soundsDir, const std::vector<std
         impl_->opener = std::thread([m = impl_.get(), soundsDir, names, musicName, report] {
             const std::string problem = m->open(soundsDir, names, musicName);
             if (!problem.empty() && report) report(problem);
+            // SDL frees the storage it keeps for a thread only on threads it made itself.
+            SDL_TLSCleanup();
         });
         return;
     } catch (const std::system_error& e) {

@@ -1,0 +1,79 @@
+// Threads of the game's own that call into SDL leave none of SDL's per-thread
+// storage behind when they end: SDL frees it by itself only on threads it made.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <functional>
+#include <string>
+#include <thread>
+
+#include "platform/sdl/curl_http.h"
+#include "platform/sdl/mixer.h"
+#include "support/harness.h"
+
+namespace kv::sdl {
+namespace {
+
+using namespace std::chrono_literals;
+
+// A picture served on 127.0.0.1, for the HTTP worker to decode.
+class PictureServer {
+public:
+    PictureServer() {
+        // An 8 x 8 PNG's header and no pixels: SDL_image fails and sets the error, which lives per thread.
+        s_.Get("/broken.png", [](const httplib::Request&, httplib::Response& r) {
+            std::string b("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x08\0\0\0\x08\x08\x06\0\0\0", 29);
+            r.set_content(b + std::string(64, '\x55'), "image/png");
+        });
+        port_ = s_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { s_.listen_after_bind(); });
+        while (!s_.is_running()) std::this_thread::sleep_for(1ms);
+    }
+    ~PictureServer() {
+        s_.stop();
+        thread_.join();
+    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/broken.png"; }
+
+private:
+    httplib::Server s_;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+TEST(SdlThreadStorage, WorkersThatCallIntoSdlFreeItWhenTheyEnd) {
+    PictureServer server;
+    struct Case {
+        const char* worker;
+        std::function<void()> use;  // starts the worker, has it call into SDL, and lets it end
+    } cases[] = {
+        {"sound opener",
+         [] {
+             Mixer mixer;
+             mixer.openInBackground(std::string(KELVARO_SOURCE_DIR) + "/assets/sounds", {"missing"}, "",
+                                    [](const std::string&) {});
+         }},
+        {"HTTP worker",
+         [&server] {
+             CurlHttp http;
+             const int id = http.getPicture(server.url());
+             std::string error;
+             for (auto until = std::chrono::steady_clock::now() + 15s;
+                  error.empty() && std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(5ms))
+                 for (const HttpReply& r : http.poll())
+                     if (r.id == id) error = r.error;
+             EXPECT_EQ(error, "not a picture");
+         }},
+    };
+    for (const Case& c : cases) {
+        c.use();  // what SDL sets up once for the whole program is in place from now on
+        const int before = SDL_GetNumAllocations();
+        c.use();
+        EXPECT_EQ(SDL_GetNumAllocations(), before) << c.worker;
+    }
+}
+
+}  // namespace
+}  // namespace kv::sdl
