@@ -232,7 +232,9 @@ TEST(Program, SaveFailuresAreToldOnceAndPlayGoesOn) {
         const std::string notice =
             *c.notice ? "message_box text=\"" + test::shippedData().content.texts[kEnglish].at(c.notice) + "\"\n" : "";
         EXPECT_EQ(r.out.find("message_box") == std::string::npos, notice.empty()) << c.name << r.out;
-        if (!notice.empty()) EXPECT_NE(r.out.find(notice), std::string::npos) << c.name << r.out;
+        if (!notice.empty()) {
+            EXPECT_NE(r.out.find(notice), std::string::npos) << c.name << r.out;
+        }
     }
 }
 

@@ -171,7 +171,9 @@ TEST(SaveFile, OddThingsAtItsPathAreLeftAsTheyAreAndThePlayerIsTold) {
         // The box opens at once; the script's first tap closes it, so the level is not started.
         EXPECT_NE(r.output.find("screen=lvlMap\n"), std::string::npos) << c.name << "\n" << r.output;
         EXPECT_EQ(fs::symlink_status(save).type(), before) << c.name;
-        if (size) EXPECT_EQ(fs::file_size(save), size) << c.name;
+        if (size) {
+            EXPECT_EQ(fs::file_size(save), size) << c.name;
+        }
         EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"save.ini"}) << c.name;
 
         Finished shown = runHeadless("--lang fr --save-dir " + dir.path() + " --script 'wait 3'");

@@ -288,7 +288,9 @@ TEST(IniStore, ALinkedFileIsReplacedWhereTheLinkLeadsAndKeepsItsMode) {
         EXPECT_EQ(slurp(dir.file(c.target)), "[SAVE]\nCAT1=3\n") << c.name;
         struct stat st;
         ASSERT_EQ(stat(dir.file(c.target).c_str(), &st), 0);
-        if (c.mode) EXPECT_EQ(st.st_mode & 07777, c.mode) << c.name;
+        if (c.mode) {
+            EXPECT_EQ(st.st_mode & 07777, c.mode) << c.name;
+        }
         EXPECT_EQ(filesIn(dir.file("elsewhere")).size(), 2u) << c.name;  // no temporary left
     }
 }
