@@ -21,6 +21,7 @@
 #include "core/game.h"
 #include "game/assembly.h"
 #include "game/game_data.h"
+#include "game/save_notice.h"
 #include "outreach/advertising_control.h"
 #include "platform/desktop_ads.h"
 #include "platform/headless/silent_audio.h"
@@ -214,8 +215,14 @@ int runApp(int argc, const char* const* argv) {
     for (const auto& [name, value] : opt.settings) settings.set(name, value);
     DesktopAds adService(ads::kConsentUpdated, settings.desktopConsent, ads::kStartConsent);
     IniStore save(saveDir + "save.ini");
-    // The player is not interrupted; whoever runs the program learns why progress is not kept.
-    save.onFailure([](const std::string& why) { std::cerr << "kelvaro: " << why << '\n'; });
+    // Whoever runs the program learns why progress is not kept; the player
+    // is told in the game, once for each kind of trouble.
+    SaveNotice notice;
+    Game* told = nullptr;
+    save.onFailure([&notice, &told](const IniFailure& failure) {
+        std::cerr << "kelvaro: " << failure.message << '\n';
+        if (told) notice.tell(*told, failure.kind);
+    });
 #ifdef __EMSCRIPTEN__
     // The browser keeps the save folder in memory until it is copied to IndexedDB.
     save.onWritten(sdl::persistSaves);
@@ -229,6 +236,12 @@ int runApp(int argc, const char* const* argv) {
     services.sprites = &data.sprites;
 
     Game game(services, data.content);
+    told = &game;
+    // The store outlives the game and writes once more as it goes; by then there is no game to tell.
+    struct Forget {
+        Game*& game;
+        ~Forget() { game = nullptr; }
+    } forget{told};
     assemble(game);
     game.seed = opt.seed;
     game.settings = settings;
@@ -249,6 +262,9 @@ int runApp(int argc, const char* const* argv) {
             if (scripted && !player.feed(game)) return false;
             game.frame();
             m.logic = FrameClock::now();
+            // What a frame saved has reached the disk before the next one, so
+            // that a script plays the same however fast the disk is.
+            save.settle();
             if (!trace.on()) return true;
             drawFrame(game, video.canvas());
             m.drawn = FrameClock::now();

@@ -5,6 +5,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -261,41 +262,105 @@ void removeStaleTemporaries(const std::string& path) {
     ::closedir(d);
 }
 
-// Replaces the file at path with text through a fresh temporary file and one
-// rename; "" or why the old file was left as it was.
-std::string replaceFile(const std::string& path, const std::string& text) {
+IniFailure::Kind kindOf(int error) {
+    switch (error) {
+        case ENOSPC:
+        case EDQUOT:
+        case EFBIG:  // over the size the system lets this program write
+            return IniFailure::Kind::NoSpace;
+        case EROFS:
+        case EACCES:
+        case EPERM:
+            return IniFailure::Kind::ReadOnly;
+        default:
+            return IniFailure::Kind::Other;
+    }
+}
+
+IniFailure failure(int error, std::string message) {
+    return IniFailure{kindOf(error), std::move(message) + ": " + std::strerror(error)};
+}
+
+// The file a write of path replaces: a symbolic link is followed to the file
+// it names (which may not exist yet), so that the link itself stays.
+std::string followLinks(std::string path) {
+    for (int hop = 0; hop < 40; ++hop) {
+        struct stat st;
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return path;
+        char target[4096];
+        const ssize_t n = ::readlink(path.c_str(), target, sizeof target);
+        if (n <= 0 || static_cast<std::size_t>(n) >= sizeof target) return path;
+        const std::string named(target, static_cast<std::size_t>(n));
+        path = named[0] == '/' ? named : folderOf(path) + named;
+    }
+    return path;
+}
+
+// Makes the folder and those above it; false if it is not a folder afterwards.
+bool makeFolders(const std::string& dir) {
+    for (std::size_t i = 1; i <= dir.size(); ++i) {
+        if (i < dir.size() && dir[i] != '/') continue;
+        ::mkdir(dir.substr(0, i).c_str(), 0755);
+    }
+    struct stat st;
+    return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// A fresh temporary file next to target that no one else can have planted;
+// -1 with errno set when none can be made.
+int createTemporary(const std::string& target, std::string& tmp, mode_t mode) {
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
     static thread_local std::minstd_rand pick{std::random_device{}()};
-    std::string tmp;
     int fd = -1;
     for (int attempt = 0; attempt < 50 && fd < 0; ++attempt) {
-        tmp = path + ".tmp.";
+        tmp = target + ".tmp.";
         for (int i = 0; i < 8; ++i) tmp += kLetters[pick() % (sizeof kLetters - 1)];
-        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd < 0 && errno != EEXIST) break;
     }
-    if (fd < 0) return "cannot create a file next to " + path + ": " + std::strerror(errno);
-    bool ok = writeWhole(fd, text) && ::fsync(fd) == 0;
+    return fd;
+}
+
+// Replaces the file at path (or the file its link names) with text through a
+// fresh temporary file and one rename; nothing, or why the old file was left
+// as it was.
+std::optional<IniFailure> replaceFile(const std::string& path, const std::string& text) {
+    const std::string target = followLinks(path);
+    struct stat old;
+    const bool replacing = ::stat(target.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    std::string tmp;
+    int fd = createTemporary(target, tmp, replacing ? 0600 : 0644);
+    // The save folder may have been removed while the game ran.
+    if (fd < 0 && errno == ENOENT && makeFolders(folderOf(target))) fd = createTemporary(target, tmp, 0644);
+    if (fd < 0) return failure(errno, "cannot create a file next to " + path);
+    bool ok = true;
+    if (replacing) {
+        // The new file is the old one's successor: same permissions, and the
+        // same owner where this program may give it.
+        ok = ::fchmod(fd, old.st_mode & 07777) == 0;
+        if (ok && (old.st_uid != ::geteuid() || old.st_gid != ::getegid())) (void)!::fchown(fd, old.st_uid, old.st_gid);
+    }
+    ok = ok && writeWhole(fd, text) && ::fsync(fd) == 0;
     int error = errno;
     if (::close(fd) != 0 && ok) {
         ok = false;
         error = errno;
     }
-    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) {
+    if (ok && std::rename(tmp.c_str(), target.c_str()) != 0) {
         ok = false;
         error = errno;
     }
     if (!ok) {
         ::unlink(tmp.c_str());
-        return "cannot write " + path + ": " + std::strerror(error);
+        return failure(error, "cannot write " + path);
     }
     // Make the rename itself durable; a failure here leaves a complete file either way.
-    int dfd = ::open(folderOf(path).c_str(), O_RDONLY | O_CLOEXEC);
+    int dfd = ::open(folderOf(target).c_str(), O_RDONLY | O_CLOEXEC);
     if (dfd >= 0) {
         ::fsync(dfd);
         ::close(dfd);
     }
-    return "";
+    return std::nullopt;
 }
 }  // namespace
 
@@ -310,7 +375,7 @@ struct IniStore::Writer {
     std::optional<std::string> next;  // the newest text, not yet begun
     bool busy = false, stopping = false;
     // What the writes did, for the game's thread to report.
-    std::vector<std::string> failures;
+    std::vector<IniFailure> failures;
     int written = 0;
     bool lastOk = true;
 #ifndef __EMSCRIPTEN__
@@ -320,15 +385,15 @@ struct IniStore::Writer {
     explicit Writer(std::string p) : path(std::move(p)) {}
 
     void writeNow(const std::string& text) {
-        if (!cleaned) removeStaleTemporaries(path);
+        if (!cleaned) removeStaleTemporaries(followLinks(path));
         cleaned = true;
-        const std::string problem = replaceFile(path, text);
+        const std::optional<IniFailure> problem = replaceFile(path, text);
         std::lock_guard<std::mutex> hold(lock);
-        if (problem.empty())
-            ++written;
+        if (problem)
+            failures.push_back(*problem);
         else
-            failures.push_back(problem);
-        lastOk = problem.empty();
+            ++written;
+        lastOk = !problem;
     }
 
 #ifndef __EMSCRIPTEN__
@@ -380,6 +445,11 @@ struct IniStore::Writer {
 #endif
     }
 
+    bool lastWriteWorked() {
+        std::lock_guard<std::mutex> hold(lock);
+        return lastOk;
+    }
+
     ~Writer() {
 #ifndef __EMSCRIPTEN__
         {
@@ -396,29 +466,63 @@ IniStore::IniStore() = default;
 
 IniStore::IniStore(std::string path) : path_(std::move(path)) {}
 
-IniStore::~IniStore() { flush(); }
-
-void IniStore::fail(const std::string& message) const {
-    if (report_ && reported_.insert(message).second) report_(message);
+IniStore::~IniStore() {
+    flush();
+    writer_.reset();
+    if (folderLock_ >= 0) ::close(folderLock_);
 }
 
-// The reason the file cannot be read, or 0; a missing file reads as empty.
-int IniStore::readBytes(std::string& bytes) const {
+void IniStore::fail(const IniFailure& failure) const {
+    if (report_ && reported_.insert(failure.message).second) report_(failure);
+}
+
+// Why the file cannot be read, or "" with its bytes; a missing file reads as empty.
+std::string IniStore::readBytes(std::string& bytes) const {
     bytes.clear();
-    int fd = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return errno == ENOENT ? 0 : errno;
+    // Opening a pipe for reading waits for a writer, unless it does not block.
+    int fd = ::open(path_.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return errno == ENOENT ? "" : std::strerror(errno);
     struct stat st;
-    int error = ::fstat(fd, &st) != 0 ? errno : S_ISDIR(st.st_mode) ? EISDIR : 0;
+    std::string why;
+    if (::fstat(fd, &st) != 0)
+        why = std::strerror(errno);
+    else if (S_ISDIR(st.st_mode))
+        why = std::strerror(EISDIR);
+    else if (!S_ISREG(st.st_mode))
+        why = "it is not a regular file";
     char buf[8192];
-    while (error == 0) {
+    while (why.empty()) {
         ssize_t n = ::read(fd, buf, sizeof buf);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) error = errno;
+        if (n < 0) why = std::strerror(errno);
         if (n <= 0) break;
         bytes.append(buf, static_cast<std::size_t>(n));
+        if (bytes.size() > kMaxFileBytes) why = "it is larger than a save file can be";
     }
     ::close(fd);
-    return error;
+    if (!why.empty()) bytes.clear();
+    return why;
+}
+
+// Takes the lock on the file's folder, or learns that another store holds it.
+// Where the folder cannot be locked at all (it is not there yet, or its file
+// system has no locks) the store writes as it would without one.
+void IniStore::lockFolder() const {
+#ifndef __EMSCRIPTEN__
+    const std::string folder = folderOf(path_);
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+        folderLock_ = fd;
+        return;
+    }
+    const int error = errno;
+    ::close(fd);
+    if (error != EWOULDBLOCK) return;
+    inUse_ = true;
+    fail(IniFailure{IniFailure::Kind::InUse,
+                    "another copy of the program is using " + folder + "; progress is not saved until it is closed"});
+#endif
 }
 
 // Reads the file the first time it is asked for; false if it cannot be read.
@@ -426,21 +530,26 @@ bool IniStore::loaded() const {
     if (path_.empty() || unreadable_) return false;
     if (loaded_) return true;
     std::string bytes;
-    if (int error = readBytes(bytes)) {
-        fail("cannot read " + path_ + ": " + std::strerror(error) + "; progress is not saved over it");
+    const std::string why = readBytes(bytes);
+    if (!why.empty()) {
+        fail(IniFailure{IniFailure::Kind::Unreadable,
+                        "cannot read " + path_ + ": " + why + "; progress is not saved over it"});
         unreadable_ = true;
         return false;
     }
     values_ = IniValues::parse(bytes);
     loaded_ = true;
+    lockFolder();
     return true;
 }
+
+bool IniStore::writable() const { return loaded() && !inUse_; }
 
 IniValues IniStore::load() const { return loaded() ? values_ : IniValues{}; }
 
 bool IniStore::writeAll(const std::vector<IniEntry>& entries) {
     // A file this session could not read holds progress it does not know; keep it.
-    if (!loaded()) return false;
+    if (!writable()) return false;
     values_.set(entries);
     changed_ = true;
     return true;
@@ -455,36 +564,47 @@ void IniStore::commit() {
     report();
 }
 
+void IniStore::settle() {
+    if (!writer_) return;
+    writer_->settle(false);
+    report();
+}
+
 bool IniStore::flush() {
     commit();
     if (!writer_) return true;
     writer_->settle(false);
     report();
-    std::lock_guard<std::mutex> hold(writer_->lock);
-    return writer_->lastOk;
+    if (writer_->lastWriteWorked()) return true;
+    // What failed may fit now (a disk that had room again); this is the last chance before quitting.
+    writer_->handOver(values_.text());
+    writer_->settle(false);
+    report();
+    return writer_->lastWriteWorked();
 }
 
 void IniStore::report() {
     if (!writer_) return;
-    std::vector<std::string> failures;
+    std::vector<IniFailure> failures;
     int written = 0;
     {
         std::lock_guard<std::mutex> hold(writer_->lock);
         failures.swap(writer_->failures);
         std::swap(written, writer_->written);
     }
-    for (const std::string& why : failures) fail(why);
+    for (const IniFailure& why : failures) fail(why);
     for (int i = 0; i < written; ++i)
         if (written_) written_();
 }
 
 bool IniStore::remove() {
     if (path_.empty()) return true;
-    if (!loaded()) return false;  // progress this session never saw is not the game's to drop
+    if (!writable()) return false;  // progress this session never saw is not the game's to drop
     changed_ = false;
     if (writer_) writer_->settle(true);  // a text still waiting would bring the file back
     report();
-    if (std::remove(path_.c_str()) != 0 && errno != ENOENT) return false;
+    const std::string target = followLinks(path_);
+    if (std::remove(target.c_str()) != 0 && errno != ENOENT) return false;
     values_ = IniValues{};
     if (written_) written_();
     return true;

@@ -2,6 +2,7 @@
 // complete file on disk even if the process dies at any instant, and costs
 // the frame that makes it no file work.
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <set>
@@ -9,6 +10,19 @@
 #include <vector>
 
 namespace kv {
+
+// Why progress did not reach the file, in the kinds a player is told of.
+struct IniFailure {
+    enum class Kind {
+        Unreadable,  // the file is there but cannot be read: it is never written over
+        InUse,       // another program's store holds the folder: this one never writes
+        NoSpace,     // the disk or the player's quota is full
+        ReadOnly,    // the folder or the file may not be written
+        Other,
+    };
+    Kind kind = Kind::Other;
+    std::string message;  // names the file and the reason
+};
 
 // One key to set by a write.
 struct IniEntry {
@@ -44,8 +58,21 @@ private:
 // the file work runs on a thread of the store's own and a commit only hands
 // over the text; in the browser it is done within the commit. The hooks run
 // on the game's thread, within commit(), flush(), remove() or the destructor.
+//
+// Only a regular file of at most kMaxFileBytes is read; anything else at the
+// path (a folder, a pipe, a device, a huge file) counts as unreadable. The
+// first store to read takes a lock on the file's folder that lasts as long as
+// the store: a second program started on the same folder reads the progress
+// but never writes, so neither one's progress is replaced by the other's and
+// no one sweeps away a temporary file another is writing. A write through a
+// symbolic link replaces the file the link names, in that file's folder, and
+// the file keeps its permissions; a save folder that has gone is made again.
+// A write that failed is tried again with the next one, and once more by
+// flush().
 class IniStore {
 public:
+    static constexpr std::size_t kMaxFileBytes = 1 << 20;
+
     // A store without a file: reads as empty, never writes.
     IniStore();
     explicit IniStore(std::string path);
@@ -72,31 +99,38 @@ public:
     // Sends what changed since the last commit to the file, and reports how
     // the writes that finished since then went.
     void commit();
+    // Waits until what was committed has reached the file, or failed, and
+    // reports how it went: a scripted run then does not depend on the pace
+    // of the writer's thread.
+    void settle();
     // Commits and waits until the file holds the content; false if that last
-    // write failed (the old file is then left as it was).
+    // write failed (the old file is then left as it was). A write that failed
+    // before and has not been followed by one that worked is tried once more.
     bool flush();
     // Deletes the file, and anything waiting to be written; true if it is
     // gone afterwards. A file that could not be read is left in place.
     bool remove();
-    // Called with a message naming the file and the reason the first time
-    // each kind of failure happens.
-    void onFailure(std::function<void(const std::string&)> report) { report_ = std::move(report); }
+    // Called the first time each failure (each message) happens.
+    void onFailure(std::function<void(const IniFailure&)> report) { report_ = std::move(report); }
     // Called after every write or removal that reached the file, for a storage
     // that must be told to keep it (the browser's).
     void onWritten(std::function<void()> written) { written_ = std::move(written); }
 
 private:
     struct Writer;
-    int readBytes(std::string& bytes) const;
+    std::string readBytes(std::string& bytes) const;
     bool loaded() const;
-    void fail(const std::string& message) const;
+    bool writable() const;
+    void lockFolder() const;
+    void fail(const IniFailure& failure) const;
     void report();
     std::string path_;
     mutable IniValues values_;
-    mutable bool loaded_ = false, unreadable_ = false;
-    bool changed_ = false;  // since the last commit
+    mutable bool loaded_ = false, unreadable_ = false, inUse_ = false;
+    mutable int folderLock_ = -1;  // the open folder this store holds the lock on, or -1
+    bool changed_ = false;         // since the last commit
     std::unique_ptr<Writer> writer_;
-    std::function<void(const std::string&)> report_;
+    std::function<void(const IniFailure&)> report_;
     std::function<void()> written_;
     mutable std::set<std::string> reported_;
 };

@@ -202,27 +202,39 @@ TEST(Program, OutputThatCannotBeWrittenFailsTheRunWithAMessage) {
     EXPECT_NE(dump.out.find("cannot write the standard output"), std::string::npos) << dump.out;
 }
 
-// The player is not stopped when progress cannot be saved; the terminal is told once.
-TEST(Program, SaveFailuresAreToldOnceOnStandardErrorAndPlayGoesOn) {
+// The player is not stopped when progress cannot be saved: the terminal is
+// told once, and the player once in the game (a box the next tap closes).
+TEST(Program, SaveFailuresAreToldOnceAndPlayGoesOn) {
+    const std::string afterNotice =
+        "--lang en --seed 5 --dump-state --script 'wait 3; tap 290 200; wait 2; tap 290 640; wait 70; "
+        "tap 153.2 842; wait 2; tap 243.2 842; wait 2; tap 63.25 842; wait 120'";
     struct Case {
         const char* name;
         std::string before;
         bool folderAsSave;
+        std::string script;
         const char* message;
+        const char* notice;  // still open at the end, or "" when the script closed it
     } cases[] = {
-        {"full disk", "trap '' XFSZ; ulimit -f 0;", false, "kelvaro: cannot write "},
-        {"folder named save.ini", "", true, "kelvaro: cannot read "},
+        {"full disk", "trap '' XFSZ; ulimit -f 0;", false, kWinFirstLevel, "kelvaro: cannot write ", "saveNoSpace"},
+        {"folder named save.ini", "", true, afterNotice, "kelvaro: cannot read ", ""},
     };
     for (const auto& c : cases) {
         test::TempDir dir;
         if (c.folderAsSave) std::filesystem::create_directory(dir.file("save.ini"));
-        ProgramRun r = run("--save-dir " + dir.path() + " " + kWinFirstLevel, c.before);
+        ProgramRun r = run("--save-dir " + dir.path() + " " + c.script, c.before);
         EXPECT_EQ(r.status, 0) << c.name << r.out;
         EXPECT_NE(r.out.find("Gcatlvl=1,0,0,0\n"), std::string::npos) << c.name << r.out;
         const auto at = r.out.find(c.message);
         ASSERT_NE(at, std::string::npos) << c.name << r.out;
         EXPECT_NE(r.out.find(dir.file("save.ini"), at), std::string::npos) << r.out;
         EXPECT_EQ(r.out.find("kelvaro: ", at + 1), std::string::npos) << c.name << ": told more than once\n" << r.out;
+        const std::string notice =
+            *c.notice ? "message_box text=\"" + test::shippedData().content.texts[kEnglish].at(c.notice) + "\"\n" : "";
+        EXPECT_EQ(r.out.find("message_box") == std::string::npos, notice.empty()) << c.name << r.out;
+        if (!notice.empty()) {
+            EXPECT_NE(r.out.find(notice), std::string::npos) << c.name << r.out;
+        }
     }
 }
 

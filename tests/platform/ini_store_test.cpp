@@ -157,7 +157,7 @@ TEST(IniStore, FailedWriteLeavesTheOldFileAndSaysWhyOncePerKind) {
     dir.write("save.ini", "[SAVE]\nscore=5\n");
     IniStore store(dir.file("save.ini"));
     std::vector<std::string> reports;
-    store.onFailure([&reports](const std::string& why) { reports.push_back(why); });
+    store.onFailure([&reports](const IniFailure& f) { reports.push_back(f.message); });
     {
         FullDisk full;
         ASSERT_TRUE(store.write("SAVE", "score", 6));
@@ -225,6 +225,17 @@ TEST(IniStore, AFileThatCannotBeReadIsNeverReplaced) {
              chmod(d.file("save.ini").c_str(), 0);
          },
          "Permission denied"},
+        // Read as a file, these would never end or never begin.
+        {"a link to an endless device",
+         [](const test::TempDir& d) { std::filesystem::create_symlink("/dev/zero", d.file("save.ini")); },
+         "it is not a regular file"},
+        {"a pipe", [](const test::TempDir& d) { mkfifo(d.file("save.ini").c_str(), 0644); },
+         "it is not a regular file"},
+        {"a file larger than any save",
+         [](const test::TempDir& d) {
+             d.write("save.ini", "[SAVE]\nCAT1=50\n" + std::string(IniStore::kMaxFileBytes, ';'));
+         },
+         "it is larger than a save file can be"},
     };
     for (const auto& c : cases) {
         test::TempDir dir;
@@ -233,7 +244,7 @@ TEST(IniStore, AFileThatCannotBeReadIsNeverReplaced) {
             continue;  // root reads it anyway
         IniStore store(dir.file("save.ini"));
         std::vector<std::string> reports;
-        store.onFailure([&reports](const std::string& why) { reports.push_back(why); });
+        store.onFailure([&reports](const IniFailure& f) { reports.push_back(f.message); });
         EXPECT_EQ(store.read("SAVE", "CAT1", 0), 0) << c.name;
         const auto before = std::filesystem::symlink_status(dir.file("save.ini")).type();
         EXPECT_FALSE(store.writeAll({{"SAVE", "CAT1", 1}, {"SAVE", "score", 10}})) << c.name;
@@ -245,6 +256,89 @@ TEST(IniStore, AFileThatCannotBeReadIsNeverReplaced) {
         EXPECT_EQ(reports[0],
                   "cannot read " + dir.file("save.ini") + ": " + c.reason + "; progress is not saved over it");
     }
+}
+
+// A save kept behind a link goes on being updated where the link leads, and
+// the file keeps the permissions its owner gave it.
+TEST(IniStore, ALinkedFileIsReplacedWhereTheLinkLeadsAndKeepsItsMode) {
+    struct Case {
+        const char* name;
+        const char* link;    // what save.ini links to
+        const char* target;  // the file written, under the test folder
+        mode_t mode;         // the target's, 0 when it does not exist yet
+    } cases[] = {
+        {"a relative link", "elsewhere/real.ini", "elsewhere/real.ini", 0600},
+        {"a link to a link", "elsewhere/hop.ini", "elsewhere/real.ini", 0640},
+        {"a link to a file not made yet", "elsewhere/new.ini", "elsewhere/new.ini", 0},
+    };
+    for (const auto& c : cases) {
+        test::TempDir dir;
+        std::filesystem::create_directory(dir.file("elsewhere"));
+        if (c.mode) {
+            dir.write("elsewhere/real.ini", "[SAVE]\nCAT1=2\n");
+            chmod(dir.file("elsewhere/real.ini").c_str(), c.mode);
+        }
+        std::filesystem::create_symlink("real.ini", dir.file("elsewhere/hop.ini"));
+        std::filesystem::create_symlink(c.link, dir.file("save.ini"));
+        IniStore store(dir.file("save.ini"));
+        EXPECT_EQ(store.read("SAVE", "CAT1", 0), c.mode ? 2 : 0) << c.name;
+        ASSERT_TRUE(store.write("SAVE", "CAT1", 3)) << c.name;
+        ASSERT_TRUE(store.flush()) << c.name;
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.file("save.ini"))) << c.name;
+        EXPECT_EQ(slurp(dir.file(c.target)), "[SAVE]\nCAT1=3\n") << c.name;
+        struct stat st;
+        ASSERT_EQ(stat(dir.file(c.target).c_str(), &st), 0);
+        if (c.mode) {
+            EXPECT_EQ(st.st_mode & 07777, c.mode) << c.name;
+        }
+        EXPECT_EQ(filesIn(dir.file("elsewhere")).size(), 2u) << c.name;  // no temporary left
+    }
+}
+
+// The disk fills as the last win is saved and has room again before the
+// game quits: quitting tries once more, and the win is kept.
+TEST(IniStore, AWriteThatFailedIsTriedAgainAtFlush) {
+    test::TempDir dir;
+    IniStore store(dir.file("save.ini"));
+    std::vector<IniFailure> reports;
+    store.onFailure([&reports](const IniFailure& f) { reports.push_back(f); });
+    {
+        FullDisk full;
+        ASSERT_TRUE(store.writeAll({{"SAVE", "CAT1", 1}, {"SAVE", "score", 200}}));
+        store.commit();
+        store.settle();
+    }
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].kind, IniFailure::Kind::NoSpace);
+    EXPECT_FALSE(std::filesystem::exists(dir.file("save.ini")));
+    EXPECT_TRUE(store.flush());
+    EXPECT_EQ(slurp(dir.file("save.ini")), "[SAVE]\nCAT1=1\nscore=200\n");
+}
+
+// Two stores on one folder, as two copies of the game would have: the one
+// that read first writes; the other reads and never writes, even once the
+// first has gone (what it read may be older than what the first left).
+TEST(IniStore, OnlyTheFirstStoreOnAFolderWrites) {
+    test::TempDir dir;
+    dir.write("save.ini", "[SAVE]\nCAT1=3\n");
+    auto first = std::make_unique<IniStore>(dir.file("save.ini"));
+    EXPECT_EQ(first->read("SAVE", "CAT1", 0), 3);
+    IniStore second(dir.file("save.ini"));
+    std::vector<IniFailure> reports;
+    second.onFailure([&reports](const IniFailure& f) { reports.push_back(f); });
+    EXPECT_EQ(second.read("SAVE", "CAT1", 0), 3);
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].kind, IniFailure::Kind::InUse);
+    EXPECT_EQ(reports[0].message,
+              "another copy of the program is using " + dir.path() + "/; progress is not saved until it is closed");
+    EXPECT_FALSE(second.write("SAVE", "CAT1", 1));
+    EXPECT_FALSE(second.remove());
+    ASSERT_TRUE(first->write("SAVE", "CAT1", 4));
+    first.reset();
+    EXPECT_FALSE(second.write("SAVE", "CAT1", 1));
+    EXPECT_TRUE(second.flush());
+    EXPECT_EQ(slurp(dir.file("save.ini")), "[SAVE]\nCAT1=4\n");
+    EXPECT_EQ(reports.size(), 1u);
 }
 
 // A store that could not read the file keeps away from it even once it can.
@@ -332,16 +426,27 @@ TEST(IniStore, PlantedAndStaleTemporaryFilesAreNeverWrittenThroughAndAreCleared)
     EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{"save.ini", "victim"}));
 }
 
-TEST(IniStore, FailedWriteIntoAMissingFolderIsReported) {
+// The save folder may be removed while the game runs: it is made again. One
+// that cannot be made (a file stands where it would go) is reported.
+TEST(IniStore, AMissingFolderIsMadeAgainAndOneThatCannotBeIsReported) {
     test::TempDir dir;
-    IniStore store(dir.file("no/such/save.ini"));
-    std::vector<std::string> reports;
-    store.onFailure([&reports](const std::string& why) { reports.push_back(why); });
+    IniStore store(dir.file("gone/save.ini"));
+    ASSERT_TRUE(store.write("SAVE", "score", 5));
+    ASSERT_TRUE(store.flush());
+    std::filesystem::remove_all(dir.file("gone"));
     ASSERT_TRUE(store.write("SAVE", "score", 6));
+    ASSERT_TRUE(store.flush());
+    EXPECT_EQ(slurp(dir.file("gone/save.ini")), "[SAVE]\nscore=6\n");
+
+    std::vector<IniFailure> reports;
+    store.onFailure([&reports](const IniFailure& f) { reports.push_back(f); });
+    std::filesystem::remove_all(dir.file("gone"));
+    dir.write("gone", "");
+    ASSERT_TRUE(store.write("SAVE", "score", 7));
     EXPECT_FALSE(store.flush());
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(reports[0],
-              "cannot create a file next to " + dir.file("no/such/save.ini") + ": No such file or directory");
+    EXPECT_EQ(reports[0].message, "cannot create a file next to " + dir.file("gone/save.ini") + ": Not a directory");
+    EXPECT_EQ(reports[0].kind, IniFailure::Kind::Other);
 }
 
 TEST(IniStore, RemoveDeletesTheFileAndAMissingFileCountsAsRemoved) {

@@ -5,6 +5,7 @@
 // answer and the longest picture credit) in every language to PNG, so
 // their texts can be looked at side by side. Dutch cannot be chosen from the
 // device, so the tool sets each language as a lasting change in the game would.
+// The notices that progress cannot be saved are drawn on the home screen.
 //
 // Usage: kelvaro_render_languages OUT_DIR
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "content/interface_texts.h"
 #include "content/word_tables.h"
 #include "core/draw_order.h"
+#include "game/save_notice.h"
 #include "options/options_panel.h"
 #include "outreach/loading.h"
 #include "platform/sdl/video.h"
@@ -147,6 +149,24 @@ int main(int argc, char** argv) {
             video.canvas().clear(kv::kBlack);
             h.game().draw(video.canvas());
             const std::string file = out + "/" + names[view] + kCodes[lang] + ".png";
+            error = video.saveScreenshot(file);
+            if (!error.empty()) {
+                std::cerr << error << '\n';
+                return 1;
+            }
+            std::cout << file << '\n';
+        }
+    using Trouble = kv::IniFailure::Kind;
+    for (int lang = 0; lang < kv::kLanguages; ++lang)
+        for (Trouble kind :
+             {Trouble::Unreadable, Trouble::InUse, Trouble::NoSpace, Trouble::ReadOnly, Trouble::Other}) {
+            kv::test::Harness h;
+            startIn(h, lang);
+            kv::SaveNotice().tell(h.game(), kind);
+            h.frames(2);
+            video.canvas().clear(kv::kBlack);
+            h.game().draw(video.canvas());
+            const std::string file = out + "/box_" + kv::SaveNotice::textKey(kind) + "_" + kCodes[lang] + ".png";
             error = video.saveScreenshot(file);
             if (!error.empty()) {
                 std::cerr << error << '\n';
