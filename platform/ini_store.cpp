@@ -374,6 +374,7 @@ struct IniStore::Writer {
     std::condition_variable wake, idle;
     std::optional<std::string> next;  // the newest text, not yet begun
     bool busy = false, stopping = false;
+    bool withoutThread = false;  // the thread could not be made: the frames write
     // What the writes did, for the game's thread to report.
     std::vector<IniFailure> failures;
     int written = 0;
@@ -418,10 +419,14 @@ struct IniStore::Writer {
 #ifndef __EMSCRIPTEN__
         {
             std::lock_guard<std::mutex> hold(lock);
-            if (!thread.joinable()) {
+            if (!thread.joinable() && !withoutThread) {
                 try {
                     thread = std::thread([this] { run(); });
-                } catch (const std::system_error&) {
+                } catch (const std::system_error& e) {
+                    std::fprintf(stderr,
+                                 "kelvaro: cannot start the save writer's thread (%s); saving within the frames\n",
+                                 e.what());
+                    withoutThread = true;  // asked once: a system out of threads stays so
                 }
             }
             if (thread.joinable()) {

@@ -249,7 +249,8 @@ struct CurlHttp::Impl {
 
     HttpLimits limits;
     CURLM* multi = nullptr;
-    std::mutex mutex;  // guards incoming, done and stopping
+    std::string offline = "HTTP cannot be set up";  // what every request answers without multi
+    std::mutex mutex;                               // guards incoming, done and stopping
     std::deque<Request> incoming;
     std::vector<HttpReply> done;
     bool stopping = false;
@@ -280,6 +281,7 @@ CurlHttp::CurlHttp(HttpLimits limits) : impl_(std::make_unique<Impl>(limits)) {
             std::fprintf(stderr, "kelvaro: cannot start the network thread (%s); playing offline\n", e.what());
             curl_multi_cleanup(impl_->multi);
             impl_->multi = nullptr;
+            impl_->offline = "no thread for the network";
         }
     }
 }
@@ -301,7 +303,7 @@ int CurlHttp::Impl::enqueue(const std::string& url, bool picture) {
     if (!multi) {
         HttpReply r;
         r.id = id;
-        r.error = "no HTTP in this build";
+        r.error = offline;
         done.push_back(std::move(r));
         return id;
     }

@@ -235,8 +235,8 @@ TEST(SaveFile, AWinTheFullDiskRefusedIsSavedWhenThereIsRoomAgainAtQuit) {
     Running game(kWindow, "--save-dir " + dir.file("disk") + " " + kWinFirstLevel);
     ASSERT_TRUE(game.waitForOutput("No space left on device")) << game.output;
     disk.free();
-    game.signal(SIGTERM);  // as the window is closed
-    EXPECT_EQ(game.finish(), 0) << game.output;
+    game.signal(SIGTERM);                                    // as the window is closed
+    EXPECT_EQ(game.finish(), 128 + SIGTERM) << game.output;  // stopped, as a signal stops a program
     EXPECT_EQ(slurp(dir.file("disk/save.ini")), kFirstLevelWon) << game.output;
     EXPECT_EQ(filesIn(dir.file("disk")), std::vector<std::string>{"save.ini"});
 }
@@ -266,7 +266,7 @@ TEST(SaveFile, ASecondCopyOnTheSameFolderPlaysWithoutSavingAndSaysSo) {
     EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{"save.ini", "save.ini.tmp.inflight"}));
 
     first.signal(SIGTERM);
-    EXPECT_EQ(first.finish(), 0) << first.output;
+    EXPECT_EQ(first.finish(), 128 + SIGTERM) << first.output;
     EXPECT_EQ(slurp(save), kFirstLevelWon);
 }
 

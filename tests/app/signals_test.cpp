@@ -184,6 +184,7 @@ TEST(Signals, AQuitSignalStopsAHeadlessScriptWithItsSaveWrittenAndNoOutputs) {
 TEST(NoThreads, TheGameStartsAndSavesAWinInAWindowAndWithout) {
     const std::string limited =
         std::string(geteuid() == 0 ? "setpriv --reuid=65534 --regid=65534 --clear-groups " : "") + "prlimit --nproc=1";
+    const char* const kNoSaveThread = "kelvaro: cannot start the save writer's thread";
     struct Case {
         const char* name;
         std::string args;
@@ -193,11 +194,11 @@ TEST(NoThreads, TheGameStartsAndSavesAWinInAWindowAndWithout) {
          "--lang en --seed 5 --quit-after-frames 176 --script 'wait 3; tap 290 640; wait 70; tap 153.2 842; wait 2; "
          "tap 243.2 842; wait 2; tap 63.25 842'",
          {"kelvaro: cannot start the network thread", "kelvaro: cannot start the picture decoder's thread",
-          "kelvaro: cannot open the sound on a thread of its own"}},
+          "kelvaro: cannot open the sound on a thread of its own", kNoSaveThread}},
         {"headless",
          "--lang en --seed 5 --dump-state --script 'wait 3; tap 290 640; wait 70; tap 153.2 842; wait 2; "
          "tap 243.2 842; wait 2; tap 63.25 842; wait 120'",
-         {"kelvaro: cannot start the network thread", "Gcatlvl=1,0,0,0\n"}},
+         {"kelvaro: cannot start the network thread", kNoSaveThread, "Gcatlvl=1,0,0,0\n"}},
     };
     for (const Case& c : cases) {
         test::TempDir dir;
@@ -209,6 +210,7 @@ TEST(NoThreads, TheGameStartsAndSavesAWinInAWindowAndWithout) {
         const std::string out = game.output();
         for (const char* line : c.told)
             EXPECT_NE(out.find(line), std::string::npos) << c.name << ": " << line << "\n" << out;
+        EXPECT_EQ(out.find(kNoSaveThread), out.rfind(kNoSaveThread)) << c.name << ": told at every save\n" << out;
         EXPECT_EQ(readFile(dir.file("save.ini")), kWinSaved) << c.name;
     }
 }
