@@ -1,0 +1,188 @@
+// Pictures as they arrive from the network, decoded by decodePicture: every
+// hostile file ends refused with a reason or as a picture of bounded pixels,
+// sized from its header before a pixel is made; drawings are drawn at the
+// kept size and never leak.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "platform/sdl/curl_http.h"
+#include "platform/sdl/picture_header.h"
+
+namespace kv {
+namespace {
+
+std::string svg(const std::string& rootAttributes, const std::string& body = "<rect width=\"1\" height=\"1\"/>") {
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" " + rootAttributes + ">" + body + "</svg>";
+}
+
+// A flat picture of w x h saved by SDL_image, small however many pixels it has.
+std::string saved(int w, int h, bool jpeg) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 40, 40, 255));
+    std::vector<char> buffer(4u << 20);
+    SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
+    const int failed = jpeg ? IMG_SaveJPG_RW(s, rw, 0, 90) : IMG_SavePNG_RW(s, rw, 0);
+    const auto size = static_cast<std::size_t>(SDL_RWtell(rw));
+    SDL_RWclose(rw);
+    SDL_FreeSurface(s);
+    EXPECT_EQ(failed, 0) << SDL_GetError();
+    return std::string(buffer.data(), size);
+}
+
+std::string le16(unsigned v) { return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
+
+// One image descriptor at w x h with the given LZW code size and a single
+// pixel of data (clear, 0, end); the decoder makes the image at w x h.
+std::string gifImage(unsigned w, unsigned h, char codeSize = 2) {
+    return std::string(",") + le16(0) + le16(0) + le16(w) + le16(h) + '\0' + codeSize +
+           std::string("\x02\x44\x01\x00", 4);
+}
+
+std::string gif(unsigned screenW, unsigned screenH, const std::string& images) {
+    return "GIF89a" + le16(screenW) + le16(screenH) + std::string("\x80\x00\x00", 3) +
+           std::string("\x00\x00\x00\xff\xff\xff", 6) + images + ";";
+}
+
+// A drawing of a few kilobytes whose curves reach far off its page: its
+// rasteriser cuts each into about a thousand points.
+std::string farCurves(int curves) {
+    std::string d = "M0 0c";
+    for (int i = 0; i < curves; ++i) d += "9e9 0 0 9e9 9e9 9e9 ";
+    return svg("viewBox=\"0 0 72 72\"", "<path d=\"" + d + "\"/>");
+}
+
+std::shared_ptr<Picture> decode(const std::string& bytes, std::string& error) {
+    error.clear();
+    return sdl::decodePicture(bytes, sdl::HttpLimits{}, error);
+}
+
+TEST(DecodePicture, HostilePicturesAreRefusedWithAReasonBeforeTheyAreDecoded) {
+    const struct {
+        const char* what;
+        std::string bytes;
+    } cases[] = {
+        {"a drawing with a huge viewBox", svg("viewBox=\"0 0 72 722000\"")},
+        {"a drawing that declares no size", svg("")},
+        {"a drawing sized only in percent", svg("width=\"100%\" height=\"100%\"")},
+        {"a drawing of zero width", svg("width=\"0\" height=\"10\"")},
+        {"a drawing of infinite height", svg("width=\"10\" height=\"1e999\"")},
+        {"a drawing whose viewBox is no number", svg("viewBox=\"0 0 nan 72\"")},
+        {"a drawing whose viewBox is short", svg("viewBox=\"0 0 72\"")},
+        {"a drawing that needs gigabytes to draw", farCurves(2000)},
+        {"a PNG of 2048 x 2048", saved(2048, 2048, false)},
+        {"a PNG header claiming 100000 x 100000",
+         std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\x01\x86\xa0\0\x01\x86\xa0\x08\x06\0\0\0", 29) +
+             std::string(64, '\0')},
+        {"a JPEG of 1600 x 1200", saved(1600, 1200, true)},
+        {"a GIF whose image is far larger than its screen", gif(16, 16, gifImage(4000, 4000))},
+        {"a GIF whose second image is the large one, the first undecodable",
+         gif(16, 16, gifImage(10, 10, 13) + gifImage(4000, 4000))},
+        {"a GIF whose screen is huge", gif(60000, 60000, gifImage(16, 16))},
+        {"a GIF with no image", gif(16, 16, "")},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        EXPECT_EQ(decode(c.bytes, error), nullptr) << c.what;
+        EXPECT_FALSE(error.empty()) << c.what;
+    }
+}
+
+TEST(DecodePicture, ADrawingIsDrawnInsideTheKeptSquareWhateverItsAspect) {
+    const sdl::HttpLimits limits;
+    const struct {
+        std::string bytes;
+        int width, height;
+    } cases[] = {
+        {svg("width=\"1\" height=\"2600\""), 1, 384},
+        {svg("viewBox=\"0 0 2600 1\""), 384, 1},
+        {svg("width=\"2in\" height=\"1in\""), 384, 192},
+        {svg("viewBox=\"0 0 72 72\""), 384, 384},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        auto p = decode(c.bytes, error);
+        ASSERT_NE(p, nullptr) << c.bytes << ": " << error;
+        EXPECT_NEAR(p->width, c.width, 1) << c.bytes;
+        EXPECT_NEAR(p->height, c.height, 1) << c.bytes;
+        EXPECT_LE(std::max(p->pixelWidth, p->pixelHeight), limits.keptPictureSide) << c.bytes;
+        EXPECT_EQ(p->rgba.size(), static_cast<std::size_t>(p->pixelWidth) * p->pixelHeight * 4) << c.bytes;
+    }
+}
+
+TEST(DecodePicture, EachFormatWithinTheBudgetKeepsItsOwnSize) {
+    const struct {
+        const char* what;
+        std::string bytes;
+        int width, height, pixelWidth;
+    } cases[] = {
+        {"PNG", saved(1000, 500, false), 1000, 500, 384},
+        {"JPEG", saved(200, 100, true), 200, 100, 200},
+        {"GIF", gif(16, 16, gifImage(12, 16)), 12, 16, 12},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        auto p = decode(c.bytes, error);
+        ASSERT_NE(p, nullptr) << c.what << ": " << error;
+        EXPECT_EQ(p->width, c.width) << c.what;
+        EXPECT_EQ(p->height, c.height) << c.what;
+        EXPECT_EQ(p->pixelWidth, c.pixelWidth) << c.what;
+    }
+    // Recognised as one format, decoded as that one only: a GIF's header on a PNG's body is no picture.
+    std::string error;
+    EXPECT_EQ(decode("GIF89a" + le16(16) + le16(16) + std::string("\0\0\0", 3) + saved(16, 16, false), error), nullptr);
+}
+
+TEST(DecodePicture, BrokenDrawingsLeaveNothingAllocated) {
+    const std::string broken[] = {
+        // The outer element declares a size; the inner one, which the parser takes, declares none.
+        svg("width=\"10\" height=\"10\"", "<svg width=\"0\" height=\"0\"/>"),
+        svg("viewBox=\"0 0 10 10\"", "<svg viewBox=\"0 0 0 0\"></svg>"),
+        farCurves(2000),
+    };
+    std::string error;
+    for (const std::string& b : broken) decode(b, error);  // what SDL makes once is made now
+    const int before = SDL_GetNumAllocations();
+    for (int round = 0; round < 5; ++round)
+        for (const std::string& b : broken) {
+            EXPECT_EQ(decode(b, error), nullptr);
+            EXPECT_FALSE(error.empty());
+        }
+    EXPECT_EQ(SDL_GetNumAllocations(), before);
+}
+
+TEST(PictureHeader, TheSizeADrawingDeclares) {
+    const struct {
+        std::string text;
+        bool ok;
+        double width, height;
+    } cases[] = {
+        {svg("width=\"30\" height=\"20\" viewBox=\"0 0 72 72\""), true, 30, 20},
+        {svg("viewBox=\"0,0,72,36\""), true, 72, 36},
+        {svg("width='1in' height='72pt'"), true, 96, 96},
+        {svg("width=\"50%\" height=\"10\" viewBox=\"0 0 8 4\""), true, 8, 4},
+        {"<svgx width=\"1\" height=\"1\"/>" + svg("viewBox=\"0 0 5 6\""), true, 5, 6},
+        {svg("stroke-width=\"3\" viewBox=\"0 0 5 6\""), true, 5, 6},
+        {svg("width=\"-4\" height=\"4\""), false, 0, 0},
+        {svg("viewBox=\"0 0 70000 10\""), false, 0, 0},
+        {"<svg width=\"4\" height=\"4\"", false, 0, 0},
+    };
+    for (const auto& c : cases) {
+        double w = 0, h = 0;
+        std::string error;
+        EXPECT_EQ(sdl::svgSize(c.text, w, h, error), c.ok) << c.text;
+        if (!c.ok) {
+            EXPECT_FALSE(error.empty()) << c.text;
+            continue;
+        }
+        EXPECT_DOUBLE_EQ(w, c.width) << c.text;
+        EXPECT_DOUBLE_EQ(h, c.height) << c.text;
+    }
+}
+
+}  // namespace
+}  // namespace kv
