@@ -3,58 +3,21 @@
 // sized from its header before a pixel is made; drawings are drawn at the
 // kept size and never leak.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
-
-#include <fstream>
-#include <sstream>
-#include <vector>
 
 #include "platform/sdl/curl_http.h"
 #include "platform/sdl/picture_header.h"
+#include "support/hostile_pictures.h"
 
 namespace kv {
 namespace {
 
-std::string svg(const std::string& rootAttributes, const std::string& body = "<rect width=\"1\" height=\"1\"/>") {
-    return "<svg xmlns=\"http://www.w3.org/2000/svg\" " + rootAttributes + ">" + body + "</svg>";
-}
-
-// A flat picture of w x h saved by SDL_image, small however many pixels it has.
-std::string saved(int w, int h, bool jpeg) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 200, 40, 40, 255));
-    std::vector<char> buffer(4u << 20);
-    SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
-    const int failed = jpeg ? IMG_SaveJPG_RW(s, rw, 0, 90) : IMG_SavePNG_RW(s, rw, 0);
-    const auto size = static_cast<std::size_t>(SDL_RWtell(rw));
-    SDL_RWclose(rw);
-    SDL_FreeSurface(s);
-    EXPECT_EQ(failed, 0) << SDL_GetError();
-    return std::string(buffer.data(), size);
-}
+using test::gifImage;
+using test::gifPicture;
+using test::savedPicture;
+using test::svgPicture;
 
 std::string le16(unsigned v) { return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; }
-
-// One image descriptor at w x h with the given LZW code size and a single
-// pixel of data (clear, 0, end); the decoder makes the image at w x h.
-std::string gifImage(unsigned w, unsigned h, char codeSize = 2) {
-    return std::string(",") + le16(0) + le16(0) + le16(w) + le16(h) + '\0' + codeSize +
-           std::string("\x02\x44\x01\x00", 4);
-}
-
-std::string gif(unsigned screenW, unsigned screenH, const std::string& images) {
-    return "GIF89a" + le16(screenW) + le16(screenH) + std::string("\x80\x00\x00", 3) +
-           std::string("\x00\x00\x00\xff\xff\xff", 6) + images + ";";
-}
-
-// A drawing of a few kilobytes whose curves reach far off its page: its
-// rasteriser cuts each into about a thousand points.
-std::string farCurves(int curves) {
-    std::string d = "M0 0c";
-    for (int i = 0; i < curves; ++i) d += "9e9 0 0 9e9 9e9 9e9 ";
-    return svg("viewBox=\"0 0 72 72\"", "<path d=\"" + d + "\"/>");
-}
 
 std::shared_ptr<Picture> decode(const std::string& bytes, std::string& error) {
     error.clear();
@@ -66,24 +29,24 @@ TEST(DecodePicture, HostilePicturesAreRefusedWithAReasonBeforeTheyAreDecoded) {
         const char* what;
         std::string bytes;
     } cases[] = {
-        {"a drawing with a huge viewBox", svg("viewBox=\"0 0 72 722000\"")},
-        {"a drawing that declares no size", svg("")},
-        {"a drawing sized only in percent", svg("width=\"100%\" height=\"100%\"")},
-        {"a drawing of zero width", svg("width=\"0\" height=\"10\"")},
-        {"a drawing of infinite height", svg("width=\"10\" height=\"1e999\"")},
-        {"a drawing whose viewBox is no number", svg("viewBox=\"0 0 nan 72\"")},
-        {"a drawing whose viewBox is short", svg("viewBox=\"0 0 72\"")},
-        {"a drawing that needs gigabytes to draw", farCurves(2000)},
-        {"a PNG of 2048 x 2048", saved(2048, 2048, false)},
+        {"a drawing with a huge viewBox", svgPicture("viewBox=\"0 0 72 722000\"")},
+        {"a drawing that declares no size", svgPicture("")},
+        {"a drawing sized only in percent", svgPicture("width=\"100%\" height=\"100%\"")},
+        {"a drawing of zero width", svgPicture("width=\"0\" height=\"10\"")},
+        {"a drawing of infinite height", svgPicture("width=\"10\" height=\"1e999\"")},
+        {"a drawing whose viewBox is no number", svgPicture("viewBox=\"0 0 nan 72\"")},
+        {"a drawing whose viewBox is short", svgPicture("viewBox=\"0 0 72\"")},
+        {"a drawing that needs gigabytes to draw", test::farCurvesPicture(2000)},
+        {"a PNG of 2048 x 2048", savedPicture(2048, 2048, false)},
         {"a PNG header claiming 100000 x 100000",
          std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\x01\x86\xa0\0\x01\x86\xa0\x08\x06\0\0\0", 29) +
              std::string(64, '\0')},
-        {"a JPEG of 1600 x 1200", saved(1600, 1200, true)},
-        {"a GIF whose image is far larger than its screen", gif(16, 16, gifImage(4000, 4000))},
+        {"a JPEG of 1600 x 1200", savedPicture(1600, 1200, true)},
+        {"a GIF whose image is far larger than its screen", gifPicture(16, 16, gifImage(4000, 4000))},
         {"a GIF whose second image is the large one, the first undecodable",
-         gif(16, 16, gifImage(10, 10, 13) + gifImage(4000, 4000))},
-        {"a GIF whose screen is huge", gif(60000, 60000, gifImage(16, 16))},
-        {"a GIF with no image", gif(16, 16, "")},
+         gifPicture(16, 16, gifImage(10, 10, 13) + gifImage(4000, 4000))},
+        {"a GIF whose screen is huge", gifPicture(60000, 60000, gifImage(16, 16))},
+        {"a GIF with no image", gifPicture(16, 16, "")},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -98,10 +61,10 @@ TEST(DecodePicture, ADrawingIsDrawnInsideTheKeptSquareWhateverItsAspect) {
         std::string bytes;
         int width, height;
     } cases[] = {
-        {svg("width=\"1\" height=\"2600\""), 1, 384},
-        {svg("viewBox=\"0 0 2600 1\""), 384, 1},
-        {svg("width=\"2in\" height=\"1in\""), 384, 192},
-        {svg("viewBox=\"0 0 72 72\""), 384, 384},
+        {svgPicture("width=\"1\" height=\"2600\""), 1, 384},
+        {svgPicture("viewBox=\"0 0 2600 1\""), 384, 1},
+        {svgPicture("width=\"2in\" height=\"1in\""), 384, 192},
+        {svgPicture("viewBox=\"0 0 72 72\""), 384, 384},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -120,9 +83,9 @@ TEST(DecodePicture, EachFormatWithinTheBudgetKeepsItsOwnSize) {
         std::string bytes;
         int width, height, pixelWidth;
     } cases[] = {
-        {"PNG", saved(1000, 500, false), 1000, 500, 384},
-        {"JPEG", saved(200, 100, true), 200, 100, 200},
-        {"GIF", gif(16, 16, gifImage(12, 16)), 12, 16, 12},
+        {"PNG", savedPicture(1000, 500, false), 1000, 500, 384},
+        {"JPEG", savedPicture(200, 100, true), 200, 100, 200},
+        {"GIF", gifPicture(16, 16, gifImage(12, 16)), 12, 16, 12},
     };
     for (const auto& c : cases) {
         std::string error;
@@ -134,15 +97,16 @@ TEST(DecodePicture, EachFormatWithinTheBudgetKeepsItsOwnSize) {
     }
     // Recognised as one format, decoded as that one only: a GIF's header on a PNG's body is no picture.
     std::string error;
-    EXPECT_EQ(decode("GIF89a" + le16(16) + le16(16) + std::string("\0\0\0", 3) + saved(16, 16, false), error), nullptr);
+    EXPECT_EQ(decode("GIF89a" + le16(16) + le16(16) + std::string("\0\0\0", 3) + savedPicture(16, 16, false), error),
+              nullptr);
 }
 
 TEST(DecodePicture, BrokenDrawingsLeaveNothingAllocated) {
     const std::string broken[] = {
         // The outer element declares a size; the inner one, which the parser takes, declares none.
-        svg("width=\"10\" height=\"10\"", "<svg width=\"0\" height=\"0\"/>"),
-        svg("viewBox=\"0 0 10 10\"", "<svg viewBox=\"0 0 0 0\"></svg>"),
-        farCurves(2000),
+        svgPicture("width=\"10\" height=\"10\"", "<svg width=\"0\" height=\"0\"/>"),
+        svgPicture("viewBox=\"0 0 10 10\"", "<svg viewBox=\"0 0 0 0\"></svg>"),
+        test::farCurvesPicture(2000),
     };
     std::string error;
     for (const std::string& b : broken) decode(b, error);  // what SDL makes once is made now
@@ -161,14 +125,14 @@ TEST(PictureHeader, TheSizeADrawingDeclares) {
         bool ok;
         double width, height;
     } cases[] = {
-        {svg("width=\"30\" height=\"20\" viewBox=\"0 0 72 72\""), true, 30, 20},
-        {svg("viewBox=\"0,0,72,36\""), true, 72, 36},
-        {svg("width='1in' height='72pt'"), true, 96, 96},
-        {svg("width=\"50%\" height=\"10\" viewBox=\"0 0 8 4\""), true, 8, 4},
-        {"<svgx width=\"1\" height=\"1\"/>" + svg("viewBox=\"0 0 5 6\""), true, 5, 6},
-        {svg("stroke-width=\"3\" viewBox=\"0 0 5 6\""), true, 5, 6},
-        {svg("width=\"-4\" height=\"4\""), false, 0, 0},
-        {svg("viewBox=\"0 0 70000 10\""), false, 0, 0},
+        {svgPicture("width=\"30\" height=\"20\" viewBox=\"0 0 72 72\""), true, 30, 20},
+        {svgPicture("viewBox=\"0,0,72,36\""), true, 72, 36},
+        {svgPicture("width='1in' height='72pt'"), true, 96, 96},
+        {svgPicture("width=\"50%\" height=\"10\" viewBox=\"0 0 8 4\""), true, 8, 4},
+        {"<svgx width=\"1\" height=\"1\"/>" + svgPicture("viewBox=\"0 0 5 6\""), true, 5, 6},
+        {svgPicture("stroke-width=\"3\" viewBox=\"0 0 5 6\""), true, 5, 6},
+        {svgPicture("width=\"-4\" height=\"4\""), false, 0, 0},
+        {svgPicture("viewBox=\"0 0 70000 10\""), false, 0, 0},
         {"<svg width=\"4\" height=\"4\"", false, 0, 0},
     };
     for (const auto& c : cases) {
