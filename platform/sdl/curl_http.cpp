@@ -14,6 +14,7 @@
 #include <mutex>
 #include <thread>
 
+#include "platform/sdl/gif.h"
 #include "platform/sdl/picture_header.h"
 #include "platform/sdl/sdl_handles.h"
 #include "platform/sdl/svg.h"
@@ -25,17 +26,23 @@ std::atomic<std::uint64_t> pictureSerial{0};
 
 // Each format through its own loader, for the format the bytes were
 // recognised as and whose header was read: no loader guesses again.
-SDL_Surface* loadRaster(SDL_RWops* rw, PictureFormat format) {
-    switch (format) {
-        case PictureFormat::Png:
-            return IMG_LoadPNG_RW(rw);
-        case PictureFormat::Jpeg:
-            return IMG_LoadJPG_RW(rw);
-        case PictureFormat::Gif:
-            return IMG_LoadGIF_RW(rw);
-        default:
-            return nullptr;
+SDL_Surface* load(const std::string& bytes, PictureFormat format, const HttpLimits& limits, std::string& error) {
+    if (format == PictureFormat::Gif) return loadGif(bytes, error);
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    if (!rw) {
+        error = "not a picture";
+        return nullptr;
     }
+    SDL_Surface* surface = nullptr;
+    if (format == PictureFormat::Png)
+        surface = IMG_LoadPNG_RW(rw);
+    else if (format == PictureFormat::Jpeg)
+        surface = IMG_LoadJPG_RW(rw);
+    else  // a drawing is drawn at the size it is kept at: fitted into that square, so its own size cannot ask for more
+        surface = loadSvg(rw, limits.keptPictureSide, limits.keptPictureSide, limits.maxDrawingBytes);
+    SDL_RWclose(rw);
+    if (!surface) error = std::string("the picture cannot be read: ") + SDL_GetError();
+    return surface;
 }
 
 // The surface a picture decodes to, at most limits' pixels before it is made;
@@ -57,21 +64,8 @@ SurfacePtr decodeSurface(const std::string& bytes, PictureFormat format, const H
         double w = 0, h = 0;
         if (!svgSize(bytes, w, h, error)) return nullptr;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-    if (!rw) {
-        error = "not a picture";
-        return nullptr;
-    }
-    // A drawing is drawn at the size it is kept at: it is fitted into that
-    // square, whatever its aspect, so its own size cannot ask for more.
-    SurfacePtr loaded(format == PictureFormat::Svg
-                          ? loadSvg(rw, limits.keptPictureSide, limits.keptPictureSide, limits.maxDrawingBytes)
-                          : loadRaster(rw, format));
-    SDL_RWclose(rw);
-    if (!loaded) {
-        error = std::string("the picture cannot be read: ") + SDL_GetError();
-        return nullptr;
-    }
+    SurfacePtr loaded(load(bytes, format, limits, error));
+    if (!loaded) return nullptr;
     if (loaded->w <= 0 || loaded->h <= 0 || loaded->w > limits.maxPictureSide || loaded->h > limits.maxPictureSide ||
         std::uint64_t(loaded->w) * static_cast<std::uint64_t>(loaded->h) > limits.maxPicturePixels) {
         error = "the picture decoded to an unexpected size";
@@ -147,6 +141,9 @@ struct CurlHttp::Impl {
             t->overflow = true;
             return 0;  // aborts the transfer
         }
+        // Grown by doubling, but never past the cap: six pictures in flight hold at most six caps.
+        if (t->body.capacity() < t->body.size() + n)
+            t->body.reserve(std::min(t->cap, std::max(t->body.size() + n, 2 * t->body.capacity())));
         t->body.append(data, n);
         return n;
     }
@@ -198,12 +195,30 @@ struct CurlHttp::Impl {
             r.error = "HTTP status " + std::to_string(status);
         if (r.error.empty()) {
             if (t.request.picture)
-                r.picture = decodePicture(t.body, limits, r.error);
+                r.picture = held(decodePicture(t.body, limits, r.error), r.error);
             else
                 r.body = std::move(t.body);
         }
         std::lock_guard<std::mutex> lock(mutex);
         done.push_back(std::move(r));
+    }
+
+    // A picture's pixels count against maxHeldPictureBytes for as long as
+    // anyone holds the picture; one that would go over it is refused.
+    std::shared_ptr<const Picture> held(std::shared_ptr<Picture> picture, std::string& error) {
+        if (!picture) return nullptr;
+        const std::size_t bytes = picture->rgba.size();
+        if (bytes > limits.maxHeldPictureBytes || *heldPictureBytes > limits.maxHeldPictureBytes - bytes) {
+            error = "too many pictures held at once";
+            return nullptr;
+        }
+        *heldPictureBytes += bytes;
+        const Picture* p = picture.get();
+        return std::shared_ptr<const Picture>(
+            p, [picture = std::move(picture), counter = heldPictureBytes, bytes](const Picture*) mutable {
+                *counter -= bytes;
+                picture.reset();
+            });
     }
 
     void work() {
@@ -246,7 +261,9 @@ struct CurlHttp::Impl {
     std::vector<HttpReply> done;
     bool stopping = false;
     std::map<CURL*, std::unique_ptr<Transfer>> running;  // the worker's own
-    int lastId = 0;                                      // the game thread's own
+    // Shared with the pictures handed out, which may outlive this.
+    std::shared_ptr<std::atomic<std::size_t>> heldPictureBytes = std::make_shared<std::atomic<std::size_t>>(0);
+    int lastId = 0;  // the game thread's own
     std::thread worker;
 };
 

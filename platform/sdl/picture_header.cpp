@@ -69,47 +69,14 @@ bool jpegSize(const std::string& b, DeclaredSize& out, std::string& error) {
     return false;
 }
 
-// SDL_image decodes the first image of a GIF at that image's own size, which
-// need not be the logical screen's: the walk follows its reader block by
-// block (an image it cannot begin to decode is passed over, and so is any
-// stray byte) to the image it will make.
 bool gifSize(const std::string& b, DeclaredSize& out, std::string& error) {
-    const unsigned screenW = littleEndian16(b, 6), screenH = littleEndian16(b, 8);
-    out.pixels = std::uint64_t{screenW} * screenH;
-    std::size_t i = 13;
-    const unsigned flags = byteAt(b, 10);
-    if (flags & 0x80) i += 3u * (2u << (flags & 0x07));
-    auto skipBlocks = [&b](std::size_t& at) {
-        while (at < b.size()) {
-            const std::size_t count = byteAt(b, at);
-            at += 1 + count;
-            if (count == 0) return;
-        }
-    };
-    while (i < b.size()) {
-        const unsigned c = byteAt(b, i++);
-        if (c == ';') break;
-        if (c == '!') {
-            ++i;  // the extension's label
-            skipBlocks(i);
-            continue;
-        }
-        if (c != ',') continue;
-        if (i + 9 > b.size()) break;
-        const unsigned w = littleEndian16(b, i + 4), h = littleEndian16(b, i + 6), imageFlags = byteAt(b, i + 8);
-        i += 9;
-        if (imageFlags & 0x80) i += 3u * (2u << (imageFlags & 0x07));
-        if (i >= b.size()) break;
-        const unsigned codeSize = byteAt(b, i++);
-        // The reader gives up on such an image before making it, and reads on from here.
-        if (codeSize > 12 || w == 0 || h == 0) continue;
-        out.width = static_cast<int>(w);
-        out.height = static_cast<int>(h);
-        out.pixels = std::max(out.pixels, std::uint64_t{w} * h);
-        return true;
-    }
-    error = "the GIF holds no image";
-    return false;
+    GifImage image;
+    if (!findGifImage(b, image, error)) return false;
+    out.width = image.width;
+    out.height = image.height;
+    out.pixels = std::max(std::uint64_t{littleEndian16(b, 6)} * littleEndian16(b, 8),
+                          std::uint64_t(image.width) * static_cast<std::uint64_t>(image.height));
+    return true;
 }
 
 // The start tag of the document's first <svg> element, "" if there is none.
@@ -183,6 +150,61 @@ bool viewBoxSize(const std::string& text, double& w, double& h) {
 // Larger than any raster format can be: no picture for a game's page.
 constexpr double kAbsurdSide = 65535;
 }  // namespace
+
+bool findGifImage(const std::string& b, GifImage& out, std::string& error) {
+    out = {};
+    std::size_t i = 13;
+    const unsigned flags = byteAt(b, 10);
+    if (flags & 0x80) {
+        out.colours = 2u << (flags & 0x07);
+        out.colourTable = i;
+        i += 3u * out.colours;
+    }
+    auto skipBlocks = [&b](std::size_t& at) {
+        while (at < b.size()) {
+            const std::size_t count = byteAt(b, at);
+            at += 1 + count;
+            if (count == 0) return;
+        }
+    };
+    int transparent = -1;
+    while (i < b.size()) {
+        const unsigned c = byteAt(b, i++);
+        if (c == ';') break;
+        if (c == '!') {
+            // A graphic control extension names the next image's transparent colour.
+            if (i + 6 <= b.size() && byteAt(b, i) == 0xF9 && byteAt(b, i + 1) == 4)
+                transparent = (byteAt(b, i + 2) & 1) ? static_cast<int>(byteAt(b, i + 5)) : -1;
+            ++i;  // the label
+            skipBlocks(i);
+            continue;
+        }
+        if (c != ',') continue;  // a stray byte
+        if (i + 9 > b.size()) break;
+        const unsigned w = littleEndian16(b, i + 4), h = littleEndian16(b, i + 6), imageFlags = byteAt(b, i + 8);
+        i += 9;
+        GifImage image = out;
+        if (imageFlags & 0x80) {
+            image.colours = 2u << (imageFlags & 0x07);
+            image.colourTable = i;
+            i += 3u * image.colours;
+        }
+        if (i >= b.size() || image.colourTable + 3u * image.colours > b.size()) break;
+        const unsigned codeSize = byteAt(b, i++);
+        // An image that cannot be decoded is passed over, and the walk reads on from here.
+        if (codeSize < 1 || codeSize > 11 || w == 0 || h == 0) continue;
+        image.width = static_cast<int>(w);
+        image.height = static_cast<int>(h);
+        image.interlaced = (imageFlags & 0x40) != 0;
+        image.transparent = transparent;
+        image.codeSize = static_cast<int>(codeSize);
+        image.data = i;
+        out = image;
+        return true;
+    }
+    error = "the GIF holds no image";
+    return false;
+}
 
 PictureFormat pictureFormat(const std::string& b) {
     if (b.size() >= 24 && b.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0) return PictureFormat::Png;

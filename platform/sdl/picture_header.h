@@ -3,6 +3,7 @@
 // way SDL_image's loader for that format will read it, so that a small file
 // cannot ask for a huge decode.
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -16,6 +17,18 @@ struct DeclaredSize {
     int width = 0, height = 0;  // of the picture the loader makes
     std::uint64_t pixels = 0;   // the most any part of the file declares (a GIF's screen or its image)
 };
+
+// Where the first image of a GIF that can be decoded lies in its bytes.
+struct GifImage {
+    int width = 0, height = 0;
+    bool interlaced = false;
+    int transparent = -1;         // the colour index drawn transparent, -1 for none
+    std::size_t colourTable = 0;  // where its colours (3 bytes each) begin; 0 for none
+    unsigned colours = 0;
+    int codeSize = 0;      // the LZW code size, 1 to 11
+    std::size_t data = 0;  // where its data sub-blocks begin
+};
+bool findGifImage(const std::string& bytes, GifImage& out, std::string& error);
 
 // The size a PNG, JPEG or GIF header declares; false, with a reason in
 // `error`, when it says none or is broken before it does.

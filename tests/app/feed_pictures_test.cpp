@@ -81,7 +81,7 @@ TEST(FeedPictures, TheProgramRefusesEachHostilePictureWithAReasonAndStaysInItsMe
     const Case cases[] = {
         {"tall_svg", test::svgPicture("width=\"1\" height=\"2600\""), nullptr},
         {"huge_viewbox_svg", test::svgPicture("viewBox=\"0 0 72 722000\""), "the drawing declares an absurd size"},
-        {"far_curves_svg", test::farCurvesPicture(60000), "the drawing needs more than"},
+        {"far_curves_svg", test::farCurvesPicture(40000), "the drawing needs more than"},
         {"png_4096", test::savedPicture(4096, 4096, false), "picture too large (4096 x 4096)"},
         {"gif_4000_on_16", test::gifPicture(16, 16, test::gifImage(4000, 4000)), "picture too large (4000 x 4000)"},
     };

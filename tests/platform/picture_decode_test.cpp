@@ -3,7 +3,10 @@
 // sized from its header before a pixel is made; drawings are drawn at the
 // kept size and never leak.
 #include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
+
+#include <cstring>
 
 #include "platform/sdl/curl_http.h"
 #include "platform/sdl/picture_header.h"
@@ -117,6 +120,45 @@ TEST(DecodePicture, BrokenDrawingsLeaveNothingAllocated) {
             EXPECT_FALSE(error.empty());
         }
     EXPECT_EQ(SDL_GetNumAllocations(), before);
+}
+
+// The game decodes GIFs itself: its pixels are those of SDL_image's reader
+// on the same well-formed file, and a crafted one whose codes run in circles
+// (which drives that reader past its stack) ends in a picture or a refusal.
+TEST(DecodePicture, GifsDecodeAsSdlImageDecodesWellFormedOnes) {
+    for (bool interlaced : {false, true}) {
+        const int w = 211, h = 97;  // enough for the code table to fill and start again
+        std::vector<unsigned char> indices;
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                indices.push_back(static_cast<unsigned char>((x * 7 + y * y / 3 + x * y / 11) % 256));
+        const std::string bytes = test::encodedGif(w, h, indices, interlaced);
+        std::string error;
+        auto p = decode(bytes, error);
+        ASSERT_NE(p, nullptr) << error;
+        ASSERT_EQ(p->pixelWidth, w);
+        ASSERT_EQ(p->pixelHeight, h);
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+        SDL_Surface* theirs = IMG_LoadGIF_RW(rw);
+        SDL_RWclose(rw);
+        ASSERT_NE(theirs, nullptr) << SDL_GetError();
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(theirs, SDL_PIXELFORMAT_RGBA32, 0);
+        int differing = 0;
+        for (int y = 0; y < h; ++y) {
+            const auto* row = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch;
+            differing += std::memcmp(row, p->rgba.data() + static_cast<std::size_t>(y) * w * 4, w * 4) != 0;
+            const unsigned char i = indices[static_cast<std::size_t>(y * w)];
+            EXPECT_EQ(p->rgba[static_cast<std::size_t>(y) * w * 4 + 1], 255 - i) << "row " << y;
+        }
+        EXPECT_EQ(differing, 0) << (interlaced ? "interlaced" : "row by row");
+        SDL_FreeSurface(rgba);
+        SDL_FreeSurface(theirs);
+    }
+    std::string error;
+    auto clear = decode(test::encodedGif(2, 1, {7, 9}, false, 9), error);
+    ASSERT_NE(clear, nullptr) << error;
+    EXPECT_EQ(clear->rgba[3], 255);
+    EXPECT_EQ(clear->rgba[7], 0);  // the transparent colour
 }
 
 TEST(PictureHeader, TheSizeADrawingDeclares) {

@@ -4,6 +4,7 @@
 // page.
 #pragma once
 #include <string>
+#include <vector>
 
 namespace kv::test {
 
@@ -14,6 +15,9 @@ std::string savedPicture(int w, int h, bool jpeg);
 // pixel of data; SDL_image makes the image at w x h.
 std::string gifImage(unsigned w, unsigned h, char codeSize = 2);
 std::string gifPicture(unsigned screenW, unsigned screenH, const std::string& images);
+// A GIF of one image, w x h colour indices (row by row) compressed as GIF's
+// LZW does, with a 256-colour table where colour i is (i, 255 - i, 3 i).
+std::string encodedGif(int w, int h, const std::vector<unsigned char>& indices, bool interlaced, int transparent = -1);
 // Its rasteriser cuts each curve into about a thousand points: some 64 KB of memory a curve.
 std::string farCurvesPicture(int curves);
 

@@ -7,7 +7,8 @@ what the real program does with each:
         --setting more_games_server=http://127.0.0.1:8765/NAME/ ...
 
 NAME is one of the pictures below, or one given as NAME=FILE; /NAME/moregames.html
-lists one game whose picture is /pictures/NAME."""
+lists one game whose picture is /pictures/NAME, and /COUNTxNAME/moregames.html
+lists COUNT games that each show it."""
 import http.server
 import struct
 import sys
@@ -49,12 +50,14 @@ class Handler(http.server.BaseHTTPRequestHandler):
     def do_GET(self):
         parts = self.path.strip("/").split("/")
         port = self.server.server_address[1]
-        if len(parts) == 2 and parts[0] in PICTURES and parts[1] == "moregames.html":
-            body = ("<moreGames><game><gameName>%s</gameName><gameDescription>d</gameDescription>"
-                    "<gameImage>http://127.0.0.1:%d/pictures/%s</gameImage><gameURL>https://store.test/</gameURL>"
-                    "<gamePrice>Free</gamePrice></game></moreGames>" % (parts[0], port, parts[0])).encode()
-        elif len(parts) == 2 and parts[0] == "pictures" and parts[1] in PICTURES:
-            body = PICTURES[parts[1]]
+        count, _, name = parts[0].partition("x") if parts[0].split("x")[0].isdigit() else ("1", "", parts[0])
+        if len(parts) == 2 and name in PICTURES and parts[1] == "moregames.html":
+            game = ("<game><gameName>%s %%d</gameName><gameDescription>d</gameDescription>"
+                    "<gameImage>http://127.0.0.1:%d/pictures/%s?%%d</gameImage><gameURL>https://store.test/</gameURL>"
+                    "<gamePrice>Free</gamePrice></game>" % (name, port, name))
+            body = ("<moreGames>" + "".join(game % (i, i) for i in range(int(count))) + "</moreGames>").encode()
+        elif len(parts) == 2 and parts[0] == "pictures" and parts[1].split("?")[0] in PICTURES:
+            body = PICTURES[parts[1].split("?")[0]]
         else:
             self.send_error(404)
             return
