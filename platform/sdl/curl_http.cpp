@@ -62,7 +62,7 @@ SurfacePtr decodeSurface(const std::string& bytes, PictureFormat format, const H
         }
     } else {
         double w = 0, h = 0;
-        if (!svgSize(bytes, w, h, error)) return nullptr;
+        if (!svgSize(bytes, w, h, error) || !drawableFromOutside(bytes, error)) return nullptr;
     }
     SurfacePtr loaded(load(bytes, format, limits, error));
     if (!loaded) return nullptr;

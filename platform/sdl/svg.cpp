@@ -97,6 +97,18 @@ void prepareSvgDecoding() {
     });
 }
 
+bool drawableFromOutside(const std::string& text, std::string& error) {
+    // SDL_image's rasteriser reads 256 colour stops of a gradient that has
+    // one, far past the end of its block: a one-stop gradient can crash the
+    // game. Its parser takes any element so named for a gradient, and its
+    // stops from wherever they stand, so no drawing with a gradient is drawn.
+    if (text.find("Gradient") != std::string::npos) {
+        error = "the drawing has a gradient, which is not drawn from outside";
+        return false;
+    }
+    return true;
+}
+
 SDL_Surface* loadSvg(SDL_RWops* rw, int width, int height, std::size_t budgetBytes) {
     prepareSvgDecoding();
     // Made before the watch, so that a decode's leftovers are never taken for

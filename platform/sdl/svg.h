@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <string>
 
 namespace kv::sdl {
 
@@ -18,5 +19,9 @@ void prepareSvgDecoding();
 // everything it allocated freed. Null, with SDL's error set, when the file
 // is no drawing or went over the budget. rw stays open.
 SDL_Surface* loadSvg(SDL_RWops* rw, int width, int height, std::size_t budgetBytes = 0);
+
+// Whether a drawing from outside may be handed to SDL_image at all; false,
+// with a reason in `error`, for one it cannot draw safely.
+bool drawableFromOutside(const std::string& text, std::string& error);
 
 }  // namespace kv::sdl

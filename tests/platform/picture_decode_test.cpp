@@ -40,6 +40,10 @@ TEST(DecodePicture, HostilePicturesAreRefusedWithAReasonBeforeTheyAreDecoded) {
         {"a drawing whose viewBox is no number", svgPicture("viewBox=\"0 0 nan 72\"")},
         {"a drawing whose viewBox is short", svgPicture("viewBox=\"0 0 72\"")},
         {"a drawing that needs gigabytes to draw", test::farCurvesPicture(2000)},
+        {"a drawing with a one-stop gradient, which its rasteriser reads far past",
+         svgPicture("viewBox=\"0 0 8 8\"",
+                    "<linearGradient id=\"g\"><stop offset=\"0\"/></linearGradient>"
+                    "<rect width=\"8\" height=\"8\" fill=\"url(#g)\"/>")},
         {"a PNG of 2048 x 2048", savedPicture(2048, 2048, false)},
         {"a PNG header claiming 100000 x 100000",
          std::string("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\x01\x86\xa0\0\x01\x86\xa0\x08\x06\0\0\0", 29) +
