@@ -1,7 +1,8 @@
 // What a picture file says about itself before a pixel of it is decoded: its
 // format, recognised from its first bytes, and the size it declares, read the
-// way SDL_image's loader for that format will read it, so that a small file
-// cannot ask for a huge decode.
+// way the loader for that format will read it (libpng and libjpeg through
+// SDL_image, the game's own GIF decoder), so that a small file cannot ask for
+// a huge decode.
 #pragma once
 #include <cstddef>
 #include <cstdint>
