@@ -78,10 +78,15 @@ void FeedPage::httpReply(const HttpReply& reply) {
         for (FeedEntry& e : feed_.entries) e.pictureRequest = game().http().getPicture(e.imageAddress);
         return;
     }
-    if (!reply.ok() || !reply.picture) return;
     for (std::size_t i = 0; i < feed_.entries.size(); ++i) {
         FeedEntry& e = feed_.entries[i];
         if (e.pictureRequest != reply.id) continue;
+        if (!reply.ok() || !reply.picture) {
+            // The row keeps its grey square; the log says why.
+            game().device().debugLog("picture " + e.imageAddress +
+                                     " not shown: " + (reply.error.empty() ? "no picture" : reply.error));
+            continue;
+        }
         e.picture = reply.picture;
         const int index = static_cast<int>(i);
         if (index == feed_.gameCount - 1 && !loaded_) {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -15,100 +16,87 @@
 #include <system_error>
 #include <thread>
 
+#include "platform/sdl/gif.h"
+#include "platform/sdl/picture_header.h"
 #include "platform/sdl/sdl_handles.h"
+#include "platform/sdl/svg.h"
 
 namespace kv::sdl {
 
 namespace {
 std::atomic<std::uint64_t> pictureSerial{0};
 
-int bigEndian(const std::string& b, std::size_t at, int bytes) {
-    int v = 0;
-    for (int i = 0; i < bytes; ++i) v = (v << 8) | static_cast<unsigned char>(b[at + static_cast<std::size_t>(i)]);
-    return v;
-}
-
-enum class Format { Unknown, Png, Jpeg, Gif, Svg };
-
-Format formatOf(const std::string& b) {
-    if (b.size() >= 24 && b.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0) return Format::Png;
-    if (b.size() >= 4 && static_cast<unsigned char>(b[0]) == 0xFF && static_cast<unsigned char>(b[1]) == 0xD8)
-        return Format::Jpeg;
-    if (b.size() >= 10 && (b.compare(0, 6, "GIF87a") == 0 || b.compare(0, 6, "GIF89a") == 0)) return Format::Gif;
-    const std::size_t head = std::min<std::size_t>(b.size(), 1024);
-    if (b.find("<svg", 0) < head) return Format::Svg;
-    return Format::Unknown;
-}
-
-// The size a header declares, so that a small file cannot ask for a huge
-// decode; false when the header does not say.
-bool declaredSize(const std::string& b, Format f, int& w, int& h) {
-    switch (f) {
-        case Format::Png:
-            w = bigEndian(b, 16, 4);
-            h = bigEndian(b, 20, 4);
-            return true;
-        case Format::Gif:
-            w = static_cast<unsigned char>(b[6]) | static_cast<unsigned char>(b[7]) << 8;
-            h = static_cast<unsigned char>(b[8]) | static_cast<unsigned char>(b[9]) << 8;
-            return true;
-        case Format::Jpeg:
-            // Walk the markers to the first start-of-frame.
-            for (std::size_t i = 2; i + 9 < b.size();) {
-                if (static_cast<unsigned char>(b[i]) != 0xFF) return false;
-                const unsigned char m = static_cast<unsigned char>(b[i + 1]);
-                if (m >= 0xC0 && m <= 0xCF && m != 0xC4 && m != 0xC8 && m != 0xCC) {
-                    h = bigEndian(b, i + 5, 2);
-                    w = bigEndian(b, i + 7, 2);
-                    return true;
-                }
-                i += 2 + static_cast<std::size_t>(bigEndian(b, i + 2, 2));
-            }
-            return false;
-        default:
-            return false;
-    }
-}
-}  // namespace
-
-std::shared_ptr<Picture> decodePicture(const std::string& bytes, int maxSide, int keptSide, std::string& error) {
-    const Format format = formatOf(bytes);
-    if (format == Format::Unknown) {
-        error = "not a picture";
-        return nullptr;
-    }
-    int w = 0, h = 0;
-    if (format != Format::Svg) {
-        if (!declaredSize(bytes, format, w, h)) {
-            error = "not a picture";
-            return nullptr;
-        }
-        if (w <= 0 || h <= 0 || w > maxSide || h > maxSide) {
-            error = "picture too large";
-            return nullptr;
-        }
-    }
+// Each format through its own loader, for the format the bytes were
+// recognised as and whose header was read: no loader guesses again.
+SDL_Surface* load(const std::string& bytes, PictureFormat format, const HttpLimits& limits, std::string& error) {
+    if (format == PictureFormat::Gif) return loadGif(bytes, error);
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!rw) {
         error = "not a picture";
         return nullptr;
     }
-    // A drawing has no size of its own that could be trusted: it is drawn at the kept size.
-    SurfacePtr loaded(format == Format::Svg ? IMG_LoadSizedSVG_RW(rw, keptSide, 0) : IMG_Load_RW(rw, 0));
+    SDL_Surface* surface = nullptr;
+    if (format == PictureFormat::Png)
+        surface = IMG_LoadPNG_RW(rw);
+    else if (format == PictureFormat::Jpeg)
+        surface = IMG_LoadJPG_RW(rw);
+    else  // a drawing is drawn at the size it is kept at: fitted into that square, so its own size cannot ask for more
+        surface = loadSvg(rw, limits.keptPictureSide, limits.keptPictureSide, limits.maxDrawingBytes);
     SDL_RWclose(rw);
-    if (!loaded || loaded->w <= 0 || loaded->h <= 0 || loaded->w > maxSide || loaded->h > maxSide) {
+    if (!surface) error = std::string("the picture cannot be read: ") + SDL_GetError();
+    return surface;
+}
+
+// The surface a picture decodes to, at most limits' pixels before it is made;
+// null with a reason otherwise.
+SurfacePtr decodeSurface(const std::string& bytes, PictureFormat format, const HttpLimits& limits, std::string& error) {
+    if (format != PictureFormat::Svg) {
+        DeclaredSize size;
+        if (!rasterSize(bytes, format, size, error)) return nullptr;
+        if (size.width <= 0 || size.height <= 0) {
+            error = "the picture declares no pixels";
+            return nullptr;
+        }
+        if (size.width > limits.maxPictureSide || size.height > limits.maxPictureSide ||
+            size.pixels > limits.maxPicturePixels) {
+            error = "picture too large (" + std::to_string(size.width) + " x " + std::to_string(size.height) + ")";
+            return nullptr;
+        }
+    } else {
+        double w = 0, h = 0;
+        if (!svgSize(bytes, w, h, error) || !drawableFromOutside(bytes, error)) return nullptr;
+    }
+    SurfacePtr loaded(load(bytes, format, limits, error));
+    if (!loaded) return nullptr;
+    if (loaded->w <= 0 || loaded->h <= 0 || loaded->w > limits.maxPictureSide || loaded->h > limits.maxPictureSide ||
+        std::uint64_t(loaded->w) * static_cast<std::uint64_t>(loaded->h) > limits.maxPicturePixels) {
+        error = "the picture decoded to an unexpected size";
+        return nullptr;
+    }
+    return loaded;
+}
+}  // namespace
+
+std::shared_ptr<Picture> decodePicture(const std::string& bytes, const HttpLimits& limits, std::string& error) {
+    const PictureFormat format = pictureFormat(bytes);
+    if (format == PictureFormat::Unknown || bytes.size() > static_cast<std::size_t>(INT32_MAX)) {
         error = "not a picture";
         return nullptr;
     }
-    SurfacePtr rgba(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_RGBA32, 0));
-    if (!rgba) {
-        error = "not a picture";
-        return nullptr;
+    SurfacePtr rgba = decodeSurface(bytes, format, limits, error);
+    if (!rgba) return nullptr;
+    // Converted and reduced one copy at a time, each freeing the one before.
+    if (rgba->format->format != SDL_PIXELFORMAT_RGBA32) {
+        rgba.reset(SDL_ConvertSurfaceFormat(rgba.get(), SDL_PIXELFORMAT_RGBA32, 0));
+        if (!rgba) {
+            error = "not a picture";
+            return nullptr;
+        }
     }
     auto picture = std::make_shared<Picture>();
     picture->width = rgba->w;
     picture->height = rgba->h;
-    const double reduce = std::min(1.0, static_cast<double>(keptSide) / std::max(rgba->w, rgba->h));
+    const double reduce = std::min(1.0, static_cast<double>(limits.keptPictureSide) / std::max(rgba->w, rgba->h));
     if (reduce < 1) {
         const int pw = std::max(1, static_cast<int>(rgba->w * reduce)),
                   ph = std::max(1, static_cast<int>(rgba->h * reduce));
@@ -155,6 +143,9 @@ struct CurlHttp::Impl {
             t->overflow = true;
             return 0;  // aborts the transfer
         }
+        // Grown by doubling, but never past the cap: six pictures in flight hold at most six caps.
+        if (t->body.capacity() < t->body.size() + n)
+            t->body.reserve(std::min(t->cap, std::max(t->body.size() + n, 2 * t->body.capacity())));
         t->body.append(data, n);
         return n;
     }
@@ -206,12 +197,30 @@ struct CurlHttp::Impl {
             r.error = "HTTP status " + std::to_string(status);
         if (r.error.empty()) {
             if (t.request.picture)
-                r.picture = decodePicture(t.body, limits.maxPictureSide, limits.keptPictureSide, r.error);
+                r.picture = held(decodePicture(t.body, limits, r.error), r.error);
             else
                 r.body = std::move(t.body);
         }
         std::lock_guard<std::mutex> lock(mutex);
         done.push_back(std::move(r));
+    }
+
+    // A picture's pixels count against maxHeldPictureBytes for as long as
+    // anyone holds the picture; one that would go over it is refused.
+    std::shared_ptr<const Picture> held(std::shared_ptr<Picture> picture, std::string& error) {
+        if (!picture) return nullptr;
+        const std::size_t bytes = picture->rgba.size();
+        if (bytes > limits.maxHeldPictureBytes || *heldPictureBytes > limits.maxHeldPictureBytes - bytes) {
+            error = "too many pictures held at once";
+            return nullptr;
+        }
+        *heldPictureBytes += bytes;
+        const Picture* p = picture.get();
+        return std::shared_ptr<const Picture>(
+            p, [picture = std::move(picture), counter = heldPictureBytes, bytes](const Picture*) mutable {
+                *counter -= bytes;
+                picture.reset();
+            });
     }
 
     void work() {
@@ -255,7 +264,9 @@ struct CurlHttp::Impl {
     std::vector<HttpReply> done;
     bool stopping = false;
     std::map<CURL*, std::unique_ptr<Transfer>> running;  // the worker's own
-    int lastId = 0;                                      // the game thread's own
+    // Shared with the pictures handed out, which may outlive this.
+    std::shared_ptr<std::atomic<std::size_t>> heldPictureBytes = std::make_shared<std::atomic<std::size_t>>(0);
+    int lastId = 0;  // the game thread's own
     std::thread worker;
 };
 
@@ -263,6 +274,7 @@ CurlHttp::CurlHttp(HttpLimits limits) : impl_(std::make_unique<Impl>(limits)) {
     // Both must happen on the main thread before any other thread uses them.
     curl_global_init(CURL_GLOBAL_DEFAULT);
     IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+    prepareSvgDecoding();
     impl_->multi = curl_multi_init();
     if (impl_->multi) {
         curl_multi_setopt(impl_->multi, CURLMOPT_MAX_TOTAL_CONNECTIONS, limits.maxConnections);

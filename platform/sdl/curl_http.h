@@ -6,6 +6,7 @@
 // request fails at once, as it would offline.
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,9 +22,20 @@ struct HttpLimits {
     long lowSpeedBytesPerSecond = 100;
     long lowSpeedSeconds = 5;
     std::size_t maxFeedBytes = 64 * 1024;
-    std::size_t maxPictureBytes = 4 * 1024 * 1024;
+    // Up to maxConnections pictures are in flight at once, each up to this.
+    std::size_t maxPictureBytes = 1024 * 1024;
     int maxPictureSide = 4096;  // larger pictures are refused before decoding
-    int keptPictureSide = 384;  // larger ones are kept reduced to this
+    // So are pictures of more pixels than this. A decode holds up to about 12
+    // bytes a pixel at once (a progressive four-colour JPEG's coefficients
+    // and its surface; a PNG's surface and its RGBA copy take 8), so the worst
+    // picture accepted costs about 12 MB while it decodes.
+    std::uint64_t maxPicturePixels = 1024 * 1024;
+    int keptPictureSide = 384;               // larger ones are kept reduced to this; a drawing is drawn at this
+    std::size_t maxDrawingBytes = 8u << 20;  // a drawing that needs more memory to draw is refused
+    // The pixels of all the pictures still held (a feed may list hundreds of
+    // games, and each picture shown is a texture as large again): 4 MB is 7
+    // pictures at the kept size, or 50 at 144 x 144.
+    std::size_t maxHeldPictureBytes = 4u << 20;
     long maxRedirects = 3;
     long maxConnections = 6;  // more requests than this wait their turn
 };
@@ -47,7 +59,9 @@ private:
 
 // Decodes a PNG, JPEG, GIF or SVG picture from memory; nullptr with a reason
 // in `error` for anything else, for a broken file, or for one whose header
-// says it is larger than maxSide on a side.
-std::shared_ptr<Picture> decodePicture(const std::string& bytes, int maxSide, int keptSide, std::string& error);
+// declares more than the limits' side or pixels. A drawing is fitted into a
+// square of the kept side, and that is its size; a larger raster picture
+// keeps its own size with its pixels reduced to the kept side.
+std::shared_ptr<Picture> decodePicture(const std::string& bytes, const HttpLimits& limits, std::string& error);
 
 }  // namespace kv::sdl

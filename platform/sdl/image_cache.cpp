@@ -14,10 +14,10 @@
 #include <cstdio>
 #include <deque>
 #include <mutex>
-#include <unordered_set>
 #include <vector>
 
 #include "platform/geometry.h"
+#include "platform/sdl/svg.h"
 
 namespace kv::sdl {
 
@@ -27,61 +27,6 @@ bool isSvg(const std::string& file) {
     std::string ext = file.substr(file.size() - 4);
     std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return std::tolower(c); });
     return ext == ".svg";
-}
-
-// SDL_image's SVG parser allocates through SDL_malloc and, when a file parses
-// to no picture, returns without freeing the image it began. SDL's memory
-// functions are wrapped once so that the blocks one thread allocates during a
-// decode are known, and a failed decode frees those still held.
-struct MemoryFunctions {
-    SDL_malloc_func malloc = nullptr;
-    SDL_calloc_func calloc = nullptr;
-    SDL_realloc_func realloc = nullptr;
-    SDL_free_func free = nullptr;
-};
-MemoryFunctions original;
-thread_local std::unordered_set<void*>* held = nullptr;
-
-void* heldMalloc(size_t size) {
-    void* p = original.malloc(size);
-    if (held && p) held->insert(p);
-    return p;
-}
-void* heldCalloc(size_t count, size_t size) {
-    void* p = original.calloc(count, size);
-    if (held && p) held->insert(p);
-    return p;
-}
-void* heldRealloc(void* block, size_t size) {
-    // Only a block of this decode stays one after moving; others are not ours to free.
-    bool ours = held && (!block || held->erase(block) > 0);
-    void* p = original.realloc(block, size);
-    if (ours && held) held->insert(p ? p : block);
-    return p;
-}
-void heldFree(void* block) {
-    if (held && block) held->erase(block);
-    original.free(block);
-}
-
-void watchAllocations() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        SDL_GetMemoryFunctions(&original.malloc, &original.calloc, &original.realloc, &original.free);
-        SDL_SetMemoryFunctions(heldMalloc, heldCalloc, heldRealloc, heldFree);
-    });
-}
-
-SDL_Surface* loadSvg(SDL_RWops* rw, int width, int height) {
-    watchAllocations();
-    SDL_GetError();  // the thread's error buffer exists before the watch, so it is never taken for a leftover
-    std::unordered_set<void*> blocks;
-    held = &blocks;
-    SDL_Surface* surface = IMG_LoadSizedSVG_RW(rw, width, height);
-    held = nullptr;
-    if (!surface)
-        for (void* block : std::vector<void*>(blocks.begin(), blocks.end())) SDL_free(block);
-    return surface;
 }
 
 // Whether every pixel of the surface is fully opaque.
@@ -220,7 +165,7 @@ ImageCache::ImageCache(SDL_Renderer* renderer, Log log, bool decodeAhead, std::s
     // Both made here, before any thread decodes: SDL's memory functions are
     // swapped only while nothing else allocates, and SDL_image's PNG loader
     // is set up only once.
-    watchAllocations();
+    prepareSvgDecoding();
     IMG_Init(IMG_INIT_PNG);
     if (!decodeAhead) return;
     decoder_ = std::make_unique<Decoder>();

@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+#include "platform/sdl/svg.h"
+
 namespace kv::sdl {
 
 bool loadPixels(const std::string& path, int size, Pixels& out, std::string& error) {
@@ -14,8 +16,8 @@ bool loadPixels(const std::string& path, int size, Pixels& out, std::string& err
     if (svg) {
         SDL_RWops* rw = SDL_RWFromFile(path.c_str(), "rb");
         if (rw) {
-            raw = IMG_LoadSizedSVG_RW(rw, size, size);
-            SDL_RWclose(rw);  // IMG_LoadSizedSVG_RW leaves it open
+            raw = loadSvg(rw, size, size);
+            SDL_RWclose(rw);  // loadSvg leaves it open
         }
     } else {
         raw = IMG_Load(path.c_str());

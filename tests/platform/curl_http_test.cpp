@@ -274,3 +274,31 @@ TEST(CurlHttp, AFailedFeedShowsNothingAndTheSpinnerStillReturnsHome) {
 
 }  // namespace
 }  // namespace kv
+
+namespace kv {
+namespace {
+
+// However many games a feed lists, the pictures held together stay within
+// their budget: one past it is refused, and room comes back as they are let go.
+TEST(CurlHttp, PicturesHeldTogetherStayWithinTheirBudget) {
+    Server server;
+    sdl::HttpLimits limits = testLimits();
+    limits.maxHeldPictureBytes = 2 * 300 * 300 * 4;  // two of /pic.png, kept at its own 300 x 300
+    sdl::CurlHttp http(limits);
+    std::vector<std::shared_ptr<const Picture>> kept;
+    for (int i = 0; i < 2; ++i) {
+        HttpReply r = await(http, http.getPicture(server.base() + "/pic.png"));
+        ASSERT_TRUE(r.ok()) << r.error;
+        kept.push_back(r.picture);
+    }
+    HttpReply over = await(http, http.getPicture(server.base() + "/pic.png"));
+    EXPECT_FALSE(over.ok());
+    EXPECT_EQ(over.picture, nullptr);
+    EXPECT_EQ(over.error, "too many pictures held at once");
+    kept.pop_back();
+    HttpReply again = await(http, http.getPicture(server.base() + "/pic.png"));
+    EXPECT_TRUE(again.ok()) << again.error;
+}
+
+}  // namespace
+}  // namespace kv
