@@ -64,7 +64,7 @@ TEST(SdlThreadStorage, WorkersThatCallIntoSdlFreeItWhenTheyEnd) {
                   error.empty() && std::chrono::steady_clock::now() < until; std::this_thread::sleep_for(5ms))
                  for (const HttpReply& r : http.poll())
                      if (r.id == id) error = r.error;
-             EXPECT_EQ(error, "not a picture");
+             EXPECT_EQ(error.rfind("the picture cannot be read: ", 0), 0u) << error;  // SDL_image was asked, and failed
          }},
     };
     for (const Case& c : cases) {
