@@ -13,11 +13,17 @@ namespace kv {
 
 namespace {
 constexpr double kTextHeight = 72;
+
+// Whether a count is said in the singular: one credit, and in French none as well.
+bool singular(int count, int language) { return count == 1 || (count == 0 && language == kFrench); }
 }  // namespace
 
 void CreditsDialogPanel::create() {
-    creditTotal_ = interfaceText(game(), "text20a") + std::to_string(state().progress.credits()) +
-                   interfaceText(game(), "text20b");
+    const int credits = state().progress.credits();
+    const InterfaceTextTable* texts = game().first<InterfaceTextTable>();
+    const bool one = singular(credits, texts ? texts->language() : kEnglish);
+    creditTotal_ = interfaceText(game(), "text20a") + std::to_string(credits) +
+                   interfaceText(game(), one ? "text20b1" : "text20b");
 }
 
 const std::string& CreditsDialogPanel::question() const {

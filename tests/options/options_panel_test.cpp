@@ -136,7 +136,31 @@ TEST(OptionsPanel, WinCreditsOpensTheCreditsDialogWithTheCreditCount) {
     EXPECT_NE(h.find<ShareEntry>(), nullptr);
     ASSERT_NE(h.find<CreditsDialogPanel>(), nullptr);
     EXPECT_EQ(h.find<CreditsDialogPanel>()->question(),
-              "You have a total of 3 credits.#Do you want to see a video and get # 10 credits for free?");
+              "You have a total of 3 credits.#Do you want to watch a video and get # 10 credits for free?");
+}
+
+// The count agrees with its noun: one credit, and in French none as well.
+TEST(OptionsPanel, TheCreditCountIsSaidInTheFormItsNumberTakes) {
+    struct Case {
+        const char* lang;
+        int credits;
+        const char* said;
+    } cases[] = {
+        {"en", 1, "You have a total of 1 credit.#"},     {"en", 0, "You have a total of 0 credits.#"},
+        {"en", 2, "You have a total of 2 credits.#"},    {"de", 1, "Du hast insgesamt 1 Credit. #"},
+        {"fr", 0, "Vous avez un total de 0 crédit. #"},  {"fr", 1, "Vous avez un total de 1 crédit. #"},
+        {"fr", 2, "Vous avez un total de 2 crédits. #"}, {"it", 1, "Hai in totale 1 credito.#"},
+    };
+    for (const auto& c : cases) {
+        test::Harness h(test::HarnessOptions().lang(c.lang).saved("[GLOBALES]\ncredits=" + std::to_string(c.credits)));
+        h.frames(3);
+        openOptions(h);
+        h.tapAt(*h.game().create<WinCreditsEntry>(290, 860));
+        h.frames(5);
+        ASSERT_NE(h.find<CreditsDialogPanel>(), nullptr) << c.lang;
+        EXPECT_EQ(h.find<CreditsDialogPanel>()->question().rfind(c.said, 0), 0u)
+            << c.lang << " " << c.credits << ": " << h.find<CreditsDialogPanel>()->question();
+    }
 }
 
 }  // namespace
