@@ -3,6 +3,7 @@
 
 #include <utf8proc.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -185,6 +186,45 @@ std::vector<std::string> checkDifficulty(const ContentData& content, const Diffi
             problems.push_back(buf);
         }
     return problems;
+}
+
+PictureReuse pictureReuse(const ContentData& content) {
+    std::map<std::string, int> levelsOf;
+    for (const auto& four : content.pictures) {
+        const std::set<std::string> distinct(four.begin(), four.end());
+        for (const std::string& picture : distinct) ++levelsOf[picture];
+    }
+    PictureReuse reuse;
+    for (const auto& [picture, levels] : levelsOf) {
+        if (levels > 1) ++reuse.reusedPictures;
+        if (levels > kMostLevelsPerPicture) reuse.overused.emplace_back(picture, levels);
+    }
+    std::sort(reuse.overused.begin(), reuse.overused.end(), [](const auto& a, const auto& b) {
+        return a.second != b.second ? a.second > b.second : a.first < b.first;
+    });
+    for (int a = 0; a < content.levels(); ++a) {
+        const auto& first = content.pictures[static_cast<std::size_t>(a)];
+        for (int b = a + 1; b < content.levels(); ++b) {
+            const auto& second = content.pictures[static_cast<std::size_t>(b)];
+            std::set<std::string> shared;
+            for (const std::string& picture : first)
+                if (std::find(second.begin(), second.end(), picture) != second.end()) shared.insert(picture);
+            if (static_cast<int>(shared.size()) > kMostPicturesShared) reuse.sharingPairs.emplace_back(a, b);
+        }
+    }
+    return reuse;
+}
+
+std::vector<double> chapterWordLengths(const ContentData& content, int language) {
+    std::vector<double> lengths;
+    const auto& words = content.words[static_cast<std::size_t>(language)];
+    for (std::size_t first = 0; first < words.size(); first += kLevelsPerChapter) {
+        double letters = 0;
+        const std::size_t end = std::min(words.size(), first + kLevelsPerChapter);
+        for (std::size_t i = first; i < end; ++i) letters += static_cast<double>(characters(words[i]).size());
+        lengths.push_back(letters / static_cast<double>(end - first));
+    }
+    return lengths;
 }
 
 }  // namespace kv

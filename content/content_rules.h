@@ -63,4 +63,20 @@ std::vector<double> chapterDifficulties(const ContentData& content, const std::v
 // easier than the one before it.
 std::vector<std::string> checkDifficulty(const ContentData& content, const DifficultyTable& table);
 
+// How much the levels share their pictures. A player who meets a picture in
+// many levels learns it as a symbol, and two levels with the same pictures
+// read as one puzzle asked twice.
+inline constexpr int kMostLevelsPerPicture = 3;
+inline constexpr int kMostPicturesShared = 1;
+struct PictureReuse {
+    std::vector<std::pair<std::string, int>>
+        overused;  // pictures in more than kMostLevelsPerPicture levels, and in how many
+    std::vector<std::pair<int, int>> sharingPairs;  // levels (0-based) sharing more than kMostPicturesShared pictures
+    int reusedPictures = 0;                         // pictures in more than one level
+};
+PictureReuse pictureReuse(const ContentData& content);
+
+// The mean length in letters (tiles) of each chapter's words in one language.
+std::vector<double> chapterWordLengths(const ContentData& content, int language);
+
 }  // namespace kv

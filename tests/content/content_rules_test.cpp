@@ -159,5 +159,19 @@ TEST(ContentRules, NamesEachBrokenDifficultyRule) {
     EXPECT_FALSE(has("chapter"));  // no chapter figures from a broken table
 }
 
+// A picture counts once per level it is in, however often that level shows it.
+TEST(ContentRules, PictureReuseCountsLevelsPerPictureAndPairsSharingMoreThanOne) {
+    ContentData c;
+    c.pictures = {{"sun", "moon", "star", "sky"},
+                  {"sun", "moon", "cat", "dog"},
+                  {"sun", "tree", "leaf", "leaf"},
+                  {"sun", "boat", "sea", "fish"},
+                  {"sea", "fish", "wave", "sun"}};
+    const PictureReuse reuse = pictureReuse(c);
+    EXPECT_EQ(reuse.overused, (std::vector<std::pair<std::string, int>>{{"sun", 5}}));
+    EXPECT_EQ(reuse.sharingPairs, (std::vector<std::pair<int, int>>{{0, 1}, {3, 4}}));
+    EXPECT_EQ(reuse.reusedPictures, 4);  // sun, moon, sea, fish
+}
+
 }  // namespace
 }  // namespace kv

@@ -61,6 +61,37 @@ double differingShare(const kv::sdl::Pixels& a, const kv::sdl::Pixels& b) {
     return static_cast<double>(differing) / (a.width * a.height);
 }
 
+// The blind review's figures, counting only the rows made of the level as it
+// is now (its English word and four pictures): a level changed after its
+// review must be judged again.
+void reportReview(const std::string& path, const kv::ContentData& content) {
+    kv::Table table;
+    std::string error;
+    const std::vector<std::string> header = {"key",         "en", "p1", "p2", "p3", "p4",   "guess1", "guess2",
+                                             "first_right", "v1", "v2", "v3", "v4", "note", "better"};
+    if (!std::filesystem::exists(path)) return;
+    if (!kv::readTable(path, header, table, error, true)) {
+        std::cout << "blind review: " << error << '\n';
+        return;
+    }
+    int current = 0, fourPoint = 0, firstRight = 0;
+    for (const auto& row : table.rows) {
+        const int level = std::atoi(row[0].c_str() + 1) - 1;
+        if (level < 0 || level >= content.levels()) continue;
+        const auto& four = content.pictures[static_cast<std::size_t>(level)];
+        if (row[1] != content.words[kv::kEnglish][static_cast<std::size_t>(level)] ||
+            !std::equal(four.begin(), four.end(), row.begin() + 2))
+            continue;
+        ++current;
+        firstRight += row[8] == "1";
+        fourPoint += std::all_of(row.begin() + 9, row.begin() + 13, [](const std::string& v) { return v == "points"; });
+    }
+    std::cout << std::fixed << std::setprecision(1) << "blind review: " << current << " of " << content.levels()
+              << " levels judged as they are now; four pictures that point at the word: "
+              << 100.0 * fourPoint / content.levels()
+              << " %; first guess right: " << 100.0 * firstRight / content.levels() << " %\n";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -118,6 +149,23 @@ int main(int argc, char** argv) {
             std::cout << '\n';
         }
     }
+
+    // How the levels share pictures, and how long the words are chapter by chapter.
+    const kv::PictureReuse reuse = kv::pictureReuse(content);
+    std::cout << "pictures in more than one level: " << reuse.reusedPictures << "; in more than "
+              << kv::kMostLevelsPerPicture << ": " << reuse.overused.size();
+    for (std::size_t i = 0; i < std::min<std::size_t>(5, reuse.overused.size()); ++i)
+        std::cout << (i ? ", " : " (") << reuse.overused[i].first << " in " << reuse.overused[i].second
+                  << (i + 1 == std::min<std::size_t>(5, reuse.overused.size()) ? ")" : "");
+    std::cout << "\nlevel pairs sharing more than " << kv::kMostPicturesShared
+              << " picture: " << reuse.sharingPairs.size() << '\n';
+    const auto lengths = kv::chapterWordLengths(content, kv::kEnglish);
+    std::cout << "English letters per word, per chapter:";
+    for (std::size_t c = 0; c < lengths.size(); ++c)
+        std::cout << (c % 10 == 0 ? "\n " : "") << ' ' << std::setw(2) << c + 1 << ':' << std::fixed
+                  << std::setprecision(1) << lengths[c];
+    std::cout << '\n';
+    reportReview(root + "/content/review/levels.tsv", content);
 
     if (render) {
         std::set<std::string> names;
