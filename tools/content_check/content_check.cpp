@@ -61,8 +61,9 @@ double differingShare(const kv::sdl::Pixels& a, const kv::sdl::Pixels& b) {
     return static_cast<double>(differing) / (a.width * a.height);
 }
 
-// The blind review's figures, counting only the rows made of the level as it
-// is now (its English word and four pictures): a level changed after its
+// The blind review's figures (content/review/levels.tsv, written by
+// tools/content_review/collect.py), counting only the rows made of a level as
+// it is now (its English word and four pictures): a level changed after its
 // review must be judged again.
 void reportReview(const std::string& path, const kv::ContentData& content) {
     kv::Table table;
@@ -74,14 +75,14 @@ void reportReview(const std::string& path, const kv::ContentData& content) {
         std::cout << "blind review: " << error << '\n';
         return;
     }
+    // Found by their word, which no two levels share, so that reordering the levels keeps their reviews.
+    const auto& english = content.words[kv::kEnglish];
     int current = 0, fourPoint = 0, firstRight = 0;
     for (const auto& row : table.rows) {
-        const int level = std::atoi(row[0].c_str() + 1) - 1;
-        if (level < 0 || level >= content.levels()) continue;
-        const auto& four = content.pictures[static_cast<std::size_t>(level)];
-        if (row[1] != content.words[kv::kEnglish][static_cast<std::size_t>(level)] ||
-            !std::equal(four.begin(), four.end(), row.begin() + 2))
-            continue;
+        const auto word = std::find(english.begin(), english.end(), row[1]);
+        if (word == english.end()) continue;
+        const auto& four = content.pictures[static_cast<std::size_t>(word - english.begin())];
+        if (!std::equal(four.begin(), four.end(), row.begin() + 2)) continue;
         ++current;
         firstRight += row[8] == "1";
         fourPoint += std::all_of(row.begin() + 9, row.begin() + 13, [](const std::string& v) { return v == "points"; });
