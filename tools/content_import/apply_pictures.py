@@ -10,24 +10,13 @@ are copied from OPENMOJI_PACKAGE/color/svg into assets/pictures with a credit
 each; drawings and credits no level uses any more are removed.
 """
 import argparse
-import csv
 import json
 import os
 import shutil
 
+from tsv import read, write
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
-
-
-def read(path):
-    with open(path, encoding="utf-8", newline="") as f:
-        rows = list(csv.reader(f, delimiter="\t", quoting=csv.QUOTE_NONE))
-    return rows[0], rows[1:]
-
-
-def write(path, header, rows):
-    with open(path, "w", encoding="utf-8", newline="") as f:
-        for r in [header] + rows:
-            f.write("\t".join(r) + "\n")
 
 
 def main():

@@ -12,19 +12,9 @@ import argparse
 import csv
 import os
 
+from tsv import read, write
+
 LANGS = ["en", "es", "pt", "de", "fr", "it", "nl"]
-
-
-def read(path):
-    with open(path, encoding="utf-8", newline="") as f:
-        rows = list(csv.reader(f, delimiter="\t", quoting=csv.QUOTE_NONE))
-    return rows[0], rows[1:]
-
-
-def write(path, header, rows):
-    with open(path, "w", encoding="utf-8", newline="") as f:
-        for r in [header] + rows:
-            f.write("\t".join(r) + "\n")
 
 
 def main():
