@@ -25,13 +25,6 @@ namespace {
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
 
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 // The program running in the background, started through the shell with
 // its standard output and error read as they come. Waits are bounded only so
 // that a broken build fails instead of hanging.
@@ -112,7 +105,7 @@ Finished runHeadless(const std::string& args) {
 // Waits until the file holds text, as the program writes it.
 bool waitForFile(const std::string& path, const std::string& text) {
     const auto deadline = std::chrono::steady_clock::now() + 60s;
-    while (slurp(path) != text) {
+    while (test::fileText(path) != text) {
         if (std::chrono::steady_clock::now() > deadline) return false;
         std::this_thread::sleep_for(5ms);
     }
@@ -195,7 +188,7 @@ TEST(SaveFile, ALinkedSaveIsWrittenWhereTheLinkLeadsAndKeepsItsMode) {
     Finished r = runHeadless("--save-dir " + dir.file("game") + " " + kWinFirstLevel);
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_TRUE(fs::is_symlink(dir.file("game/save.ini")));
-    EXPECT_EQ(slurp(dir.file("synced/progress.ini")), kFirstLevelWon);
+    EXPECT_EQ(test::fileText(dir.file("synced/progress.ini")), kFirstLevelWon);
     EXPECT_EQ(fs::status(dir.file("synced/progress.ini")).permissions(),
               fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(filesIn(dir.file("synced")), std::vector<std::string>{"progress.ini"});
@@ -237,7 +230,7 @@ TEST(SaveFile, AWinTheFullDiskRefusedIsSavedWhenThereIsRoomAgainAtQuit) {
     disk.free();
     game.signal(SIGTERM);                                    // as the window is closed
     EXPECT_EQ(game.finish(), 128 + SIGTERM) << game.output;  // stopped, as a signal stops a program
-    EXPECT_EQ(slurp(dir.file("disk/save.ini")), kFirstLevelWon) << game.output;
+    EXPECT_EQ(test::fileText(dir.file("disk/save.ini")), kFirstLevelWon) << game.output;
     EXPECT_EQ(filesIn(dir.file("disk")), std::vector<std::string>{"save.ini"});
 }
 
@@ -262,12 +255,12 @@ TEST(SaveFile, ASecondCopyOnTheSameFolderPlaysWithoutSavingAndSaysSo) {
     Finished played = runHeadless("--save-dir " + dir.path() +
                                   " --script 'wait 3; tap 290 200; wait 3; tap 522 64; wait 3; tap 290 300; wait 3'");
     EXPECT_EQ(played.status, 0) << played.output;
-    EXPECT_EQ(slurp(save), kFirstLevelWon);
+    EXPECT_EQ(test::fileText(save), kFirstLevelWon);
     EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{"save.ini", "save.ini.tmp.inflight"}));
 
     first.signal(SIGTERM);
     EXPECT_EQ(first.finish(), 128 + SIGTERM) << first.output;
-    EXPECT_EQ(slurp(save), kFirstLevelWon);
+    EXPECT_EQ(test::fileText(save), kFirstLevelWon);
 }
 
 }  // namespace

@@ -31,13 +31,6 @@ const char* const kWinSaved = "[SAVE]\nCAT1=1\nscore=200\n";
 // Only a safety net: a run that is stopped ends within milliseconds, one that is not runs for ten minutes.
 constexpr auto kNoLongerThan = std::chrono::seconds(60);
 
-std::string readFile(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // Names of the save writer's temporary files left in the folder.
 std::vector<std::string> temporaries(const std::string& dir) {
     std::vector<std::string> left;
@@ -112,7 +105,7 @@ public:
         return WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
     }
 
-    std::string output() const { return readFile(output_); }
+    std::string output() const { return test::fileText(output_); }
 
 private:
     bool ended() {
@@ -138,7 +131,7 @@ TEST(Signals, AQuitSignalInAWindowLetsTheWinsSaveFinishAndLeavesNoTemporaryFile)
         ASSERT_TRUE(game.awaitSaveBegun()) << strsignal(signal) << "\n" << game.output();
         game.send(signal);
         EXPECT_EQ(game.finish(), 128 + signal) << strsignal(signal) << "\n" << game.output();
-        EXPECT_EQ(readFile(dir.file("save.ini")), kWinSaved) << strsignal(signal);
+        EXPECT_EQ(test::fileText(dir.file("save.ini")), kWinSaved) << strsignal(signal);
         EXPECT_EQ(temporaries(dir.path()), std::vector<std::string>{}) << strsignal(signal);
     }
 }
@@ -172,7 +165,7 @@ TEST(Signals, AQuitSignalStopsAHeadlessScriptWithItsSaveWrittenAndNoOutputs) {
         EXPECT_NE(out.find(told), std::string::npos) << name << "\n" << out;
         EXPECT_EQ(out.find("screen="), std::string::npos) << name << "\n" << out;
         EXPECT_FALSE(std::filesystem::exists(dir.file("shot.png"))) << name;
-        EXPECT_EQ(readFile(dir.file("save.ini")), kWinSaved) << name;
+        EXPECT_EQ(test::fileText(dir.file("save.ini")), kWinSaved) << name;
         EXPECT_EQ(temporaries(dir.path()), std::vector<std::string>{}) << name;
     }
 }
@@ -211,7 +204,7 @@ TEST(NoThreads, TheGameStartsAndSavesAWinInAWindowAndWithout) {
         for (const char* line : c.told)
             EXPECT_NE(out.find(line), std::string::npos) << c.name << ": " << line << "\n" << out;
         EXPECT_EQ(out.find(kNoSaveThread), out.rfind(kNoSaveThread)) << c.name << ": told at every save\n" << out;
-        EXPECT_EQ(readFile(dir.file("save.ini")), kWinSaved) << c.name;
+        EXPECT_EQ(test::fileText(dir.file("save.ini")), kWinSaved) << c.name;
     }
 }
 

@@ -21,13 +21,6 @@ namespace {
 
 using namespace std::chrono_literals;
 
-std::string fileText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 // Limits short enough that a stall fails within a second or two.
 sdl::HttpLimits testLimits() {
     sdl::HttpLimits l;
@@ -41,7 +34,7 @@ sdl::HttpLimits testLimits() {
 class Server {
 public:
     Server() {
-        const std::string png = fileText(std::string(KELVARO_SOURCE_DIR) + "/assets/sprites/spr_lang_0.png");
+        const std::string png = test::fileText(std::string(KELVARO_SOURCE_DIR) + "/assets/sprites/spr_lang_0.png");
         s_.Get("/pic.png", [png](const httplib::Request&, httplib::Response& r) { r.set_content(png, "image/png"); });
         s_.Get("/moregames.html", [this](const httplib::Request&, httplib::Response& r) {
             std::string feed = "<html><moreGames>";

@@ -23,13 +23,6 @@
 namespace kv {
 namespace {
 
-std::string slurp(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
-
 // Names of the files in a folder.
 std::vector<std::string> filesIn(const std::string& dir) {
     std::vector<std::string> names;
@@ -98,7 +91,7 @@ TEST(IniStore, WriteReplacesOneKeyAndKeepsEverythingElse) {
     EXPECT_EQ(fresh.read("GLOBALES", "sonido", 0), 1);
     EXPECT_EQ(fresh.read("GLOBALES", "musica", 0), 1);
     EXPECT_EQ(fresh.read("OTRA", "x", 0), 2.5);
-    const std::string text = slurp(dir.file("save.ini"));
+    const std::string text = test::fileText(dir.file("save.ini"));
     EXPECT_NE(text.find("; keep me"), std::string::npos);
     EXPECT_NE(text.find("CAT1=4\n"), std::string::npos);
     EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"save.ini"});
@@ -123,7 +116,7 @@ TEST(IniStore, CommitsInQuickSuccessionEndWithTheNewestInTheFile) {
             store.commit();
         }
         ASSERT_TRUE(store.flush());
-        EXPECT_EQ(slurp(dir.file("save.ini")), "[SAVE]\nCAT1=300\nscore=3000\n");
+        EXPECT_EQ(test::fileText(dir.file("save.ini")), "[SAVE]\nCAT1=300\nscore=3000\n");
         ASSERT_TRUE(store.write("SAVE", "CAT1", 301));
     }  // a store that goes writes what it holds first, as when the game quits
     IniStore fresh(dir.file("save.ini"));
@@ -165,7 +158,7 @@ TEST(IniStore, FailedWriteLeavesTheOldFileAndSaysWhyOncePerKind) {
         ASSERT_TRUE(store.writeAll({{"SAVE", "score", 7}, {"SAVE", "CAT1", 1}}));
         EXPECT_FALSE(store.flush());
     }
-    EXPECT_EQ(slurp(dir.file("save.ini")), "[SAVE]\nscore=5\n");
+    EXPECT_EQ(test::fileText(dir.file("save.ini")), "[SAVE]\nscore=5\n");
     EXPECT_EQ(filesIn(dir.path()), std::vector<std::string>{"save.ini"});
     ASSERT_EQ(reports.size(), 1u);
     EXPECT_EQ(reports[0], "cannot write " + dir.file("save.ini") + ": File too large");
@@ -173,7 +166,7 @@ TEST(IniStore, FailedWriteLeavesTheOldFileAndSaysWhyOncePerKind) {
 
     ASSERT_TRUE(store.write("SAVE", "score", 8));  // room again: saved with what failed before
     ASSERT_TRUE(store.flush());
-    EXPECT_EQ(slurp(dir.file("save.ini")), "[SAVE]\nscore=8\nCAT1=1\n");
+    EXPECT_EQ(test::fileText(dir.file("save.ini")), "[SAVE]\nscore=8\nCAT1=1\n");
     EXPECT_EQ(reports.size(), 1u);
 }
 
@@ -285,7 +278,7 @@ TEST(IniStore, ALinkedFileIsReplacedWhereTheLinkLeadsAndKeepsItsMode) {
         ASSERT_TRUE(store.write("SAVE", "CAT1", 3)) << c.name;
         ASSERT_TRUE(store.flush()) << c.name;
         EXPECT_TRUE(std::filesystem::is_symlink(dir.file("save.ini"))) << c.name;
-        EXPECT_EQ(slurp(dir.file(c.target)), "[SAVE]\nCAT1=3\n") << c.name;
+        EXPECT_EQ(test::fileText(dir.file(c.target)), "[SAVE]\nCAT1=3\n") << c.name;
         struct stat st;
         ASSERT_EQ(stat(dir.file(c.target).c_str(), &st), 0);
         if (c.mode) {
@@ -312,7 +305,7 @@ TEST(IniStore, AWriteThatFailedIsTriedAgainAtFlush) {
     EXPECT_EQ(reports[0].kind, IniFailure::Kind::NoSpace);
     EXPECT_FALSE(std::filesystem::exists(dir.file("save.ini")));
     EXPECT_TRUE(store.flush());
-    EXPECT_EQ(slurp(dir.file("save.ini")), "[SAVE]\nCAT1=1\nscore=200\n");
+    EXPECT_EQ(test::fileText(dir.file("save.ini")), "[SAVE]\nCAT1=1\nscore=200\n");
 }
 
 // Two stores on one folder, as two copies of the game would have: the one
@@ -337,7 +330,7 @@ TEST(IniStore, OnlyTheFirstStoreOnAFolderWrites) {
     first.reset();
     EXPECT_FALSE(second.write("SAVE", "CAT1", 1));
     EXPECT_TRUE(second.flush());
-    EXPECT_EQ(slurp(dir.file("save.ini")), "[SAVE]\nCAT1=4\n");
+    EXPECT_EQ(test::fileText(dir.file("save.ini")), "[SAVE]\nCAT1=4\n");
     EXPECT_EQ(reports.size(), 1u);
 }
 
@@ -350,7 +343,7 @@ TEST(IniStore, AFileUnreadableAtStartStaysUntouchedWhenItBecomesReadable) {
     std::filesystem::remove(dir.file("save.ini"));
     dir.write("save.ini", "[SAVE]\nCAT1=50\n");
     EXPECT_FALSE(store.write("SAVE", "CAT1", 1));
-    EXPECT_EQ(slurp(dir.file("save.ini")), "[SAVE]\nCAT1=50\n");
+    EXPECT_EQ(test::fileText(dir.file("save.ini")), "[SAVE]\nCAT1=50\n");
 }
 
 TEST(IniStore, TheWritesOfOneCommitMakeOneReplacement) {
@@ -372,7 +365,7 @@ TEST(IniStore, TheWritesOfOneCommitMakeOneReplacement) {
             renames += (reinterpret_cast<inotify_event*>(p)->mask & IN_MOVED_TO) != 0;
     ::close(watch);
     EXPECT_EQ(renames, 1);
-    EXPECT_EQ(slurp(dir.file("save.ini")),
+    EXPECT_EQ(test::fileText(dir.file("save.ini")),
               "[SAVE]\nCAT1=4\nscore=60\n\n[GLOBALES]\nsonido=1\nreview=2\n\n[NEW]\nx=1\n");
 }
 
@@ -396,7 +389,7 @@ TEST(IniStore, WritesOnFilesOfOtherShapesReadBackAndKeepTheirLines) {
         IniStore fresh(dir.file("save.ini"));
         EXPECT_EQ(fresh.read("SAVE", "CAT1", 0), 4) << shape;
         EXPECT_EQ(fresh.read("SAVE", "score", 0), 50) << shape;
-        const std::string text = slurp(dir.file("save.ini"));
+        const std::string text = test::fileText(dir.file("save.ini"));
         EXPECT_EQ(text.find('\r'), std::string::npos) << text;
         int sections = 0;
         for (auto at = text.find("[SAVE]"); at != std::string::npos; at = text.find("[SAVE]", at + 1)) ++sections;
@@ -407,7 +400,7 @@ TEST(IniStore, WritesOnFilesOfOtherShapesReadBackAndKeepTheirLines) {
     IniStore store(dir.file("save.ini"));
     ASSERT_TRUE(store.write("SAVE", "CAT1", 4));
     ASSERT_TRUE(store.flush());
-    EXPECT_EQ(slurp(dir.file("save.ini")), "CAT1=7\nfree=1\n[SAVE]\nCAT1=4\n");
+    EXPECT_EQ(test::fileText(dir.file("save.ini")), "CAT1=7\nfree=1\n[SAVE]\nCAT1=4\n");
 }
 
 // A link planted where the temporary file goes must not lead a write to
@@ -421,7 +414,7 @@ TEST(IniStore, PlantedAndStaleTemporaryFilesAreNeverWrittenThroughAndAreCleared)
     IniStore store(dir.file("save.ini"));
     ASSERT_TRUE(store.write("SAVE", "score", 6));
     ASSERT_TRUE(store.flush());
-    EXPECT_EQ(slurp(dir.file("victim")), "keep");
+    EXPECT_EQ(test::fileText(dir.file("victim")), "keep");
     EXPECT_EQ(IniStore(dir.file("save.ini")).read("SAVE", "score", 0), 6);
     EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{"save.ini", "victim"}));
 }
@@ -436,7 +429,7 @@ TEST(IniStore, AMissingFolderIsMadeAgainAndOneThatCannotBeIsReported) {
     std::filesystem::remove_all(dir.file("gone"));
     ASSERT_TRUE(store.write("SAVE", "score", 6));
     ASSERT_TRUE(store.flush());
-    EXPECT_EQ(slurp(dir.file("gone/save.ini")), "[SAVE]\nscore=6\n");
+    EXPECT_EQ(test::fileText(dir.file("gone/save.ini")), "[SAVE]\nscore=6\n");
 
     std::vector<IniFailure> reports;
     store.onFailure([&reports](const IniFailure& f) { reports.push_back(f); });

@@ -143,13 +143,16 @@ const RecordingCanvas& Harness::draw() {
     return canvas_;
 }
 
-std::string Harness::saveFile() const {
-    store_->flush();
-    std::ifstream in(savePath_, std::ios::binary);
-    if (!in) return "";
+std::string fileText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
     std::stringstream ss;
     ss << in.rdbuf();
     return ss.str();
+}
+
+std::string Harness::saveFile() const {
+    store_->flush();
+    return fileText(savePath_);
 }
 
 }  // namespace kv::test

@@ -23,6 +23,9 @@ namespace kv::test {
 // The shipped game files, read once per test run.
 const GameData& shippedData();
 
+// The bytes of a file; "" when it cannot be read.
+std::string fileText(const std::string& path);
+
 struct HarnessOptions {
     std::string language = "en";
     std::uint32_t seed = 1;
