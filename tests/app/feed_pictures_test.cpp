@@ -16,6 +16,7 @@
 
 #include "support/harness.h"
 #include "support/hostile_pictures.h"
+#include "support/serving.h"
 
 namespace kv {
 namespace {
@@ -53,22 +54,15 @@ public:
             }
             r.set_content(it->second, "application/octet-stream");
         });
-        port_ = s_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { s_.listen_after_bind(); });
-        while (!s_.is_running()) std::this_thread::sleep_for(1ms);
+        serving_.start(s_);
     }
-    ~FeedServer() {
-        s_.stop();
-        thread_.join();
-    }
-    std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::string base() const { return serving_.base(); }
     std::string address(const std::string& name) const { return base() + "/pictures/" + name; }
 
 private:
     std::map<std::string, std::string> pictures_;
     httplib::Server s_;
-    int port_ = 0;
-    std::thread thread_;
+    test::Serving serving_;
 };
 
 struct Case {

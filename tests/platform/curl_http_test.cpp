@@ -15,6 +15,7 @@
 #include "outreach/loading.h"
 #include "outreach/more_games.h"
 #include "support/harness.h"
+#include "support/serving.h"
 
 namespace kv {
 namespace {
@@ -97,27 +98,23 @@ public:
         s_.Get("/to-file", [](const httplib::Request&, httplib::Response& r) { r.set_redirect("file:///etc/passwd"); });
         s_.Get("/to-ftp", [](const httplib::Request&, httplib::Response& r) { r.set_redirect("ftp://127.0.0.1/x"); });
         s_.Get("/to-pic", [](const httplib::Request&, httplib::Response& r) { r.set_redirect("/pic.png"); });
-        port_ = s_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { s_.listen_after_bind(); });
-        while (!s_.is_running()) std::this_thread::sleep_for(1ms);
+        serving_.start(s_);
     }
     ~Server() { stop(); }
     void stop() {
         stopping_ = true;
-        s_.stop();
-        if (thread_.joinable()) thread_.join();
+        serving_.stop();
     }
-    std::string base() const { return "http://127.0.0.1:" + std::to_string(port_); }
+    std::string base() const { return serving_.base(); }
     // The /stall and /endless answers begun, and those whose client has gone.
     int streaming() const { return streaming_; }
     int streamsEnded() const { return streamsEnded_; }
 
 private:
     httplib::Server s_;
-    int port_ = 0;
     std::atomic<bool> stopping_{false};
     std::atomic<int> streaming_{0}, streamsEnded_{0};
-    std::thread thread_;
+    test::Serving serving_;
 };
 
 // Polls until the reply to `id` has come; gives up after 15 s of wall time.

@@ -12,6 +12,7 @@
 #include "platform/sdl/curl_http.h"
 #include "platform/sdl/mixer.h"
 #include "support/harness.h"
+#include "support/serving.h"
 
 namespace kv::sdl {
 namespace {
@@ -27,20 +28,13 @@ public:
             std::string b("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x08\0\0\0\x08\x08\x06\0\0\0", 29);
             r.set_content(b + std::string(64, '\x55'), "image/png");
         });
-        port_ = s_.bind_to_any_port("127.0.0.1");
-        thread_ = std::thread([this] { s_.listen_after_bind(); });
-        while (!s_.is_running()) std::this_thread::sleep_for(1ms);
+        serving_.start(s_);
     }
-    ~PictureServer() {
-        s_.stop();
-        thread_.join();
-    }
-    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/broken.png"; }
+    std::string url() const { return serving_.base() + "/broken.png"; }
 
 private:
     httplib::Server s_;
-    int port_ = 0;
-    std::thread thread_;
+    test::Serving serving_;
 };
 
 TEST(SdlThreadStorage, WorkersThatCallIntoSdlFreeItWhenTheyEnd) {
