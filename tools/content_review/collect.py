@@ -57,7 +57,7 @@ def main():
             first = clean(g["guess1"]).lower()
             review[k] = dict(zip(HEADER, [k, words[k], *pictures[k], clean(g["guess1"]), clean(g["guess2"]),
                                           "1" if first == words[k].lower() else "0", *verdicts,
-                                          clean(v.get("note")), clean(v.get("better"))]))
+                                          clean(v.get("note")) or "-", clean(v.get("better")) or "-"]))
     os.makedirs(os.path.dirname(out_path), exist_ok=True)
     with open(out_path, "w", encoding="utf-8", newline="") as f:
         f.write("\t".join(HEADER) + "\n")
