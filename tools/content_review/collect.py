@@ -10,7 +10,9 @@ level judged, its English word and its four pictures as they were judged (so
 the content check counts a row only while the level is unchanged), both
 guesses, whether the first was right, the four verdicts (points, weak,
 elsewhere, spells, repeat, unclear), the note and the reviewer's better
-pictures. Rows of levels judged again replace the older ones.
+pictures. A level judged again replaces its older row; rows follow their
+word, so a level that moved keeps its review, and a word no level has any
+more loses it.
 """
 import argparse
 import csv
@@ -42,28 +44,37 @@ def main():
     words = {r["key"]: r["en"] for r in rows(os.path.join(data, "words.tsv"))}
     pictures = {r["key"]: [r["p1"], r["p2"], r["p3"], r["p4"]] for r in rows(os.path.join(data, "pictures.tsv"))}
     out_path = os.path.join(a.root, "content/review/levels.tsv")
-    review = {r["key"]: r for r in rows(out_path)} if os.path.exists(out_path) else {}
+    # Rows go by their word, which no two levels share: a level that moved keeps
+    # its review under its new key, and a word no level has any more is dropped.
+    key_of = {w: k for k, w in words.items()}
+    review = {r["en"]: r for r in rows(out_path)} if os.path.exists(out_path) else {}
     for group in a.groups:
         guesses = {r["sheet"]: r for r in rows(os.path.join(group, "guesses.tsv"))}
         for v in rows(os.path.join(group, "verdicts.tsv")):
             sheet = v["sheet"]
             k = key[sheet]
             if v["word"].strip().lower() != words[k].lower():
-                raise SystemExit(f"{group}: {sheet} judged against {v['word']!r}, the word is {words[k]!r}")
+                print(f"{group}: {sheet} was {v['word']!r}, that level is {words[k]!r} now: left out")
+                continue
             verdicts = [v[p].strip().lower() for p in ("p1", "p2", "p3", "p4")]
             if not set(verdicts) <= VERDICTS:
                 raise SystemExit(f"{group}: {sheet} has verdicts {verdicts}")
             g = guesses[sheet]
             first = clean(g["guess1"]).lower()
-            review[k] = dict(zip(HEADER, [k, words[k], *pictures[k], clean(g["guess1"]), clean(g["guess2"]),
+            review[words[k]] = dict(zip(HEADER, [k, words[k], *pictures[k], clean(g["guess1"]), clean(g["guess2"]),
                                           "1" if first == words[k].lower() else "0", *verdicts,
                                           clean(v.get("note")) or "-", clean(v.get("better")) or "-"]))
+    judged = []
+    for word, r in review.items():
+        if word in key_of:
+            r["key"] = key_of[word]
+            judged.append(r)
+    judged.sort(key=lambda r: r["key"])
     os.makedirs(os.path.dirname(out_path), exist_ok=True)
     with open(out_path, "w", encoding="utf-8", newline="") as f:
         f.write("\t".join(HEADER) + "\n")
-        for k in sorted(review):
-            f.write("\t".join(review[k][h] for h in HEADER) + "\n")
-    judged = list(review.values())
+        for r in judged:
+            f.write("\t".join(r[h] for h in HEADER) + "\n")
     four = sum(all(r[f"v{i}"] == "points" for i in range(1, 5)) for r in judged)
     right = sum(r["first_right"] == "1" for r in judged)
     print(f"{len(judged)} levels in {out_path}: four pictures that point {four}, first guess right {right}")
