@@ -110,6 +110,13 @@ std::vector<std::string> checkContentRules(const ContentData& content, int level
                 it->second.url.empty())
                 if (credited.insert(p).second) problems.push_back("picture " + p + " has no complete credit");
         }
+    const PictureReuse reuse = pictureReuse(content);
+    for (const auto& [picture, levels] : reuse.overused)
+        problems.push_back("picture " + picture + " is in " + std::to_string(levels) +
+                           " levels; a picture is in at most " + std::to_string(kMostLevelsPerPicture));
+    for (const auto& [a, b] : reuse.sharingPairs)
+        problems.push_back(levelName(a) + " and " + levelName(b) + " share more than " +
+                           std::to_string(kMostPicturesShared) + " picture");
     return problems;
 }
 

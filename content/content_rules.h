@@ -9,7 +9,8 @@
 
 namespace kv {
 
-// One message per broken rule, naming the level and the language.
+// One message per broken rule, naming the level and the language; the
+// limits on shared pictures below are rules too.
 std::vector<std::string> checkContentRules(const ContentData& content, int levelsExpected = kLevels);
 
 // Lower case without accents ("Été" gives "ete"), for comparing words.

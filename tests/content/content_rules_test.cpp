@@ -45,6 +45,7 @@ TEST(ContentRules, NamesEachBrokenRule) {
     c.clues[kGerman][2] = "Eins zwei drei vier fünf sechs sieben acht neun zehn elf zwölf dreizehn";
     c.clues[kFrench][3] = "Un " + c.words[kFrench][3] + " rouge";
     c.credits.begin()->second.author.clear();
+    c.pictures[5] = {c.pictures[6][0], c.pictures[6][1], c.pictures[5][2], c.pictures[5][3]};
     const auto problems = checkContentRules(c, c.levels());
     auto has = [&](const std::string& text) {
         return std::any_of(problems.begin(), problems.end(),
@@ -55,7 +56,8 @@ TEST(ContentRules, NamesEachBrokenRule) {
     EXPECT_TRUE(has("a003 de: the clue has 13 words"));
     EXPECT_TRUE(has("a004 fr: the clue"));
     EXPECT_TRUE(has("has no complete credit"));
-    EXPECT_EQ(problems.size(), 5u);
+    EXPECT_TRUE(has("a006 and a007 share more than 1 picture"));
+    EXPECT_EQ(problems.size(), 6u);
     EXPECT_EQ(checkContentRules(test::shippedData().content, 401),
               std::vector<std::string>{"the game has 400 levels, not 401"});
 }
