@@ -42,8 +42,14 @@ target_link_options(kelvaro PRIVATE
   "SHELL:--preload-file ${S}/content/data@/content/data"
   "SHELL:--exclude-file *.md")
 set_property(TARGET kelvaro APPEND PROPERTY LINK_DEPENDS ${W}/shell.html ${W}/pre.js ${W}/library_funcs.json)
+# The preloaded files are packed at link time: a changed text, sprite or sound links the page again.
+file(GLOB KV_PRELOADED CONFIGURE_DEPENDS ${S}/assets/fonts/* ${S}/assets/sprites/* ${S}/assets/sounds/*
+     ${S}/content/data/*)
+set_property(TARGET kelvaro APPEND PROPERTY LINK_DEPENDS ${KV_PRELOADED})
 
-# The list of each level's four pictures, for the page to fetch them by level.
+# The list of each level's four pictures, for the page to fetch them by level;
+# written again whenever pictures.tsv changes.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${S}/content/data/pictures.tsv)
 file(STRINGS ${S}/content/data/pictures.tsv KV_PICTURE_ROWS)
 list(POP_FRONT KV_PICTURE_ROWS)
 set(json "")
@@ -69,5 +75,12 @@ foreach(px 192 512)
   list(APPEND KV_ICONS ${KV_SITE}/icon-${px}.png)
 endforeach()
 add_custom_target(kelvaro_icons ALL DEPENDS ${KV_ICONS})
-add_custom_command(TARGET kelvaro POST_BUILD
-  COMMAND ${CMAKE_COMMAND} -E copy_directory ${S}/assets/pictures ${KV_SITE}/pictures)
+# The level pictures, copied whenever one is added, changed or removed; the
+# folder is made afresh so that a picture no level uses any more is gone.
+file(GLOB KV_PICTURES CONFIGURE_DEPENDS ${S}/assets/pictures/*)
+add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/pictures.stamp
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${KV_SITE}/pictures
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${S}/assets/pictures ${KV_SITE}/pictures
+  COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_CURRENT_BINARY_DIR}/pictures.stamp
+  DEPENDS ${KV_PICTURES})
+add_custom_target(kelvaro_pictures ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/pictures.stamp)
