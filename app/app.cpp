@@ -24,6 +24,7 @@
 #include "game/save_notice.h"
 #include "outreach/advertising_control.h"
 #include "platform/desktop_ads.h"
+#include "platform/folders.h"
 #include "platform/headless/silent_audio.h"
 #include "platform/null_services.h"
 #include "platform/script.h"
@@ -157,7 +158,7 @@ int runApp(int argc, const char* const* argv) {
     std::string saveDir = opt.saveDir;
     if (!saveDir.empty()) {
         if (saveDir.back() != '/') saveDir += '/';
-        if (!sdl::makeFolders(saveDir)) {
+        if (!makeFolders(saveDir)) {
             std::cerr << "kelvaro: cannot use " << opt.saveDir << " as the save folder\n";
             return 2;
         }

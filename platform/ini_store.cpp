@@ -24,6 +24,8 @@
 #include <thread>
 #endif
 
+#include "platform/folders.h"
+
 namespace kv {
 
 namespace {
@@ -294,16 +296,6 @@ std::string followLinks(std::string path) {
         path = named[0] == '/' ? named : folderOf(path) + named;
     }
     return path;
-}
-
-// Makes the folder and those above it; false if it is not a folder afterwards.
-bool makeFolders(const std::string& dir) {
-    for (std::size_t i = 1; i <= dir.size(); ++i) {
-        if (i < dir.size() && dir[i] != '/') continue;
-        ::mkdir(dir.substr(0, i).c_str(), 0755);
-    }
-    struct stat st;
-    return ::stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 // A fresh temporary file next to target that no one else can have planted;

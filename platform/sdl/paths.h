@@ -9,7 +9,5 @@ namespace kv::sdl {
 std::string preferencePath();
 // The folder holding the running program, ending in '/'; "" if unknown.
 std::string programPath();
-// Creates a folder and its parents; true if it exists afterwards.
-bool makeFolders(const std::string& path);
 
 }  // namespace kv::sdl
