@@ -1,12 +1,9 @@
 // The save file as the real program meets it: odd things at its path, a
 // link, a full disk that frees again, and a second copy on the same folder.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <poll.h>
 #include <signal.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -18,77 +15,13 @@
 #include <vector>
 
 #include "support/harness.h"
+#include "support/running_program.h"
 
 namespace kv {
 namespace {
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
-
-// The program running in the background, started through the shell with
-// its standard output and error read as they come. Waits are bounded only so
-// that a broken build fails instead of hanging.
-class Running {
-public:
-    // prefix: what the program runs under ("env A=1", "timeout 60"); the
-    // shell is replaced by it, so signals reach the program.
-    Running(const std::string& prefix, const std::string& args) {
-        int fds[2];
-        if (::pipe(fds) != 0) return;
-        pid_ = ::fork();
-        if (pid_ == 0) {
-            ::dup2(fds[1], 1);
-            ::dup2(fds[1], 2);
-            ::close(fds[0]);
-            ::close(fds[1]);
-            const std::string cmd = "exec " + prefix + " " + KELVARO_BINARY + " " + args;
-            ::execl("/bin/sh", "sh", "-c", cmd.c_str(), static_cast<char*>(nullptr));
-            ::_exit(127);
-        }
-        ::close(fds[1]);
-        out_ = fds[0];
-    }
-    ~Running() {
-        if (pid_ > 0) {
-            ::kill(pid_, SIGKILL);
-            ::waitpid(pid_, nullptr, 0);
-        }
-        if (out_ >= 0) ::close(out_);
-    }
-    // Reads the output until it holds text; false if the program ended first.
-    bool waitForOutput(const std::string& text) {
-        const auto deadline = std::chrono::steady_clock::now() + 60s;
-        while (output.find(text) == std::string::npos) {
-            if (std::chrono::steady_clock::now() > deadline || !readSome(100)) return false;
-        }
-        return true;
-    }
-    void signal(int sig) const { ::kill(pid_, sig); }
-    // Waits for the program to end; its exit status, or -1 if a signal ended it.
-    int finish() {
-        while (readSome(100)) {
-        }
-        int status = 0;
-        ::waitpid(pid_, &status, 0);
-        pid_ = -1;
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string output;
-
-private:
-    // False at the end of the output.
-    bool readSome(int timeoutMs) {
-        pollfd p{out_, POLLIN, 0};
-        if (::poll(&p, 1, timeoutMs) <= 0) return true;
-        char buf[4096];
-        const ssize_t n = ::read(out_, buf, sizeof buf);
-        if (n <= 0) return false;
-        output.append(buf, static_cast<std::size_t>(n));
-        return true;
-    }
-    pid_t pid_ = -1;
-    int out_ = -1;
-};
 
 // A whole headless run; its exit status and output.
 struct Finished {
@@ -97,9 +30,9 @@ struct Finished {
 };
 // A guard ends a run that blocks or reads without end, as one once did.
 Finished runHeadless(const std::string& args) {
-    Running run("timeout -s KILL 60", args + " --dump-state");
+    test::RunningProgram run(args + " --dump-state", "", "timeout -s KILL 60");
     const int status = run.finish();
-    return {status, run.output};
+    return {status, run.output()};
 }
 
 // Waits until the file holds text, as the program writes it.
@@ -112,7 +45,7 @@ bool waitForFile(const std::string& path, const std::string& text) {
     return true;
 }
 
-const std::string kWindow = "env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy";
+const std::string kWindow = "export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy;";
 // With this seed the first level's word is three tiles tapped here.
 const std::string kWinFirstLevel =
     "--lang en --seed 5 --script 'wait 3; tap 290 640; wait 70; tap 153.2 842; wait 2; tap 243.2 842; wait 2; "
@@ -225,12 +158,12 @@ TEST(SaveFile, AWinTheFullDiskRefusedIsSavedWhenThereIsRoomAgainAtQuit) {
     SmallDisk disk(dir.file("disk"));
     if (!disk.mounted()) GTEST_SKIP() << "mounting a small file system needs root";
     disk.fill();
-    Running game(kWindow, "--save-dir " + dir.file("disk") + " " + kWinFirstLevel);
-    ASSERT_TRUE(game.waitForOutput("No space left on device")) << game.output;
+    test::RunningProgram game("--save-dir " + dir.file("disk") + " " + kWinFirstLevel, kWindow);
+    ASSERT_TRUE(game.waitForOutput("No space left on device")) << game.output();
     disk.free();
-    game.signal(SIGTERM);                                    // as the window is closed
-    EXPECT_EQ(game.finish(), 128 + SIGTERM) << game.output;  // stopped, as a signal stops a program
-    EXPECT_EQ(test::fileText(dir.file("disk/save.ini")), kFirstLevelWon) << game.output;
+    game.signal(SIGTERM);                                      // as the window is closed
+    EXPECT_EQ(game.finish(), 128 + SIGTERM) << game.output();  // stopped, as a signal stops a program
+    EXPECT_EQ(test::fileText(dir.file("disk/save.ini")), kFirstLevelWon) << game.output();
     EXPECT_EQ(filesIn(dir.file("disk")), std::vector<std::string>{"save.ini"});
 }
 
@@ -239,8 +172,8 @@ TEST(SaveFile, AWinTheFullDiskRefusedIsSavedWhenThereIsRoomAgainAtQuit) {
 TEST(SaveFile, ASecondCopyOnTheSameFolderPlaysWithoutSavingAndSaysSo) {
     test::TempDir dir;
     const std::string save = dir.file("save.ini");
-    Running first(kWindow, "--save-dir " + dir.path() + " " + kWinFirstLevel);
-    ASSERT_TRUE(waitForFile(save, kFirstLevelWon)) << first.output;
+    test::RunningProgram first("--save-dir " + dir.path() + " " + kWinFirstLevel, kWindow);
+    ASSERT_TRUE(waitForFile(save, kFirstLevelWon)) << first.output();
     dir.write("save.ini.tmp.inflight", "[SAVE]\nCAT1=2\n");  // as the first copy's next save would be under way
 
     // The second copy shows the first one's progress and tells its player.
@@ -259,7 +192,7 @@ TEST(SaveFile, ASecondCopyOnTheSameFolderPlaysWithoutSavingAndSaysSo) {
     EXPECT_EQ(filesIn(dir.path()), (std::vector<std::string>{"save.ini", "save.ini.tmp.inflight"}));
 
     first.signal(SIGTERM);
-    EXPECT_EQ(first.finish(), 128 + SIGTERM) << first.output;
+    EXPECT_EQ(first.finish(), 128 + SIGTERM) << first.output();
     EXPECT_EQ(test::fileText(save), kFirstLevelWon);
 }
 

@@ -2,10 +2,8 @@
 // made: the win it saves is kept either way.
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <spawn.h>
 #include <sys/inotify.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -17,8 +15,7 @@
 #include <vector>
 
 #include "support/harness.h"
-
-extern char** environ;
+#include "support/running_program.h"
 
 namespace kv {
 namespace {
@@ -41,44 +38,20 @@ std::vector<std::string> temporaries(const std::string& dir) {
     return left;
 }
 
-// The program, started through the shell as `<before> exec <prefix> kelvaro <args>`,
-// its output in a file of the folder. The quit signals start with their default
-// effect whatever the test runner set, and a watch on the save folder tells when
-// the program begins to write a save.
-class Running {
+// A watch on a save folder, set before the program starts, that tells when
+// it begins to write a save (its temporary file appears).
+class SaveWatch {
 public:
-    Running(const test::TempDir& dir, const std::string& args, const std::string& before = "",
-            const std::string& prefix = "")
-        : output_(dir.file("output.txt")) {
-        watch_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    explicit SaveWatch(const test::TempDir& dir) : watch_(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
         if (watch_ >= 0) inotify_add_watch(watch_, dir.path().c_str(), IN_CREATE);
-        const std::string command = before + " exec " + prefix + " " + KELVARO_BINARY + " --save-dir " + dir.path() +
-                                    " " + args + " >" + output_ + " 2>&1";
-        posix_spawnattr_t attr;
-        posix_spawnattr_init(&attr);
-        sigset_t signals;
-        sigemptyset(&signals);
-        posix_spawnattr_setsigmask(&attr, &signals);
-        for (int s : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&signals, s);
-        posix_spawnattr_setsigdefault(&attr, &signals);
-        posix_spawnattr_setflags(&attr, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
-        const char* argv[] = {"sh", "-c", command.c_str(), nullptr};
-        if (posix_spawn(&pid_, "/bin/sh", nullptr, &attr, const_cast<char**>(argv), environ) != 0) pid_ = -1;
-        posix_spawnattr_destroy(&attr);
     }
-    ~Running() {
-        if (pid_ > 0 && status_ < 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
+    ~SaveWatch() {
         if (watch_ >= 0) close(watch_);
     }
-
-    // Waits until the program creates the save writer's temporary file, that
-    // is while it writes a save; false if it ended or never did.
-    bool awaitSaveBegun() {
+    // False if the program ended, or the safety net ran out, before it did.
+    bool awaitSaveBegun(test::RunningProgram& program) const {
         const auto until = std::chrono::steady_clock::now() + kNoLongerThan;
-        while (watch_ >= 0 && std::chrono::steady_clock::now() < until && !ended()) {
+        while (watch_ >= 0 && std::chrono::steady_clock::now() < until && program.running()) {
             pollfd p{watch_, POLLIN, 0};
             if (poll(&p, 1, 20) <= 0) continue;
             alignas(inotify_event) char buf[4096];
@@ -92,34 +65,8 @@ public:
         return false;
     }
 
-    void send(int signal) const {
-        if (pid_ > 0) kill(pid_, signal);
-    }
-
-    // The exit status, -1 if a signal ended the program, -2 if it was still
-    // running at the safety net's end (it is then killed).
-    int finish() {
-        const auto until = std::chrono::steady_clock::now() + kNoLongerThan;
-        while (!ended() && std::chrono::steady_clock::now() < until) usleep(10000);
-        if (!ended()) return -2;
-        return WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
-    }
-
-    std::string output() const { return test::fileText(output_); }
-
 private:
-    bool ended() {
-        if (status_ >= 0) return true;
-        int st = 0;
-        if (pid_ <= 0 || waitpid(pid_, &st, WNOHANG) != pid_) return pid_ <= 0;
-        status_ = st;
-        return true;
-    }
-
-    std::string output_;
-    int watch_ = -1;
-    pid_t pid_ = -1;
-    int status_ = -1;
+    int watch_;
 };
 
 // Quitting waits for the save being written, as closing the window does; the
@@ -127,9 +74,11 @@ private:
 TEST(Signals, AQuitSignalInAWindowLetsTheWinsSaveFinishAndLeavesNoTemporaryFile) {
     for (int signal : {SIGHUP, SIGTERM, SIGINT}) {
         test::TempDir dir;
-        Running game(dir, kWinFirstLevel, "export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy;");
-        ASSERT_TRUE(game.awaitSaveBegun()) << strsignal(signal) << "\n" << game.output();
-        game.send(signal);
+        const SaveWatch watch(dir);
+        test::RunningProgram game("--save-dir " + dir.path() + " " + kWinFirstLevel,
+                                  "export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy;");
+        ASSERT_TRUE(watch.awaitSaveBegun(game)) << strsignal(signal) << "\n" << game.output();
+        game.signal(signal);
         EXPECT_EQ(game.finish(), 128 + signal) << strsignal(signal) << "\n" << game.output();
         EXPECT_EQ(test::fileText(dir.file("save.ini")), kWinSaved) << strsignal(signal);
         EXPECT_EQ(temporaries(dir.path()), std::vector<std::string>{}) << strsignal(signal);
@@ -154,10 +103,12 @@ TEST(Signals, AQuitSignalStopsAHeadlessScriptWithItsSaveWrittenAndNoOutputs) {
     for (const Case& c : cases) {
         const std::string name = std::string(c.before) + strsignal(c.stopping);
         test::TempDir dir;
-        Running game(dir, std::string(kWinFirstLevel) + " --realtime --dump-state --screenshot " + dir.file("shot.png"),
-                     c.before);
-        ASSERT_TRUE(game.awaitSaveBegun()) << name << "\n" << game.output();
-        for (int signal : c.sent) game.send(signal);
+        const SaveWatch watch(dir);
+        test::RunningProgram game("--save-dir " + dir.path() + " " + kWinFirstLevel +
+                                      " --realtime --dump-state --screenshot " + dir.file("shot.png"),
+                                  c.before);
+        ASSERT_TRUE(watch.awaitSaveBegun(game)) << name << "\n" << game.output();
+        for (int signal : c.sent) game.signal(signal);
         EXPECT_EQ(game.finish(), 128 + c.stopping) << name << "\n" << game.output();
         const std::string out = game.output();
         const std::string told = std::string("kelvaro: stopped by SIG") + sigabbrev_np(c.stopping) +
@@ -196,9 +147,9 @@ TEST(NoThreads, TheGameStartsAndSavesAWinInAWindowAndWithout) {
     for (const Case& c : cases) {
         test::TempDir dir;
         chmod(dir.path().c_str(), 0777);  // for nobody
-        Running game(dir, c.args,
-                     "export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0;",
-                     limited);
+        test::RunningProgram game(
+            "--save-dir " + dir.path() + " " + c.args,
+            "export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ASAN_OPTIONS=$ASAN_OPTIONS:detect_leaks=0;", limited);
         EXPECT_EQ(game.finish(), 0) << c.name << "\n" << game.output();
         const std::string out = game.output();
         for (const char* line : c.told)
