@@ -2,6 +2,7 @@
 """Draws every level's four pictures as the game draws them, for a blind review.
 
 Usage: blind_sheets.py OUT_DIR KEY_FILE [--kelvaro build/kelvaro] [--levels a001,a017,...]
+(Needs Debian's python3-pil.)
 
 Each level is played up to its puzzle screen by the real game (headless, in
 English) and the picture frame is cut out of the screenshot, so a reviewer
