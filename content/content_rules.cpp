@@ -176,12 +176,15 @@ std::vector<std::string> checkDifficulty(const ContentData& content, const Diffi
         if (table.english[i] != content.words[kEnglish][i])
             problems.push_back(where + "names \"" + table.english[i] + "\", but the word is \"" +
                                content.words[kEnglish][i] + "\"");
-        for (int b : {table.bands[i].abstractness, table.bands[i].rarity})
-            if (b < 1 || b > 3) {
-                problems.push_back(where + "a band is 1, 2 or 3");
-                bandsOk = false;
-                break;
-            }
+        const DifficultyBands& b = table.bands[i];
+        if (b.abstractness < 1 || b.abstractness > kMostAbstract) {
+            problems.push_back(where + "abstractness is 1 to " + std::to_string(kMostAbstract));
+            bandsOk = false;
+        }
+        if (b.rarity < 1 || b.rarity > kRarest) {
+            problems.push_back(where + "rarity is 1 to " + std::to_string(kRarest));
+            bandsOk = false;
+        }
     }
     if (!problems.empty() || !bandsOk) return problems;
     const std::vector<double> chapters = chapterDifficulties(content, table.bands);

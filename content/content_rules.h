@@ -24,21 +24,26 @@ bool clueGivesWordAway(const std::string& clue, const std::string& word);
 //  - how abstract the word is: 1 a thing you can point at (cat, bottle),
 //    2 a class, colour, number, place or action (fruit, red, four, swim),
 //    3 a quality, feeling, idea or relation (good, luck, equal);
-//  - how rare it is: 1 among a learner's first words (sun, dog), 2 common
-//    (wagon, festival), 3 uncommon or specialised (rhombus, hygiene);
+//  - how rare it is: 1 among a learner's first words (sun, dog), 2 everyday
+//    (umbrella, bottle), 3 common but not early (volcano, saddle), 4
+//    uncommon (compass, lantern), 5 rare or specialised (anvil). Rarity has
+//    the wider scale because later chapters get harder through words a
+//    player must dig for, which four pictures can still carry, rather than
+//    through abstract words, which they cannot;
 //  - its tile load in each language, L + log2 C(12, L) for a word of L
 //    letters, over 6: each letter must be found and placed, and the
 //    12 - L filler tiles make the choice of which tiles to use harder. The
 //    choice peaks at six letters and vanishes at twelve, so the load rises
 //    to nine letters and falls after: a long word leaves few fillers.
 // Difficulty = abstractness + rarity + tile load averaged over the seven
-// languages, from about 3.3 (sun) to about 8.7. The two bands are assigned
+// languages, from about 3.3 (sun) to about 10.7. The two bands are assigned
 // by hand per level in content/data/difficulty.tsv (key, en, abstractness,
 // rarity); the en column ties each row to its word, so a reordering that
 // leaves a row behind is caught.
 struct DifficultyBands {
     int abstractness = 0, rarity = 0;
 };
+inline constexpr int kMostAbstract = 3, kRarest = 5;
 struct DifficultyTable {
     std::vector<std::string> keys, english;
     std::vector<DifficultyBands> bands;
@@ -60,7 +65,7 @@ double levelDifficulty(const ContentData& content, int level, const DifficultyBa
 std::vector<double> chapterDifficulties(const ContentData& content, const std::vector<DifficultyBands>& bands);
 
 // One message per broken rule: a row per level, keys and English words as in
-// words.tsv, bands 1 to 3, and no chapter more than kDifficultyDropAllowed
+// words.tsv, bands within their scales, and no chapter more than kDifficultyDropAllowed
 // easier than the one before it.
 std::vector<std::string> checkDifficulty(const ContentData& content, const DifficultyTable& table);
 

@@ -146,7 +146,8 @@ TEST(ContentRules, NamesEachBrokenDifficultyRule) {
     EXPECT_EQ(checkDifficulty(c, t).front().rfind("chapter 2 (difficulty ", 0), 0u) << checkDifficulty(c, t).front();
     DifficultyTable moved = t;
     std::swap(moved.english[4], moved.english[5]);
-    moved.bands[7].rarity = 4;
+    moved.bands[7].rarity = 6;
+    moved.bands[8].abstractness = 0;
     moved.keys.pop_back();
     moved.english.pop_back();
     moved.bands.pop_back();
@@ -157,7 +158,8 @@ TEST(ContentRules, NamesEachBrokenDifficultyRule) {
     };
     EXPECT_TRUE(has("difficulty.tsv has 399 rows for 400 levels"));
     EXPECT_TRUE(has("difficulty.tsv a005: names \"" + c.words[kEnglish][5] + "\""));
-    EXPECT_TRUE(has("difficulty.tsv a008: a band is 1, 2 or 3"));
+    EXPECT_TRUE(has("difficulty.tsv a008: rarity is 1 to 5"));
+    EXPECT_TRUE(has("difficulty.tsv a009: abstractness is 1 to 3"));
     EXPECT_FALSE(has("chapter"));  // no chapter figures from a broken table
 }
 
