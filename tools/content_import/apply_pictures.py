@@ -51,7 +51,8 @@ def main():
     kept = {r[0]: r for r in credits if r[0] in used}
     for p in used:
         if p not in kept:
-            kept[p] = [p, "OpenMoji", meta[p]["openmoji_author"], f"https://openmoji.org/library/emoji-{p}/"]
+            # The package writes a few authors with a stray space around them.
+            kept[p] = [p, "OpenMoji", meta[p]["openmoji_author"].strip(), f"https://openmoji.org/library/emoji-{p}/"]
         target = os.path.join(art, p + ".svg")
         if not os.path.exists(target):
             shutil.copyfile(os.path.join(a.openmoji, "color/svg", p + ".svg"), target)
