@@ -13,7 +13,8 @@ namespace kv {
 
 namespace {
 constexpr int kWinRipple = 0;
-// A wrong full row shakes for 0.3 s, three swings fading out; its letters stay.
+// A wrong full row shakes for 0.3 s, three swings fading out, and its slots
+// show red meanwhile; its letters stay.
 constexpr int kShakeFrames = 18;
 constexpr double kShakeWidth = 9;
 const Color kRevealedGreen{0x5B, 0xE3, 0x7D, 255};
@@ -166,7 +167,10 @@ void AnswerBoard::step() {
     const double t = 1 - static_cast<double>(shake_) / kShakeFrames;
     const double dx = kShakeWidth * (1 - t) * std::sin(t * 3 * 2 * M_PI);
     for (std::uint64_t serial : state().play.slots())
-        if (auto* s = game().resolve<AnswerSlot>(serial)) s->x = s->restX + (shake_ > 0 ? dx : 0);
+        if (auto* s = game().resolve<AnswerSlot>(serial)) {
+            s->x = s->restX + (shake_ > 0 ? dx : 0);
+            s->wrong = shake_ > 0;
+        }
 }
 
 bool AnswerBoard::takeBack(AnswerSlot& slot) {
@@ -233,8 +237,9 @@ void AnswerSlot::press() {
 
 void AnswerSlot::draw(Canvas& canvas) {
     // A revealed or solved letter sits in a green slot with a check, so it reads
-    // without telling colours apart.
-    frame = revealed ? kRevealedFrame : 0;
+    // without telling colours apart; it stays green in a wrong row, which is
+    // right about it.
+    frame = revealed ? kRevealedFrame : wrong ? kWrongFrame : 0;
     drawSelf(canvas);
     TextStyle st = captionStyle(engine(), "fen_01");
     if (revealed) {

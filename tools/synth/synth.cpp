@@ -171,22 +171,24 @@ Sound takeBackTick() {
     return s;
 }
 
-// A full row that is wrong: a soft, low double buzz, felt more than heard.
+// A full row that is wrong: a short double buzz. Its fundamental stays low
+// enough to read as "no", and strong overtones carry it above 400 Hz, where a
+// phone's small speaker plays it: a buzz felt more than heard is lost there.
 Sound wrongBuzz() {
     Sound s(kEffectRate, 0.26);
     for (double start : {0.0, 0.13}) {
         Note n;
         n.start = start;
         n.length = 0.11;
-        n.freq = 150;
-        n.freqEnd = 120;
-        n.decay = 6;
-        n.attack = 0.01;
-        n.release = 0.04;
-        n.timbre = {{1, 1, 1}, {2, 0.35, 1.5}, {3, 0.15, 2}};
+        n.freq = 220;
+        n.freqEnd = 185;
+        n.decay = 5;
+        n.attack = 0.006;
+        n.release = 0.03;
+        n.timbre = {{1, 1, 1}, {2, 0.8, 1.1}, {3, 0.8, 1.2}, {4, 0.55, 1.4}, {5, 0.5, 1.5}, {7, 0.3, 1.8}};
         addNote(s, n);
     }
-    normalise(s, -9);
+    normalise(s, -4);
     return s;
 }
 
