@@ -459,8 +459,8 @@ TEST(SdlVideo, EventsBecomeEngineInput) {
     auto* probe = engine.create<InputProbe>(0, 0);
 
     const std::vector<std::pair<SDL_Keycode, int>> keys = {{SDLK_BACKSPACE, kKeyDelete}, {SDLK_ESCAPE, kKeyBack},
-                                                           {SDLK_AC_BACK, kKeyBack},   {SDLK_RETURN, kKeyEnter},
-                                                           {SDLK_KP_ENTER, kKeyEnter}, {SDLK_DELETE, kKeyDelete}};
+                                                           {SDLK_AC_BACK, kKeyBack},     {SDLK_RETURN, kKeyEnter},
+                                                           {SDLK_KP_ENTER, kKeyEnter},   {SDLK_DELETE, kKeyDelete}};
     std::vector<int> expected;
     for (auto [sdlKey, key] : keys) {
         pushKey(SDL_KEYDOWN, sdlKey);
