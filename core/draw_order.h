@@ -15,7 +15,8 @@ inline constexpr int kInfoButton = -600;       // above the enlarged picture
 inline constexpr int kDim = -1000;             // the dim backdrop: above the board and pictures
 inline constexpr int kDialog = -1002;          // a dialog over the dim...
 inline constexpr int kDialogControls = -1003;  // ...and its buttons
-inline constexpr int kWinBalloon = -1100;      // above the dim backdrop
+inline constexpr int kWinBackdrop = -1050;     // the win's own dim, which no dialog takes away...
+inline constexpr int kWinBalloon = -1100;      // ...under the win balloon
 inline constexpr int kFadeIn = -1500;          // the puzzle's fade-in cover, under the opening card
 inline constexpr int kCard = -2000;            // the chapter card's plate
 inline constexpr int kCardText = -2001;
@@ -32,6 +33,7 @@ inline constexpr int kOptionsDim = -2010;
 inline constexpr int kOptionsPlate = -2020;
 inline constexpr int kOptionsEntries = -2030;
 // The win panel and what opens over it, each step on top of the one before.
+inline constexpr int kWinCard = -998990;  // the plate under the word, the prize and the buttons
 inline constexpr int kWinPanel = -999000;
 inline constexpr int kWinWord = -999001;         // the solved word's board; the review prompt's dim
 inline constexpr int kWinLetters = -999002;      // the solved word's slots; the review prompt

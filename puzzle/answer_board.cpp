@@ -7,6 +7,7 @@
 #include "content/text_case.h"
 #include "content/word_tables.h"
 #include "core/draw_order.h"
+#include "puzzle/win_displays.h"
 #include "widgets/caption_style.h"
 
 namespace kv {
@@ -61,12 +62,14 @@ void AnswerBoard::buildSlots(const std::vector<std::string>& letters) {
     GameState& g = state();
     const SpriteInfo* slot = game().sprites().find("spBTN_input_done");
     const double s = slot ? slot->width : 70;
-    const double W = kCanvasWidth;
+    // The solved word keeps inside the win card; the row in play may use the whole width.
+    const double margin = winForm_ ? WinCard::kWordMargin : 0;
+    const double W = kCanvasWidth - 2 * margin;
     const int n = std::min(length, kSlots);
-    // Slots shrink to fit the screen width, and the row is centred.
+    // Slots shrink to fit the width, and the row is centred.
     const double f = n > 0 ? std::min(1.0, W / (n * s)) : 1.0;
     const double sw = s * f;
-    double x0 = x + sw / 2;
+    double x0 = x + margin + sw / 2;
     if (n * sw < W) x0 += (W - n * sw) / 2;
     for (int i = 0; i < n; ++i) {
         const int d = winForm_ ? draw_order::kWinLetters : depth - 1;
