@@ -18,6 +18,7 @@ inline constexpr int kDialogControls = -1003;  // ...and its buttons
 inline constexpr int kWinBackdrop = -1050;     // the win's own dim, which no dialog takes away...
 inline constexpr int kWinBalloon = -1100;      // ...under the win balloon
 inline constexpr int kFadeIn = -1500;          // the puzzle's fade-in cover, under the opening card
+inline constexpr int kCelebration = -1990;     // the chapter screen's stars, under its cards
 inline constexpr int kCard = -2000;            // the chapter card's plate
 inline constexpr int kCardText = -2001;
 inline constexpr int kFadeOut = -2001;          // the fade-out cover of a leaving screen...
