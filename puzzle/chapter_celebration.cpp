@@ -23,8 +23,9 @@ void ChapterCelebration::create() {
     for (int i = 0; i < kStars; ++i) {
         const double a = i * kGoldenAngle;
         const double speed = 7 + 5 * std::fmod(i * 0.618034, 1.0);
-        stars_.push_back(Star{x, y, speed * std::cos(a), speed * std::sin(a) - 4, (i % 2 ? 1 : -1) * (4 + i % 5),
-                              i * 37.0, 0.45 + 0.35 * std::fmod(i * 0.381966, 1.0)});
+        const double spin = (i % 2 ? 1.0 : -1.0) * (4 + i % 5);  // degrees a frame, either way
+        stars_.push_back(Star{x, y, speed * std::cos(a), speed * std::sin(a) - 4, spin, i * 37.0,
+                              0.45 + 0.35 * std::fmod(i * 0.381966, 1.0)});
     }
     frames_ = 0;
     game().playSound("sound_victory");
