@@ -21,6 +21,8 @@ const std::vector<std::string> kTextKeys = {
     "text17", "text19", "text21", "text22", "text23", "text24", "text25", "text26", "text27", "text28", "text29",
     "text30", "text31", "text33", "text34", "text35", "text36", "text37", "text38", "text39", "text40", "text41",
     "text42", "text45", "text20a", "text20b", "text20b1", "hintBalloon",
+    // the chapter screen's title, for a chapter and for the game's end
+    "chapterComplete", "gameComplete",
     // what the player is told when progress cannot be saved
     "saveUnreadable", "saveInUse", "saveNoSpace", "saveReadOnly", "saveFailed"};
 

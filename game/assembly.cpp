@@ -13,6 +13,7 @@
 #include "puzzle/win_panel.h"
 #include "replay/language_buttons.h"
 #include "replay/replay.h"
+#include "widgets/caption_style.h"
 
 namespace kv {
 
@@ -34,9 +35,8 @@ void connectHooks(Game& game) {
     game.hooks.winCreditsDue.connect([&game] { openCreditsDialog(game, CreditsQuestion::creditTotal); });
 }
 
-// The message box is a purple card like the category panel, with the clue
-// popup's white text over a dark shadow and its green tick as the sign that
-// a tap closes it.
+// The message box is a plate of the dialogs' family, with their ink and the
+// clue popup's green tick as the sign that a tap closes it.
 void setMessageBoxLook(Game& game) {
     MessageBoxLook& look = game.messageBoxLook();
     look.panel = "spr_msgbox";
@@ -47,7 +47,8 @@ void setMessageBoxLook(Game& game) {
     look.text.font = "font5";
     look.text.scale = 0.8;
     look.text.lineSpacing = 44;
-    look.text.color = kWhite;
+    look.text.color = kDialogInk;
+    look.shadow = false;
     look.text.outline = 0;
     look.closeSign = "obj_ok";
     look.closeSignFrame = 1;

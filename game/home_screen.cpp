@@ -5,6 +5,7 @@
 #include "options/options_panel.h"
 #include "outreach/home_links.h"
 #include "puzzle/chapter_card.h"
+#include "puzzle/win_displays.h"
 #include "widgets/back_button.h"
 #include "widgets/background.h"
 
@@ -34,6 +35,7 @@ void buildHomeScreen(Game& game) {
     game.create<PlayButton>(kCentreX, 640);
     game.create<OptionsGear>(522, OptionsGear::kRestY);
     game.create<BackButton>(58, OptionsGear::kRestY);
+    game.create<ScoreBadge>(kCentreX, OptionsGear::kRestY);  // the score so far, between back and options
     game.create<SocialButton>(200, 800, SocialButton::kFacebook);
     game.create<SocialButton>(380, 800, SocialButton::kInstagram);
     game.create<PrivacyPolicyButton>(kCentreX, 930);

@@ -48,7 +48,7 @@ void buildPuzzleScreen(Game& game) {
     game.create<FreeHintButton>(176, kHintRowY);
     game.create<ClueButton>(506, kHintRowY);
     game.create<AnswerBoard>(0, kBoardY);
-    game.createAt<FadeInCover>(0, 0, draw_order::kFadeIn);
+    game.createAt<LevelTitleCover>(0, 0, draw_order::kFadeIn);
     // Set up after the board, so the gate the board opened stays closed under the card.
     game.createAt<ChapterCard>(kCentreX, 351, draw_order::kCard);
     game.create<ChapterCardText>(0, 0);

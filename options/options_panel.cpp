@@ -59,7 +59,10 @@ constexpr unsigned kWholePanel = kBackdrop | kPlate | kShareEntry;
 // the credits dialog opens over the backdrop and the share entry.
 void removePanel(Game& game, unsigned parts) {
     if (parts & kBackdrop) game.destroyAll<Backdrop>();
-    if (parts & kPlate) game.destroyAll<OptionsPanelPlate>();
+    if (parts & kPlate) {
+        game.destroyAll<OptionsPanelPlate>();
+        game.destroyAll<OptionsCloseButton>();
+    }
     game.destroyAll<OptionsSwitch>();
     game.destroyAll<LanguagesEntry>();
     if (parts & kShareEntry) game.destroyAll<ShareEntry>();
@@ -88,6 +91,7 @@ void OptionsGear::open() {
     createSwitches(game);
     game.createAt<LanguagesEntry>(kCentreX, 580, draw_order::kOptionsEntries);
     game.createAt<ShareEntry>(kCentreX, 720, draw_order::kOptionsEntries);
+    game.createAt<OptionsCloseButton>(kCentreX, OptionsCloseButton::kY, draw_order::kOptionsEntries);
     game.createAt<Backdrop>(0, 0, draw_order::kOptionsDim);
     if (home)
         game.hooks.homeButtonsActive(false);
@@ -186,6 +190,8 @@ std::string shareText(const Game& game) {
 }
 
 void ShareEntry::action() { game().device().shareText(shareText(game())); }
+
+void OptionsCloseButton::action() { closeOptionsSoon(game()); }
 
 void WinCreditsEntry::draw(Canvas& canvas) {
     drawSelf(canvas);

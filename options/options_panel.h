@@ -1,6 +1,7 @@
 // The options panel over the home or the puzzle screen: sound and music
 // switches, saved at once, the language grid and sharing the game. It
-// closes with the back key or when the pointer is held outside its area.
+// closes with its close button, the back key or when the pointer is held
+// outside its area.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -124,6 +125,22 @@ class ShareEntry : public OptionsEntry {
 public:
     KV_KIND("obj_share")
     ShareEntry() : OptionsEntry("text35", 0, 300) { timerCount = 5; }
+
+protected:
+    void action() override;
+};
+
+// The panel's own way out, below its plate: a tap closes the panel, as the
+// back key and a hold outside it do, for a player who knows neither.
+class OptionsCloseButton : public StandardButton {
+public:
+    KV_KIND("obj_options_close")
+    OptionsCloseButton() {
+        sprite = "spr_back";
+        hitImage = "spr_back";
+        timerCount = 1;
+    }
+    static constexpr double kY = 840;
 
 protected:
     void action() override;

@@ -23,7 +23,8 @@
 namespace kv {
 
 // Key codes the game sees. The back key arrives as code 8 whether it came
-// from Backspace, Escape or the phone's back button. Letters come as typed
+// from Escape or the phone's back button; Backspace and Delete both arrive as
+// Delete, which takes back the last placed letter. Letters come as typed
 // text instead (Engine::textInput), so that the keyboard layout decides them.
 enum Key : int {
     kKeyBack = 8,

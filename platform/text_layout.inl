@@ -31,7 +31,9 @@ void wrapParagraph(const std::string& para, double width, MeasureLine& measure, 
             out.push_back(line);
             line = word;
         }
-        // A single word wider than the line is cut between characters.
+        // A single word wider than the line is cut between characters; an
+        // address is cut after the last "/" that fits, so each piece reads
+        // as a part of it.
         while (measure(line) > width && line.size() > 1) {
             std::size_t cut = 0, next = utf8Next(line, 0);
             while (next < line.size() && measure(line.substr(0, next)) <= width) {
@@ -39,6 +41,8 @@ void wrapParagraph(const std::string& para, double width, MeasureLine& measure, 
                 next = utf8Next(line, next);
             }
             if (cut == 0) cut = utf8Next(line, 0);
+            const std::size_t slash = line.rfind('/', cut - 1);
+            if (slash != std::string::npos && slash + 1 < cut) cut = slash + 1;
             out.push_back(line.substr(0, cut));
             line = line.substr(cut);
         }

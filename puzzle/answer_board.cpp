@@ -7,13 +7,15 @@
 #include "content/text_case.h"
 #include "content/word_tables.h"
 #include "core/draw_order.h"
+#include "puzzle/win_displays.h"
 #include "widgets/caption_style.h"
 
 namespace kv {
 
 namespace {
 constexpr int kWinRipple = 0;
-// A wrong full row shakes for 0.3 s, three swings fading out; its letters stay.
+// A wrong full row shakes for 0.3 s, three swings fading out, and its slots
+// show red meanwhile; its letters stay.
 constexpr int kShakeFrames = 18;
 constexpr double kShakeWidth = 9;
 const Color kRevealedGreen{0x5B, 0xE3, 0x7D, 255};
@@ -60,12 +62,14 @@ void AnswerBoard::buildSlots(const std::vector<std::string>& letters) {
     GameState& g = state();
     const SpriteInfo* slot = game().sprites().find("spBTN_input_done");
     const double s = slot ? slot->width : 70;
-    const double W = kCanvasWidth;
+    // The solved word keeps inside the win card; the row in play may use the whole width.
+    const double margin = winForm_ ? WinCard::kWordMargin : 0;
+    const double W = kCanvasWidth - 2 * margin;
     const int n = std::min(length, kSlots);
-    // Slots shrink to fit the screen width, and the row is centred.
+    // Slots shrink to fit the width, and the row is centred.
     const double f = n > 0 ? std::min(1.0, W / (n * s)) : 1.0;
     const double sw = s * f;
-    double x0 = x + sw / 2;
+    double x0 = x + margin + sw / 2;
     if (n * sw < W) x0 += (W - n * sw) / 2;
     for (int i = 0; i < n; ++i) {
         const int d = winForm_ ? draw_order::kWinLetters : depth - 1;
@@ -166,7 +170,10 @@ void AnswerBoard::step() {
     const double t = 1 - static_cast<double>(shake_) / kShakeFrames;
     const double dx = kShakeWidth * (1 - t) * std::sin(t * 3 * 2 * M_PI);
     for (std::uint64_t serial : state().play.slots())
-        if (auto* s = game().resolve<AnswerSlot>(serial)) s->x = s->restX + (shake_ > 0 ? dx : 0);
+        if (auto* s = game().resolve<AnswerSlot>(serial)) {
+            s->x = s->restX + (shake_ > 0 ? dx : 0);
+            s->wrong = shake_ > 0;
+        }
 }
 
 bool AnswerBoard::takeBack(AnswerSlot& slot) {
@@ -233,8 +240,9 @@ void AnswerSlot::press() {
 
 void AnswerSlot::draw(Canvas& canvas) {
     // A revealed or solved letter sits in a green slot with a check, so it reads
-    // without telling colours apart.
-    frame = revealed ? kRevealedFrame : 0;
+    // without telling colours apart; it stays green in a wrong row, which is
+    // right about it.
+    frame = revealed ? kRevealedFrame : wrong ? kWrongFrame : 0;
     drawSelf(canvas);
     TextStyle st = captionStyle(engine(), "fen_01");
     if (revealed) {

@@ -26,8 +26,9 @@ public:
     double tileX = 100, tileY = 100;  // where the placed letter's tile stood
     double restX = 0;                 // its place in the row, which a shake moves it around
     int placedOrder = 0;              // the board's count when its letter was placed: Delete takes the latest
+    bool wrong = false;               // red while the board shakes a wrong full row
 
-    static constexpr int kRevealedFrame = 1;
+    static constexpr int kRevealedFrame = 1, kWrongFrame = 2;
 };
 
 // One letter tile; its position is its top-left corner. A release asks the

@@ -1,6 +1,7 @@
 // Chapter card.
 #include "puzzle/chapter_card.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "content/interface_texts.h"
@@ -20,11 +21,6 @@ constexpr double kSlideSpeed = 15;
 // The card always counts the levels of category 0.
 int cardLevelCounter(const Game& game) { return game.state.progress.levelsSolved(0); }
 
-void drawCardText(Canvas& canvas, const Game& game, double x, double y, double dy, const std::string& text,
-                  double scale) {
-    drawOutlinedText(canvas, game, x, y + dy * scale, text, "font5", 2, scale);
-}
-
 // Moves x towards target by at most step.
 double approach(double x, double target, double step) {
     if (std::fabs(target - x) <= step) return target;
@@ -39,10 +35,45 @@ void growStep(Element& e, bool& growing) {
         growing = false;
     }
 }
+
+// The card's numbers and, in play, the chapter's marks, over a card at (x, y).
+void drawCardFace(Canvas& canvas, const Game& game, double x, double y, double s, double alpha) {
+    const int L = cardLevelCounter(game);
+    auto line = [&](double dy, const std::string& text) {
+        drawOutlinedText(canvas, game, x, y + dy * s, text, "font5", 2, s, alpha);
+    };
+    if (L >= kLevels) {
+        line(0, interfaceText(game, "text45"));
+    } else if (game.onScreen(Screen::chapterDone)) {
+        line(-30, interfaceText(game, "text36"));
+        line(30, std::to_string(chapterOf(L)));
+    } else {
+        line(-100, interfaceText(game, "text36"));
+        line(-50, std::to_string(chapterOf(L)));
+        drawChapterMarks(canvas, L, x, y + 15 * s, s, alpha);
+        line(80, interfaceText(game, "text37"));
+        line(130, std::to_string(levelInChapter(L)));
+    }
+}
 }  // namespace
 
 int chapterOf(int L) { return L / kLevelsPerChapter + 1; }
 int levelInChapter(int L) { return L % kLevelsPerChapter + 1; }
+
+void drawChapterMarks(Canvas& canvas, int levelCounter, double x, double y, double scale, double alpha) {
+    constexpr double kPitch = 30;
+    const int solved = levelCounter % kLevelsPerChapter;
+    for (int i = 0; i < kLevelsPerChapter; ++i) {
+        ImageDraw d;
+        d.sprite = "chapter_mark";
+        d.frame = i < solved ? kMarkDone : i == solved ? kMarkNext : kMarkTodo;
+        d.x = x + (i - (kLevelsPerChapter - 1) / 2.0) * kPitch * scale;
+        d.y = y;
+        d.xscale = d.yscale = scale;
+        d.alpha = alpha;
+        canvas.image(d);
+    }
+}
 
 void ChapterCard::create() {
     scale = 1;
@@ -108,22 +139,23 @@ void ChapterCardText::endOpening(bool early) {
 }
 
 void ChapterCardText::draw(Canvas& canvas) {
+    if (const ChapterCard* bg = game().first<ChapterCard>()) drawCardFace(canvas, game(), bg->x, bg->y, bg->scale, 1);
+}
+
+void LevelTitleCover::draw(Canvas& canvas) {
+    drawSelf(canvas);
+    if (game().first<ChapterCardText>()) return;  // the card itself is still up, in front
     const ChapterCard* bg = game().first<ChapterCard>();
     if (!bg) return;
-    const Game& game = this->game();
-    const int L = cardLevelCounter(game);
-    const double s = bg->scale;
-    if (L >= kLevels) {
-        drawCardText(canvas, game, bg->x, bg->y, 0, interfaceText(game, "text45"), s);
-    } else if (game.onScreen(Screen::chapterDone)) {
-        drawCardText(canvas, game, bg->x, bg->y, -30, interfaceText(game, "text36"), s);
-        drawCardText(canvas, game, bg->x, bg->y, 30, std::to_string(chapterOf(L)), s);
-    } else {
-        drawCardText(canvas, game, bg->x, bg->y, -100, interfaceText(game, "text36"), s);
-        drawCardText(canvas, game, bg->x, bg->y, -50, std::to_string(chapterOf(L)), s);
-        drawCardText(canvas, game, bg->x, bg->y, 80, interfaceText(game, "text37"), s);
-        drawCardText(canvas, game, bg->x, bg->y, 130, std::to_string(levelInChapter(L)), s);
-    }
+    ImageDraw d;
+    d.sprite = bg->sprite;
+    d.frame = bg->frame;
+    d.x = bg->x;
+    d.y = bg->y;
+    d.xscale = d.yscale = bg->scale;
+    d.alpha = std::min(1.0, alpha);
+    canvas.image(d);
+    drawCardFace(canvas, game(), bg->x, bg->y, bg->scale, d.alpha);
 }
 
 void FinishedChapterCard::create() {
@@ -150,8 +182,9 @@ void FinishedChapterCard::step() {
 
 void FinishedChapterCard::draw(Canvas& canvas) {
     drawSelf(canvas);
-    drawCardText(canvas, game(), x, y, -30, interfaceText(game(), "text36"), scale);
-    drawCardText(canvas, game(), x, y, 30, std::to_string(cardLevelCounter(game()) / kLevelsPerChapter), scale);
+    drawOutlinedText(canvas, game(), x, y - 30 * scale, interfaceText(game(), "text36"), "font5", 2, scale);
+    drawOutlinedText(canvas, game(), x, y + 30 * scale, std::to_string(cardLevelCounter(game()) / kLevelsPerChapter),
+                     "font5", 2, scale);
 }
 
 void PlayButton::draw(Canvas& canvas) {

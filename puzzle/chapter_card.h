@@ -5,6 +5,7 @@
 #pragma once
 #include "core/draw_order.h"
 #include "core/game.h"
+#include "widgets/effects.h"
 #include "widgets/standard_button.h"
 
 namespace kv {
@@ -12,6 +13,11 @@ namespace kv {
 // Numbers shown for level counter L (L of 400 or more: every level solved).
 int chapterOf(int L);
 int levelInChapter(int L);
+
+// The chapter's ten levels as marks in a row centred on (x, y): the solved
+// ones filled, the one to play next ringed. Frames of the sprite `chapter_mark`.
+void drawChapterMarks(Canvas& canvas, int levelCounter, double x, double y, double scale, double alpha);
+inline constexpr int kMarkTodo = 0, kMarkDone = 1, kMarkNext = 2;
 
 // The card's background; its position is the card's position.
 class ChapterCard : public Obj {
@@ -51,6 +57,15 @@ public:
 private:
     void endOpening(bool early);
     bool opening_ = false;
+};
+
+// The puzzle screen's fade-in cover. Once the opening card has let play go,
+// the cover goes on showing the card where it stood, so that the covered
+// second reads as the level's title card, never a blank sheet, and the card
+// fades with the cover onto the board's plate in the same place.
+class LevelTitleCover : public FadeInCover {
+public:
+    void draw(Canvas& canvas) override;
 };
 
 // The finished chapter's card on the chapter screen.

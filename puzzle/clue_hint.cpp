@@ -7,6 +7,7 @@
 #include "core/draw_order.h"
 #include "puzzle/hint_countdown.h"
 #include "widgets/button_captions.h"
+#include "widgets/caption_style.h"
 #include "widgets/effects.h"
 
 namespace kv {
@@ -56,7 +57,18 @@ void CluePopup::create() {
 void CluePopup::draw(Canvas& canvas) {
     drawSelf(canvas);
     drawOutlinedText(canvas, game(), x, y - 214, interfaceText(game(), "text30"), "font5");
-    drawPopupText(canvas, game(), x, y, clue);
+    // The clue fills the plate's body below the title band: as large as it
+    // goes while it wraps within the body, in the dialogs' ink.
+    TextStyle st = captionStyle(game(), "font4");
+    st.color = kDialogInk;
+    st.lineSpacing = 30;
+    for (st.scale = kClueLargest; st.scale > 1; st.scale -= 0.05) {
+        st.wrapWidth = static_cast<int>(kClueRoomWidth / st.scale);
+        if (canvas.measure(clue, st).height <= kClueRoomHeight) break;
+    }
+    if (st.scale < 1) st.scale = 1;
+    st.wrapWidth = static_cast<int>(kClueRoomWidth / st.scale);
+    canvas.text(x, y + kClueBodyDy, clue, st);
 }
 
 void ClueCloseButton::action() {

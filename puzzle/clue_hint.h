@@ -39,6 +39,11 @@ public:
     void describe(FieldWriter& out) const override { out.field("txt", clue); }
 
     std::string clue;  // txt in dumps
+
+    // The body below the title band that the clue fills, around the popup's
+    // centre, and how far the clue may grow to fill it.
+    static constexpr double kClueRoomWidth = 380, kClueRoomHeight = 260, kClueBodyDy = 0;
+    static constexpr double kClueLargest = 1.3;
 };
 
 // Closes the popup.

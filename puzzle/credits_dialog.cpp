@@ -44,11 +44,9 @@ void CreditsDialogPanel::draw(Canvas& canvas) {
     // centre: longer ones (German, Spanish) shrink to stay inside.
     st.lineSpacing = 26;
     const TextSize size = canvas.measure(question(), st);
-    const double room = spriteWidth() * kCaptionRoom - 2;  // less the shadow's offset
+    const double room = spriteWidth() * kCaptionRoom;
     st.scale = std::min({1.0, room / std::max(1.0, size.width), kTextHeight / std::max(1.0, size.height)});
-    st.color = kBlack;
-    canvas.text(x + 1, y + 1, question(), st);
-    st.color = kWhite;
+    st.color = kDialogInk;
     canvas.text(x, y, question(), st);
 }
 

@@ -1,6 +1,7 @@
 // The hint balloon: points new players at the free letter hint the first
-// time it unlocks, then fades away after 9 s, at a tap, or as soon as play
-// closes (a dialog, the win): it speaks of play.
+// time it unlocks, then fades away after 9 s, at a tap, once a letter hint
+// is used (it has done its job), or as soon as play closes (a dialog, the
+// win): it speaks of play.
 #pragma once
 #include "puzzle/win_balloon.h"
 
@@ -15,6 +16,8 @@ public:
     void timer(int n) override;
     void release() override;
     void draw(Canvas& canvas) override;
+    // Starts the fade; again does nothing.
+    void close();
 
     std::string message;
 
@@ -22,9 +25,6 @@ public:
     static constexpr int kTextFrame = 2;
     // Only the first chapter teaches it.
     static bool shownAtLevel(int levelCounter) { return levelCounter < kLevelsPerChapter; }
-
-private:
-    void close();
 };
 
 }  // namespace kv

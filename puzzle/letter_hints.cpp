@@ -76,6 +76,7 @@ std::optional<std::string> revealLetter(Game& game) {
     target.placedLetter = letter;
     target.revealed = true;
     target.inflate();
+    game.each<HintBalloon>([](HintBalloon& b) { b.close(); });
     g.play.markHint(g.progress.category(), pick);
     checkForWin(game);
     return letter;

@@ -50,7 +50,20 @@ private:
     double targetX_ = 0, targetY_ = 0;
 };
 
-// Fades in to about 0.8.
+// The plate of the win panel: the solved word on its band, the prize and
+// the three buttons stand on it as one card.
+class WinCard : public Obj {
+public:
+    KV_KIND("obj_win_card")
+    WinCard() { sprite = "win_card"; }
+    static constexpr double kY = 660;
+    // The solved word keeps this far inside the card's edges, however long.
+    static constexpr double kWordMargin = 32;
+};
+
+// The win's dim, over the board and under the win panel; fades in to about
+// 0.8. Dialogs over the panel take their own dim away when they close, and
+// this one keeps the board quiet under the panel meanwhile.
 class WinBackdrop : public Obj {
 public:
     KV_KIND("hud_bck_win")

@@ -31,6 +31,8 @@ void buildWinPanel(Game& game) {
     GameState& g = game.state;
     const int cat = g.progress.category();
     g.progress.award(prizeFor(g), g.play.hintRefund());
+    game.createAt<WinBackdrop>(0, 0, draw_order::kWinBackdrop);
+    game.createAt<WinCard>(kCentreX, WinCard::kY, draw_order::kWinCard);
     game.createAt<AnswerBoard>(0, 430, draw_order::kWinWord, BoardForm::win);
     game.createAt<PrizeCounter>(kCentreX, 556, draw_order::kWinPanel);
     createWinPanelButtons(game);

@@ -79,11 +79,12 @@ void drawPopupText(Canvas& canvas, const Game& game, double x, double y, const s
 }
 
 void drawOutlinedText(Canvas& canvas, const Game& game, double x, double y, const std::string& text,
-                      const std::string& font, int outline, double scale) {
+                      const std::string& font, int outline, double scale, double alpha) {
     TextStyle st = captionStyle(game, font);
     st.color = kWhite;
     st.outline = outline;
     st.scale = scale;
+    st.alpha = alpha;
     canvas.text(x, y, text, st);
 }
 

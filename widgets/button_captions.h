@@ -35,7 +35,7 @@ void drawPopupText(Canvas& canvas, const Game& game, double x, double y, const s
 
 // White text with a black outline, as titles and card texts are drawn.
 void drawOutlinedText(Canvas& canvas, const Game& game, double x, double y, const std::string& text,
-                      const std::string& font, int outline = 2, double scale = 1);
+                      const std::string& font, int outline = 2, double scale = 1, double alpha = 1);
 
 // A standard button that draws its image and an outlined caption from the
 // interface texts.

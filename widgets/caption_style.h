@@ -13,4 +13,8 @@ TextStyle captionStyle(const Engine& engine, const std::string& font, HAlign hal
 // In the defaults' own font.
 TextStyle captionStyle(const Engine& engine, HAlign halign = HAlign::Center, VAlign valign = VAlign::Middle);
 
+// The dark blue of text on a dialog's pale plate (the clue, the credits
+// question, a message box), the navy of the plate's rim.
+inline constexpr Color kDialogInk{23, 58, 115, 255};
+
 }  // namespace kv

@@ -5,7 +5,6 @@ namespace kv::sdl {
 
 int engineKey(SDL_Keycode key) {
     switch (key) {
-        case SDLK_BACKSPACE:
         case SDLK_ESCAPE:
         case SDLK_AC_BACK:  // the phone's back button
             return kKeyBack;
@@ -13,6 +12,9 @@ int engineKey(SDL_Keycode key) {
         case SDLK_RETURN2:
         case SDLK_KP_ENTER:
             return kKeyEnter;
+        // A typing player deletes a letter with Backspace, as in every word
+        // game, and must not be thrown out of the level for it.
+        case SDLK_BACKSPACE:
         case SDLK_DELETE:
             return kKeyDelete;
         default:

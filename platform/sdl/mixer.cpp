@@ -43,6 +43,22 @@ std::string load(const std::string& dir, const std::string& name, Mix_Chunk*& ch
     }
     return name + " is missing from " + dir;
 }
+
+// The music is streamed from its file as it plays: decoded whole, two
+// minutes of it would hold about 23 MB and take a moment to decode before
+// the first note, which a phone feels. SDL_mixer loops it without a gap.
+std::string loadStream(const std::string& dir, const std::string& name, Mix_Music*& music) {
+    for (const char* ext : {".ogg", ".wav"}) {
+        std::string path = dir + "/" + name + ext;
+        if (SDL_RWops* probe = SDL_RWFromFile(path.c_str(), "rb"))
+            SDL_RWclose(probe);
+        else
+            continue;
+        music = Mix_LoadMUS(path.c_str());
+        return music ? "" : path + " cannot be read (" + Mix_GetError() + ")";
+    }
+    return name + " is missing from " + dir;
+}
 }  // namespace
 
 struct Mixer::Impl {
@@ -50,6 +66,8 @@ struct Mixer::Impl {
     bool opening = false;     // open() has begun
     bool subsystem = false, device = false;
     std::map<std::string, Mix_Chunk*> sounds;
+    Mix_Music* track = nullptr;  // the music opened with the device, streamed
+    std::string trackName;
     std::map<std::string, double> gains;
     std::string music;   // what loops now, "" when nothing does
     std::string wanted;  // the music asked for before the device was open
@@ -65,7 +83,9 @@ struct Mixer::Impl {
 #endif
         if (device) {
             Mix_HaltChannel(-1);
+            Mix_HaltMusic();
             for (auto& s : sounds) Mix_FreeChunk(s.second);
+            if (track) Mix_FreeMusic(track);
             Mix_CloseAudio();
         }
         if (subsystem) SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -76,12 +96,26 @@ struct Mixer::Impl {
         return device && it != sounds.end() ? it->second : nullptr;
     }
 
+    bool isTrack(const std::string& sound) const { return device && track && sound == trackName; }
+
+    bool looping() const { return Mix_PlayingMusic() || Mix_Playing(kMusicChannel); }
+
+    void setVolume(const std::string& sound, double gain) {
+        if (isTrack(sound))
+            Mix_VolumeMusic(volume(gain));
+        else if (Mix_Chunk* chunk = find(sound))
+            Mix_VolumeChunk(chunk, volume(gain));
+    }
+
     void startMusic(const std::string& sound) {
         Mix_Chunk* chunk = find(sound);
-        if (!chunk) return;
-        if (music == sound && Mix_Playing(kMusicChannel)) return;  // already looping: do not restart it
+        if (!chunk && !isTrack(sound)) return;
+        if (music == sound && looping()) return;  // already looping: do not restart it
         Mix_HaltChannel(kMusicChannel);
-        if (Mix_PlayChannel(kMusicChannel, chunk, -1) == kMusicChannel)
+        Mix_HaltMusic();
+        const bool started =
+            isTrack(sound) ? Mix_PlayMusic(track, -1) == 0 : Mix_PlayChannel(kMusicChannel, chunk, -1) == kMusicChannel;
+        if (started)
             music = sound;
         else
             music.clear();
@@ -98,11 +132,15 @@ struct Mixer::Impl {
         Mix_AllocateChannels(kChannels);
         Mix_ReserveChannels(1);  // effects never take the music's channel
 
-        std::vector<std::string> all = names;
-        if (!musicName.empty() && std::find(all.begin(), all.end(), musicName) == all.end()) all.push_back(musicName);
         std::map<std::string, Mix_Chunk*> loaded;
         std::string problems;
-        for (const std::string& name : all) {
+        Mix_Music* stream = nullptr;
+        if (!musicName.empty()) {
+            const std::string problem = loadStream(dir, musicName, stream);
+            if (!problem.empty()) problems = problem;
+        }
+        for (const std::string& name : names) {
+            if (name == musicName) continue;
             if (quitting) break;
             if (loaded.count(name)) continue;
             Mix_Chunk* chunk = nullptr;
@@ -114,8 +152,9 @@ struct Mixer::Impl {
         std::lock_guard<std::mutex> hold(lock);
         subsystem = device = true;
         sounds = std::move(loaded);
-        for (const auto& [name, gain] : gains)
-            if (Mix_Chunk* chunk = find(name)) Mix_VolumeChunk(chunk, volume(gain));
+        track = stream;
+        trackName = musicName;
+        for (const auto& [name, gain] : gains) setVolume(name, gain);
         if (!wanted.empty()) startMusic(wanted);
         wanted.clear();
         return problems.empty() ? "" : "some sounds will be silent: " + problems;
@@ -178,7 +217,10 @@ void Mixer::playMusic(const std::string& sound) {
 void Mixer::stopMusic() {
     Impl& m = *impl_;
     std::lock_guard<std::mutex> hold(m.lock);
-    if (m.device) Mix_HaltChannel(kMusicChannel);
+    if (m.device) {
+        Mix_HaltChannel(kMusicChannel);
+        Mix_HaltMusic();
+    }
     m.music.clear();
     m.wanted.clear();
 }
@@ -187,13 +229,13 @@ void Mixer::setGain(const std::string& sound, double gain) {
     Impl& m = *impl_;
     std::lock_guard<std::mutex> hold(m.lock);
     m.gains[sound] = gain;
-    if (Mix_Chunk* chunk = m.find(sound)) Mix_VolumeChunk(chunk, volume(gain));
+    m.setVolume(sound, gain);
 }
 
 bool Mixer::musicPlaying() const {
     const Impl& m = *impl_;
     std::lock_guard<std::mutex> hold(m.lock);
-    return m.device && !m.music.empty() && Mix_Playing(kMusicChannel);
+    return m.device && !m.music.empty() && m.looping();
 }
 
 }  // namespace kv::sdl

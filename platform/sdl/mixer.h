@@ -20,8 +20,9 @@ public:
     Mixer& operator=(const Mixer&) = delete;
 
     // Opens the sound device and loads "<soundsDir>/<name>.wav" (or .ogg) for
-    // each name and for the music. "" when all went well, else a message
-    // naming what is missing; whatever did load still plays.
+    // each name, and opens the music ("<musicName>.ogg" or .wav) to stream
+    // as it plays. "" when all went well, else a message naming what is
+    // missing; whatever did load still plays.
     std::string open(const std::string& soundsDir, const std::vector<std::string>& names, const std::string& musicName);
     // Opens as open() does on a thread of its own, so that the first frame
     // need not wait for the sound device. Until it is open, effects are

@@ -41,6 +41,41 @@ TEST(OptionsPanel, HoldingOutsideItsAreaClosesItOneFrameLater) {
     }
 }
 
+// A player who knows neither the back key nor a hold outside closes it with its button,
+// from the switches or from the language grid, over either screen.
+TEST(OptionsPanel, ItsCloseButtonClosesTheWholePanelAndGivesBackTheScreen) {
+    for (const bool puzzle : {false, true})
+        for (const bool grid : {false, true}) {
+            test::Harness h;
+            if (puzzle)
+                h.toPuzzle();
+            else
+                h.frames(3);
+            openOptions(h);
+            if (grid) {
+                h.tapAt(*h.find<LanguagesEntry>());
+                h.frames(6);
+                ASSERT_EQ(h.find<OptionsSwitch>(), nullptr);
+            }
+            OptionsCloseButton* close = h.find<OptionsCloseButton>();
+            ASSERT_NE(close, nullptr);
+            const Rect r = close->bounds();
+            EXPECT_GE(r.x2 - r.x1, 72);
+            EXPECT_GE(r.y2 - r.y1, 72);
+            h.tapAt(*close);
+            h.frames(3);
+            const std::string where = std::string(puzzle ? "puzzle" : "home") + (grid ? " grid" : "");
+            EXPECT_EQ(h.find<OptionsPanelPlate>(), nullptr) << where;
+            EXPECT_EQ(h.find<OptionsCloseButton>(), nullptr) << where;
+            EXPECT_EQ(h.find<Backdrop>(), nullptr) << where;
+            EXPECT_EQ(h.find<OptionsGear>()->y, 64) << where;
+            if (puzzle)
+                EXPECT_TRUE(h.state().play.gateOpen()) << where;
+            else
+                EXPECT_TRUE(h.find<PlayButton>()->active) << where;
+        }
+}
+
 TEST(OptionsPanel, OnTheHomeScreenItsButtonsAreGoneWhileItIsOpen) {
     test::Harness h;
     h.frames(3);
@@ -126,7 +161,7 @@ TEST(OptionsPanel, WinCreditsOpensTheCreditsDialogWithTheCreditCount) {
     test::Harness h(test::HarnessOptions().saved("[GLOBALES]\ncredits=3\n"));
     h.frames(3);
     openOptions(h);
-    auto* credit = h.game().create<WinCreditsEntry>(290, 860);
+    auto* credit = h.game().create<WinCreditsEntry>(290, 950);
     h.tapAt(*credit);
     h.frames(5);
     EXPECT_EQ(h.state().play.question(), CreditsQuestion::creditTotal);
@@ -155,7 +190,7 @@ TEST(OptionsPanel, TheCreditCountIsSaidInTheFormItsNumberTakes) {
         test::Harness h(test::HarnessOptions().lang(c.lang).saved("[GLOBALES]\ncredits=" + std::to_string(c.credits)));
         h.frames(3);
         openOptions(h);
-        h.tapAt(*h.game().create<WinCreditsEntry>(290, 860));
+        h.tapAt(*h.game().create<WinCreditsEntry>(290, 950));
         h.frames(5);
         ASSERT_NE(h.find<CreditsDialogPanel>(), nullptr) << c.lang;
         EXPECT_EQ(h.find<CreditsDialogPanel>()->question().rfind(c.said, 0), 0u)

@@ -128,6 +128,9 @@ TEST(TextLayout, BreaksAtMarkersAndWrapsAtTheWidth) {
     EXPECT_EQ(layoutLines("one two #three", 70, width), (V{"one two", "three"}));
     // A word wider than the line is cut inside the word.
     EXPECT_EQ(layoutLines("abcdefghijkl", 50, width), (V{"abcde", "fghij", "kl"}));
+    // An address is cut after a "/", where one fits on the line.
+    EXPECT_EQ(layoutLines("at https://site.org/library/emoji-1F31E/", 200, width),
+              (V{"at", "https://site.org/", "library/emoji-1F31E/"}));
     EXPECT_EQ(layoutLines("", 50, width), (V{""}));
 }
 

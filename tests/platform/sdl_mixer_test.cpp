@@ -117,6 +117,29 @@ TEST(SdlMixer, MusicGainAppliesBeforeTheStartAndWhilePlaying) {
         std::any_of(loud.begin() + static_cast<long>(silent.size()) + 8192, loud.end(), [](char c) { return c != 0; }));
 }
 
+// The game's music is Ogg Vorbis, streamed as it plays: it opens with the
+// device, starts, and what is mixed is not silence.
+TEST(SdlMixer, TheShippedMusicStreamsFromItsOggFile) {
+    test::TempDir dir;
+    const fs::path output = dir.file("mixed.raw");
+    test::EnvVar driver("SDL_AUDIODRIVER", "disk");
+    test::EnvVar file("SDL_DISKAUDIOFILE", output.c_str());
+    Mixer mixer;
+    ASSERT_EQ(mixer.open(std::string(KELVARO_SOURCE_DIR) + "/assets/sounds", {}, "sound_background"), "");
+    mixer.playMusic("sound_background");
+    EXPECT_TRUE(mixer.musicPlaying());
+    // The driver mixes in real time: wait for a quarter second of it, however long a busy machine takes.
+    std::vector<char> mixed;
+    for (int tries = 0; tries < 1000 && mixed.size() < 44100; ++tries) {
+        SDL_Delay(10);
+        mixed = readAll(output);
+    }
+    ASSERT_GE(mixed.size(), 44100u);
+    EXPECT_TRUE(std::any_of(mixed.begin(), mixed.end(), [](char c) { return c != 0; }));
+    mixer.stopMusic();
+    EXPECT_FALSE(mixer.musicPlaying());
+}
+
 // The disk driver writes into a pipe, and cannot open it before the test
 // starts reading: until then the device is certainly not open, whatever the
 // speed of the machine.

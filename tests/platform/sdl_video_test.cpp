@@ -458,9 +458,9 @@ TEST(SdlVideo, EventsBecomeEngineInput) {
     Engine engine{Services{}};
     auto* probe = engine.create<InputProbe>(0, 0);
 
-    const std::vector<std::pair<SDL_Keycode, int>> keys = {{SDLK_BACKSPACE, kKeyBack}, {SDLK_ESCAPE, kKeyBack},
-                                                           {SDLK_AC_BACK, kKeyBack},   {SDLK_RETURN, kKeyEnter},
-                                                           {SDLK_KP_ENTER, kKeyEnter}, {SDLK_DELETE, kKeyDelete}};
+    const std::vector<std::pair<SDL_Keycode, int>> keys = {{SDLK_BACKSPACE, kKeyDelete}, {SDLK_ESCAPE, kKeyBack},
+                                                           {SDLK_AC_BACK, kKeyBack},     {SDLK_RETURN, kKeyEnter},
+                                                           {SDLK_KP_ENTER, kKeyEnter},   {SDLK_DELETE, kKeyDelete}};
     std::vector<int> expected;
     for (auto [sdlKey, key] : keys) {
         pushKey(SDL_KEYDOWN, sdlKey);

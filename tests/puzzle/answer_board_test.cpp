@@ -135,19 +135,25 @@ TEST(AnswerBoard, ReleasedTileFillsTheFirstEmptySlotAndAPressedSlotGivesItBack) 
     EXPECT_EQ(h.game().count<LetterTile>(), 11);
 }
 
-TEST(AnswerBoard, AFullRowWithAWrongLetterShakesAndBuzzesButIsNoWinAndPlayGoesOn) {
+TEST(AnswerBoard, AFullRowWithAWrongLetterShakesRedAndBuzzesButIsNoWinAndPlayGoesOn) {
     test::Harness h(withWord("ab").saved("[GLOBALES]\nsonido=1\n"));
     h.toPuzzle();
     ASSERT_TRUE(h.tapTile("B"));
     ASSERT_TRUE(h.tapTile("A"));
     EXPECT_EQ(h.row(), "BA");
     EXPECT_NE(h.slots()[0]->x, h.slots()[0]->restX);
+    for (auto* s : h.slots()) EXPECT_TRUE(s->wrong);  // red while it shakes
     EXPECT_EQ(h.audio.played.back(), "sound_wrong");
     EXPECT_EQ(h.game().count<WinBalloon>(), 0);
     EXPECT_TRUE(h.state().play.gateOpen());
     const int before = h.game().count<LetterTile>();
     h.tapTile(h.all<LetterTile>()[0]->letter);  // no empty slot: the tile stays
     EXPECT_EQ(h.game().count<LetterTile>(), before);
+    h.frames(20);
+    for (auto* s : h.slots()) {
+        EXPECT_FALSE(s->wrong);
+        EXPECT_EQ(s->x, s->restX);
+    }
     tapSlot(h, 0);
     tapSlot(h, 1);
     EXPECT_EQ(h.row(), "__");

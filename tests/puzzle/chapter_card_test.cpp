@@ -5,6 +5,7 @@
 
 #include "core/draw_order.h"
 #include "puzzle/answer_board.h"
+#include "puzzle/chapter_celebration.h"
 #include "puzzle/level_pictures.h"
 #include "puzzle/win_panel.h"
 #include "support/harness.h"
@@ -39,6 +40,55 @@ TEST(ChapterCard, NumbersFollowTheLevelCounter) {
         EXPECT_TRUE(drawn(h, std::to_string(c.level))) << c.L;
         EXPECT_TRUE(drawn(h, "Play"));
     }
+}
+
+// The marks of the chapter's ten levels, in order, as the card draws them.
+std::vector<int> marks(test::Harness& h) {
+    std::vector<int> out;
+    for (const DrawCall& c : h.draw().calls())
+        if (c.type == DrawCall::Image && c.image.sprite == "chapter_mark") out.push_back(c.image.frame);
+    return out;
+}
+
+TEST(ChapterCard, MarksTheChaptersSolvedLevelsAndTheNextOne) {
+    const struct {
+        int L;
+        std::vector<int> shown;
+    } cases[] = {
+        {0,
+         {kMarkNext, kMarkTodo, kMarkTodo, kMarkTodo, kMarkTodo, kMarkTodo, kMarkTodo, kMarkTodo, kMarkTodo,
+          kMarkTodo}},
+        {13,
+         {kMarkDone, kMarkDone, kMarkDone, kMarkNext, kMarkTodo, kMarkTodo, kMarkTodo, kMarkTodo, kMarkTodo,
+          kMarkTodo}},
+        {399,
+         {kMarkDone, kMarkDone, kMarkDone, kMarkDone, kMarkDone, kMarkDone, kMarkDone, kMarkDone, kMarkDone,
+          kMarkNext}},
+        {400, {}},  // every level solved: no chapter to mark
+    };
+    for (const auto& c : cases) {
+        test::Harness h(atCounter(c.L));
+        h.frames(3);
+        EXPECT_EQ(marks(h), c.shown) << c.L;
+    }
+}
+
+// Once the opening card lets play go, the cover that still hides the board
+// goes on showing the card, so the level never opens on a blank sheet.
+TEST(ChapterCard, TheLevelsCoverShowsItsCardUntilTheBoardShows) {
+    test::Harness h(atCounter(13));
+    h.frames(3);
+    h.game().gotoScreen(Screen::puzzle);
+    h.frames(1 + 46);
+    ASSERT_EQ(h.find<ChapterCardText>(), nullptr);
+    ASSERT_NE(h.find<FadeInCover>(), nullptr);
+    EXPECT_TRUE(drawn(h, "Chapter:"));
+    EXPECT_TRUE(drawn(h, "2"));
+    EXPECT_TRUE(drawn(h, "4"));
+    EXPECT_EQ(marks(h).size(), 10u);
+    h.frames(40);  // the cover has faded, and the card with it
+    EXPECT_EQ(h.find<FadeInCover>(), nullptr);
+    EXPECT_FALSE(drawn(h, "Chapter:"));
 }
 
 TEST(ChapterCard, AllSolvedShowsTheCompletedGameAndPlayLeadsToMoreGames) {
@@ -116,8 +166,17 @@ TEST(ChapterCard, ChapterScreenSlidesTheCardsAndOffersNextAt70Frames) {
     h.toPuzzle();
     buildWinPanel(h.game());
     h.tapAt(*h.find<NextButton>());
+    h.audio.played.clear();
+    h.state().player.setSound(1);
     h.frames(7);
     ASSERT_EQ(h.game().screen(), "lvlWin");
+    // A chapter done is celebrated: its title, a burst of stars, the victory sound.
+    ASSERT_NE(h.find<ChapterCelebration>(), nullptr);
+    EXPECT_TRUE(drawn(h, "Chapter complete!"));
+    EXPECT_EQ(std::count(h.audio.played.begin(), h.audio.played.end(), "sound_victory"), 1);
+    int stars = 0;
+    for (const DrawCall& c : h.draw().calls()) stars += c.type == DrawCall::Image && c.image.sprite == "spr_star";
+    EXPECT_EQ(stars, ChapterCelebration::kStars);
     auto* next = h.find<NextButton>();
     auto* in = h.find<ChapterCard>();
     auto* out = h.find<FinishedChapterCard>();
@@ -151,6 +210,7 @@ TEST(ChapterCard, AfterTheLastLevelTheChapterScreenShowsTheCompletedGame) {
     h.frames(7);
     ASSERT_EQ(h.game().screen(), "lvlWin");
     EXPECT_TRUE(drawn(h, "Game\nCompleted"));
+    EXPECT_TRUE(drawn(h, "Every level solved!"));
     EXPECT_TRUE(drawn(h, "40"));  // the outgoing card
     h.frames(70);
     h.tapAt(*h.find<NextButton>());

@@ -144,7 +144,7 @@ TEST(KeyboardPlay, DeleteTakesBackTheLastPlacedLetterAndNeverARevealedOne) {
     EXPECT_TRUE(std::includes(full.begin(), full.end(), left.begin(), left.end()));
     EXPECT_FALSE(revealed.empty());
 
-    h.backKey();  // Backspace and Escape stay the back key
+    h.backKey();  // Escape and the phone's back button stay the back key
     h.frames(30);
     EXPECT_EQ(h.game().screen(), "lvlMap");
 }

@@ -250,7 +250,7 @@ TEST(AttentionPulse, ADoubleBeatTakesEightFramesAndComesBackTenSecondsAfterTheLa
     EXPECT_NEAR(paid.scale, 1.06, 1e-9);
 }
 
-TEST(HintBalloon, PointsAtTheFreeHintInTheFirstChapterOnlyAndGoesAtATap) {
+TEST(HintBalloon, PointsAtTheFreeHintInTheFirstChapterOnlyAndGoesAtATapOrAUse) {
     {
         test::Harness h;
         h.toPuzzle();
@@ -269,6 +269,15 @@ TEST(HintBalloon, PointsAtTheFreeHintInTheFirstChapterOnlyAndGoesAtATap) {
         h.frames(seconds(10));
         ASSERT_NE(h.find<HintBalloon>(), nullptr);
         h.tapAt(*h.find<PaidHintButton>());
+        h.frames(10);
+        EXPECT_EQ(h.find<HintBalloon>(), nullptr);
+    }
+    {
+        test::Harness h;  // the hint it points at is taken, and it has done its job
+        h.toPuzzle();
+        h.frames(seconds(10));
+        ASSERT_NE(h.find<HintBalloon>(), nullptr);
+        ASSERT_TRUE(revealLetter(h.game()));
         h.frames(10);
         EXPECT_EQ(h.find<HintBalloon>(), nullptr);
     }

@@ -56,6 +56,56 @@ TEST(WinPanel, ComesOneAndAHalfSecondsAfterTheWinWithEveryPartInPlace) {
     EXPECT_NE(std::find(draws.begin(), draws.end(), "Repeat in \nanother language"), draws.end());
 }
 
+// The word, the prize and the buttons stand on one card, the word inside its
+// edges at twelve letters too, and the board stays dimmed under the card
+// after a dialog over it has closed and taken its own dim away.
+TEST(WinPanel, IsOneCardOverADimThatOutlastsTheDialogsOverIt) {
+    for (const char* word : {"sun", "abcdefghijkl"}) {
+        test::HarnessOptions o;
+        o.editContent = [word](ContentData& c) { c.words[kEnglish][0] = word; };
+        test::Harness h(o);
+        h.toPuzzle();
+        ASSERT_TRUE(h.solve()) << word;
+        h.frames(seconds(1.5) + 2);
+        const WinCard* card = h.find<WinCard>();
+        ASSERT_NE(card, nullptr);
+        const Rect plate = card->bounds();
+        std::vector<Element*> parts{h.find<PrizeCounter>(), h.find<ReplayButton>(), h.find<ReportButton>(),
+                                    h.find<NextButton>()};
+        h.game().each<AnswerSlot>([&](AnswerSlot& s) {
+            if (s.depth == draw_order::kWinLetters) parts.push_back(&s);  // the solved word, not the row in play
+        });
+        for (Element* e : parts) {
+            const Rect r = e->bounds();
+            EXPECT_GE(r.x1, plate.x1 + 12) << word << " " << e->kind();
+            EXPECT_LE(r.x2, plate.x2 - 12) << word << " " << e->kind();
+            EXPECT_GE(r.y1, plate.y1) << word << " " << e->kind();
+            EXPECT_LE(r.y2, plate.y2) << word << " " << e->kind();
+            EXPECT_LT(e->depth, card->depth) << e->kind();
+        }
+        // One width for the three buttons, and room between them.
+        EXPECT_EQ(parts[1]->spriteWidth(), parts[3]->spriteWidth());
+        EXPECT_EQ(parts[2]->spriteWidth(), parts[3]->spriteWidth());
+        EXPECT_GE(parts[2]->bounds().y1 - parts[1]->bounds().y2, 12);
+        EXPECT_GE(parts[3]->bounds().y1 - parts[2]->bounds().y2, 12);
+    }
+    test::Harness h;
+    h.toPuzzle();
+    ASSERT_TRUE(h.solve());
+    h.frames(seconds(1.5) + 2);
+    h.tapAt(*h.find<ReportButton>());
+    h.frames(5);
+    ASSERT_NE(h.find<ReportDialogPanel>(), nullptr);
+    h.backKey();
+    h.frames(5);
+    ASSERT_EQ(h.find<ReportDialogPanel>(), nullptr);
+    const WinBackdrop* dim = h.find<WinBackdrop>();
+    ASSERT_NE(dim, nullptr);
+    EXPECT_GT(dim->alpha, 0.8);
+    EXPECT_LT(dim->depth, h.find<AnswerBoard>()->depth);  // over the board in play...
+    EXPECT_GT(dim->depth, h.find<NextButton>()->depth);   // ...under the panel
+}
+
 // A kill between two replacements of the file would keep the level and lose its points.
 TEST(WinPanel, AWinReplacesTheSaveFileOnceWithLevelAndScoreTogether) {
     test::Harness h(test::HarnessOptions().saved("[SAVE]\nCAT1=4\nscore=800\n"));

@@ -19,6 +19,7 @@
 #include "platform/sdl/video.h"
 #include "puzzle/category_panel.h"
 #include "puzzle/chapter_card.h"
+#include "puzzle/chapter_celebration.h"
 #include "puzzle/clue_hint.h"
 #include "puzzle/credits_dialog.h"
 #include "puzzle/hint_balloon.h"
@@ -112,6 +113,11 @@ const std::vector<Scene>& scenes() {
         {"home", "", [](test::Harness&) {}},
         {"home, all solved", "[SAVE]\nCAT1=400\n", [](test::Harness&) {}},
         {"chapter screen", "[SAVE]\nCAT1=10\n",
+         [](test::Harness& h) {
+             h.game().gotoScreen(Screen::chapterDone);
+             h.frames(120);
+         }},
+        {"game's end", "[SAVE]\nCAT1=400\n",
          [](test::Harness& h) {
              h.game().gotoScreen(Screen::chapterDone);
              h.frames(120);
@@ -243,6 +249,12 @@ std::optional<Art> screenArt(Game& g) {
     return Art{Rect{0, 0, kCanvasWidth, kCanvasHeight}, "the screen"};
 }
 
+// The chapter screen's title stands on the bare page too.
+std::optional<Art> celebrationArt(Game& g) {
+    if (!g.first<ChapterCelebration>()) return std::nullopt;
+    return Art{Rect{0, 0, kCanvasWidth, kCanvasHeight}, "the screen"};
+}
+
 // The message box's panel and its close sign, where the game's look puts them.
 Find boxArt(bool sign) {
     return [sign](Game& g) -> std::optional<Art> {
@@ -274,6 +286,8 @@ const std::vector<Caption>& captions() {
         {"home", "text38", first<PlayButton>(), key("text38")},
         {"home, all solved", "text1", first<PlayButton>(), key("text1")},
         {"chapter screen", "text16", first<NextButton>(), key("text16")},
+        {"chapter screen", "chapterComplete", celebrationArt, key("chapterComplete")},
+        {"game's end", "gameComplete", celebrationArt, key("gameComplete")},
         {"options", "text5", first<OptionsPanelPlate>(), key("text5")},
         {"options", "text3", optionsSwitch(OptionsSwitch::kSound, false), key("text3"),
          optionsSwitch(OptionsSwitch::kSound, true)},

@@ -50,31 +50,31 @@ label() {  # background text pointsize outline strokewidth dy result
     -stroke none -fill white -annotate "+0-$6" "$2" "$7"
 }
 
-# ---- privacy-policy pill, 240x64 ------------------------------------------
+# ---- privacy-policy pill, 264x76: a finger-sized target ---------------------
 cat >"$tmp/pill.svg" <<'SVG'
-<svg xmlns="http://www.w3.org/2000/svg" width="240" height="64" viewBox="0 0 240 64">
+<svg xmlns="http://www.w3.org/2000/svg" width="264" height="76" viewBox="0 0 264 76">
   <defs>
-    <linearGradient id="face" gradientUnits="userSpaceOnUse" x1="0" y1="3.5" x2="0" y2="56">
+    <linearGradient id="face" gradientUnits="userSpaceOnUse" x1="0" y1="3.5" x2="0" y2="67">
       <stop offset="0" stop-color="#6CC0FF"/>
       <stop offset="1" stop-color="#2A7FDB"/>
     </linearGradient>
-    <linearGradient id="gloss" gradientUnits="userSpaceOnUse" x1="0" y1="6" x2="0" y2="28">
+    <linearGradient id="gloss" gradientUnits="userSpaceOnUse" x1="0" y1="6" x2="0" y2="33">
       <stop offset="0" stop-color="#FFFFFF" stop-opacity="0.5"/>
       <stop offset="1" stop-color="#FFFFFF" stop-opacity="0"/>
     </linearGradient>
   </defs>
-  <rect x="1.5" y="1.5" width="237" height="61" rx="30.5" ry="30.5" fill="#1A5BA8" stroke="#0D3F86" stroke-width="2"/>
-  <rect x="4" y="3.5" width="232" height="52.5" rx="26" ry="26" fill="url(#face)"/>
-  <rect x="22" y="6" width="196" height="20" rx="10" ry="10" fill="url(#gloss)"/>
+  <rect x="1.5" y="1.5" width="261" height="73" rx="36.5" ry="36.5" fill="#1A5BA8" stroke="#0D3F86" stroke-width="2"/>
+  <rect x="4" y="3.5" width="256" height="63.5" rx="31.5" ry="31.5" fill="url(#face)"/>
+  <rect x="24" y="6" width="216" height="24" rx="12" ry="12" fill="url(#gloss)"/>
 </svg>
 SVG
-rsvg-convert -w 480 -h 128 "$tmp/pill.svg" -o "$tmp/pill.png"
+rsvg-convert -w 528 -h 152 "$tmp/pill.svg" -o "$tmp/pill.png"
 
 privacy=("Privacy Policy" "Política de privacidad" "Política de privacidade" "Datenschutz"
          "Confidentialité" "Privacy" "Privacybeleid")
 for i in "${!privacy[@]}"; do
   text=${privacy[$i]}
-  size=$(fit_pointsize "$text" 42 20 400 5)
+  size=$(fit_pointsize "$text" 46 20 440 5)
   label "$tmp/pill.png" "$text" "$size" "#0D3F86" 5 4 "$out/oPrivPolicy_$i.png"
 done
 

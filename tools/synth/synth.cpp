@@ -2,6 +2,7 @@
 // code, so the sounds need no recording tools and can be regenerated at will.
 // Usage: kelvaro_synth OUTPUT_FOLDER   (writes 16-bit PCM mono WAV files)
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -171,22 +172,24 @@ Sound takeBackTick() {
     return s;
 }
 
-// A full row that is wrong: a soft, low double buzz, felt more than heard.
+// A full row that is wrong: a short double buzz. Its fundamental stays low
+// enough to read as "no", and strong overtones carry it above 400 Hz, where a
+// phone's small speaker plays it: a buzz felt more than heard is lost there.
 Sound wrongBuzz() {
     Sound s(kEffectRate, 0.26);
     for (double start : {0.0, 0.13}) {
         Note n;
         n.start = start;
         n.length = 0.11;
-        n.freq = 150;
-        n.freqEnd = 120;
-        n.decay = 6;
-        n.attack = 0.01;
-        n.release = 0.04;
-        n.timbre = {{1, 1, 1}, {2, 0.35, 1.5}, {3, 0.15, 2}};
+        n.freq = 220;
+        n.freqEnd = 185;
+        n.decay = 5;
+        n.attack = 0.006;
+        n.release = 0.03;
+        n.timbre = {{1, 1, 1}, {2, 0.8, 1.1}, {3, 0.8, 1.2}, {4, 0.55, 1.4}, {5, 0.5, 1.5}, {7, 0.3, 1.8}};
         addNote(s, n);
     }
-    normalise(s, -9);
+    normalise(s, -4);
     return s;
 }
 
@@ -280,65 +283,144 @@ Sound victoryFanfare() {
 // 100 bpm at 22050 Hz is exactly 13230 samples a beat; 8 bars = 24 beats = 14.4 s.
 // The last chord releases and the melody rests before the end, so the loop
 // point sits in near silence and repeats without a click.
+// The background music: a calm waltz in C, 3/4 at 100 bpm, 72 bars (about
+// 2 min 10 s) in nine sections of eight bars, A A' B B' C A'' B'' C' A, so
+// that an hour of play hears it loop about 28 times and never the same
+// phrase twice in a row. It is rendered as if it were already looping: what
+// rings past the last bar is laid over the first, so the join is as smooth
+// as any bar line inside it.
 Sound backgroundLoop() {
     const double beat = 60.0 / 100.0;
-    const int beatsPerBar = 3, bars = 8;
+    const int beatsPerBar = 3;
     const double barLen = beat * beatsPerBar;
-    const double total = barLen * bars;
-    Sound s(kMusicRate, total);
-
-    const int chords[bars][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62},
-                                 {60, 64, 67}, {57, 60, 64}, {50, 53, 57}, {55, 59, 62}};
-    const double padRelease = 0.7;
-    for (int b = 0; b < bars; ++b) {
-        const bool last = b == bars - 1;
-        // Each chord rings into the next one's attack; the last one must be gone by the loop end.
-        const double length = last ? barLen : barLen + padRelease;
-        for (int midi : chords[b]) {
-            for (double detune : {-0.0025, 0.0025}) {
-                Note n;
-                n.start = b * barLen;
-                n.length = length;
-                n.freq = midiToHz(midi) * (1 + detune);
-                n.attack = 0.35;
-                n.release = last ? 1.2 : padRelease;
-                n.amp = 0.12;
-                n.timbre = kPad;
-                addNote(s, n);
-            }
-        }
-        Note bass;
-        bass.start = b * barLen;
-        bass.length = barLen;
-        bass.freq = midiToHz(chords[b][0] - 12);
-        bass.attack = 0.02;
-        bass.release = 0.4;
-        bass.decay = 1.2;
-        bass.amp = 0.3;
-        bass.timbre = {{1, 1, 1}, {2, 0.25, 1.3}};
-        addNote(s, bass);
-    }
-
+    using Chord = std::array<int, 3>;
+    using Progression = std::array<Chord, 8>;
+    const Progression home = {{{60, 64, 67},
+                               {57, 60, 64},
+                               {53, 57, 60},
+                               {55, 59, 62},
+                               {60, 64, 67},
+                               {57, 60, 64},
+                               {50, 53, 57},
+                               {55, 59, 62}}};
+    const Progression lift = {{{53, 57, 60},
+                               {55, 59, 62},
+                               {52, 55, 59},
+                               {57, 60, 64},
+                               {50, 53, 57},
+                               {55, 59, 62},
+                               {60, 64, 67},
+                               {55, 60, 62}}};
+    const Progression shade = {{{57, 60, 64},
+                                {52, 55, 59},
+                                {53, 57, 60},
+                                {48, 52, 55},
+                                {50, 53, 57},
+                                {57, 60, 64},
+                                {53, 57, 60},
+                                {55, 59, 62}}};
     struct MelodyNote {
         int bar, beat, beats, midi;
     };
-    const MelodyNote melody[] = {
+    const std::vector<MelodyNote> tuneA = {
         {0, 0, 2, 76}, {0, 2, 1, 74}, {1, 0, 2, 72}, {1, 2, 1, 76}, {2, 0, 2, 81}, {2, 2, 1, 79},
         {3, 0, 3, 74}, {4, 0, 1, 76}, {4, 1, 1, 79}, {4, 2, 1, 84}, {5, 0, 2, 81}, {5, 2, 1, 76},
         {6, 0, 1, 77}, {6, 1, 1, 81}, {6, 2, 1, 79}, {7, 0, 2, 74},
     };
-    for (const MelodyNote& m : melody) {
-        Note n;
-        n.start = m.bar * barLen + m.beat * beat;
-        n.length = m.beats * beat;
-        n.freq = midiToHz(m.midi);
-        n.attack = 0.01;
-        n.release = 0.15;
-        n.decay = 2.5;
-        n.amp = 0.22;
-        n.timbre = kBell;
-        addNote(s, n);
+    const std::vector<MelodyNote> tuneB = {
+        {0, 0, 1, 72}, {0, 1, 1, 77}, {0, 2, 1, 81}, {1, 0, 2, 79}, {1, 2, 1, 74}, {2, 0, 2, 76},
+        {2, 2, 1, 79}, {3, 0, 3, 76}, {4, 0, 1, 77}, {4, 1, 1, 74}, {4, 2, 1, 77}, {5, 0, 2, 79},
+        {5, 2, 1, 83}, {6, 0, 2, 84}, {6, 2, 1, 79}, {7, 0, 3, 76},
+    };
+    const std::vector<MelodyNote> tuneC = {
+        {0, 0, 3, 76}, {1, 0, 2, 71}, {1, 2, 1, 74}, {2, 0, 3, 72}, {3, 1, 2, 67}, {4, 0, 2, 69},
+        {4, 2, 1, 72}, {5, 0, 3, 76}, {6, 0, 2, 77}, {6, 2, 1, 76}, {7, 0, 3, 74},
+    };
+    struct Section {
+        const Progression* chords;
+        const std::vector<MelodyNote>* tune;
+        int transpose;  // the tune's octave step, in semitones
+        bool arpeggio;  // a quiet music-box figure of the chord in eighths
+        bool counter;   // a second voice a sixth below the tune
+        double melodyAmp;
+    };
+    const Section sections[] = {
+        {&home, &tuneA, 0, false, false, 0.22},  {&home, &tuneA, 0, true, false, 0.20},
+        {&lift, &tuneB, 0, false, false, 0.22},  {&lift, &tuneB, 0, true, true, 0.20},
+        {&shade, &tuneC, 0, false, false, 0.18}, {&home, &tuneA, 12, true, false, 0.14},
+        {&lift, &tuneB, 0, true, true, 0.20},    {&shade, &tuneC, 12, true, false, 0.13},
+        {&home, &tuneA, 0, false, true, 0.22},
+    };
+    const int bars = static_cast<int>(std::size(sections)) * 8;
+    const double total = barLen * bars;
+    const double tail = 3;  // what rings past the end, folded onto the start
+    Sound s(kMusicRate, total + tail);
+
+    for (int section = 0; section < static_cast<int>(std::size(sections)); ++section) {
+        const Section& sec = sections[section];
+        const double at = section * 8 * barLen;
+        for (int b = 0; b < 8; ++b) {
+            const Chord& chord = (*sec.chords)[static_cast<std::size_t>(b)];
+            for (int midi : chord)
+                for (double detune : {-0.0025, 0.0025}) {
+                    Note n;
+                    n.start = at + b * barLen;
+                    n.length = barLen + 0.7;  // rings into the next chord's attack
+                    n.freq = midiToHz(midi) * (1 + detune);
+                    n.attack = 0.35;
+                    n.release = 0.7;
+                    n.amp = 0.12;
+                    n.timbre = kPad;
+                    addNote(s, n);
+                }
+            Note bass;
+            bass.start = at + b * barLen;
+            bass.length = barLen;
+            bass.freq = midiToHz(chord[0] - 12);
+            bass.attack = 0.02;
+            bass.release = 0.4;
+            bass.decay = 1.2;
+            bass.amp = 0.3;
+            bass.timbre = {{1, 1, 1}, {2, 0.25, 1.3}};
+            addNote(s, bass);
+            if (sec.arpeggio) {
+                const int figure[6] = {0, 1, 2, 1, 2, 1};  // up and back over the chord, an octave up
+                for (int e = 0; e < 6; ++e) {
+                    Note n;
+                    n.start = at + b * barLen + e * beat / 2;
+                    n.length = beat / 2 + 0.25;
+                    n.freq = midiToHz(chord[static_cast<std::size_t>(figure[e])] + 12);
+                    n.attack = 0.005;
+                    n.release = 0.2;
+                    n.decay = 5;
+                    n.amp = e == 0 ? 0.075 : 0.055;
+                    n.timbre = kBell;
+                    addNote(s, n);
+                }
+            }
+        }
+        for (const MelodyNote& m : *sec.tune) {
+            Note n;
+            n.start = at + m.bar * barLen + m.beat * beat;
+            n.length = m.beats * beat;
+            n.freq = midiToHz(m.midi + sec.transpose);
+            n.attack = 0.01;
+            n.release = 0.15;
+            n.decay = 2.5;
+            n.amp = sec.melodyAmp;
+            n.timbre = kBell;
+            addNote(s, n);
+            if (sec.counter) {
+                n.freq = midiToHz(m.midi - 9);
+                n.amp = sec.melodyAmp * 0.45;
+                n.decay = 2;
+                addNote(s, n);
+            }
+        }
     }
+    const std::size_t loop = static_cast<std::size_t>(std::ceil(total * s.rate));
+    for (std::size_t i = loop; i < s.samples.size(); ++i) s.samples[i - loop] += s.samples[i];
+    s.samples.resize(loop);
     normalise(s, -13);
     return s;
 }

@@ -92,6 +92,7 @@ def tour(kelvaro, out, lang, review, state):
     save = fresh("[GLOBALES]\nreview=10\n" if review else "")
     shots["home"] = (save, "wait 3")
     shots["card"] = (save, "wait 3; tap 290 640; wait 30")
+    shots["title_cover"] = (save, "wait 3; tap 290 640; wait 72")  # the card has let play go; the cover still shows it
     shots["puzzle"] = (save, play)
     shots["balloon"] = (save, play + "; wait 520")
     shots["enlarged"] = (save, play + "; tap 230 238; wait 40")
@@ -138,7 +139,11 @@ def tour(kelvaro, out, lang, review, state):
     shots["long_puzzle"] = (long_save, play)
     shots["long_win"] = (long_save, solve_script(kelvaro, long_save, lang, play) + "; wait 200")
     chapter_save = fresh("[SAVE]\nCAT1=9\n")
-    shots["chapter"] = (chapter_save, solve_script(kelvaro, chapter_save, lang, play) + "; wait 200; tap 290 886; wait 90")
+    to_chapter = solve_script(kelvaro, chapter_save, lang, play) + "; wait 200; tap 290 886"
+    shots["chapter"] = (chapter_save, to_chapter + "; wait 90")
+    shots["chapter_burst"] = (chapter_save, to_chapter + "; wait 40")
+    end_save = fresh("[SAVE]\nCAT1=399\n")
+    shots["game_end"] = (end_save, solve_script(kelvaro, end_save, lang, play) + "; wait 200; tap 290 886; wait 90")
     for name, (where, script) in shots.items():
         # Each shot starts from the save its sequence began with.
         with tempfile.TemporaryDirectory() as scratch:
@@ -152,7 +157,7 @@ def tour(kelvaro, out, lang, review, state):
                 saved = os.path.join(scratch, "save.ini")
                 if os.path.exists(saved):
                     shutil.copy(saved, os.path.join(out, f"{name}_{lang}.ini"))
-    for where in {save, long_save, chapter_save} | ({done_save} if state else set()):
+    for where in {save, long_save, chapter_save, end_save} | ({done_save} if state else set()):
         shutil.rmtree(where)
 
 

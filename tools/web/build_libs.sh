@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the libraries the browser build links (SDL2, FreeType, SDL2_image with
-# nanosvg and stb, SDL2_ttf without HarfBuzz, SDL2_mixer for WAV, utf8proc) from
+# nanosvg and stb, SDL2_ttf without HarfBuzz, SDL2_mixer for WAV and Ogg Vorbis
+# through stb_vorbis, utf8proc) from
 # Debian's source packages with Emscripten, static, into a prefix. Emscripten's
 # own SDL ports download their sources, which a build here cannot do.
 # The prefix is kept under build-web-libs/ (KELVARO_WEB_LIBS=DIR for another
@@ -70,7 +71,7 @@ build libsdl2-ttf "${sdl[@]}" -DSDL2TTF_HARFBUZZ=OFF -DSDL2TTF_VENDORED=OFF -DSD
   -DFREETYPE_INCLUDE_DIRS="$prefix/include/freetype2" -DFREETYPE_LIBRARY="$prefix/lib/libfreetype.a"
 build libsdl2-mixer "${sdl[@]}" -DSDL2MIXER_VENDORED=OFF -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_DEPS_SHARED=OFF \
   -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF -DSDL2MIXER_MIDI=OFF \
-  -DSDL2MIXER_MP3=OFF -DSDL2MIXER_VORBIS=OFF -DSDL2MIXER_WAVE=ON
+  -DSDL2MIXER_MP3=OFF -DSDL2MIXER_VORBIS=STB -DSDL2MIXER_WAVE=ON
 build utf8proc -DUTF8PROC_ENABLE_TESTING=OFF
 touch "$prefix/.complete"
 rm -rf "$work"
