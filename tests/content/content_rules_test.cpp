@@ -57,7 +57,8 @@ TEST(ContentRules, NamesEachBrokenRule) {
     EXPECT_TRUE(has("a004 fr: the clue"));
     EXPECT_TRUE(has("has no complete credit"));
     EXPECT_TRUE(has("a006 and a007 share more than 1 picture"));
-    EXPECT_EQ(problems.size(), 6u);
+    // Level 6's two pictures may now also be in one level too many, whichever they are.
+    EXPECT_EQ(problems.size(), 6u + pictureReuse(c).overused.size());
     EXPECT_EQ(checkContentRules(test::shippedData().content, 401),
               std::vector<std::string>{"the game has 400 levels, not 401"});
 }
