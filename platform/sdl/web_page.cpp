@@ -61,4 +61,13 @@ void browserKeepScreenOn(bool on) {
         on);
 }
 
+void pageLanguage(const std::string& code) {
+    EM_ASM(
+        {
+            var code = UTF8ToString($0);
+            if (document.documentElement.lang != code) document.documentElement.lang = code;
+        },
+        code.c_str());
+}
+
 }  // namespace kv::sdl

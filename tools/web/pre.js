@@ -10,6 +10,9 @@ Module.arguments = Module.arguments || [];
   ['seed', 'lang'].forEach(function (name) {
     if (query.has(name)) Module.arguments.push('--' + name, query.get(name));
   });
+  // In the browser the game is shared by the page's own address; a
+  // ?setting=shareurl=... given in the query comes after, and wins.
+  Module.arguments.push('--setting', 'shareurl=' + window.location.origin + window.location.pathname);
   query.getAll('setting').forEach(function (value) {
     Module.arguments.push('--setting', value);
   });

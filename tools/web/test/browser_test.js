@@ -120,6 +120,11 @@ async function main() {
     if (m.type() === 'error') errors.push(m.text());
   });
   page.on('pageerror', (e) => errors.push(String(e)));
+  // What the game hands to the browser's share sheet.
+  await page.addInitScript(() => {
+    window.kvShared = [];
+    navigator.share = (data) => { window.kvShared.push(data.text); return Promise.resolve(); };
+  });
   try {
     // The home screen.
     await page.goto(url);
@@ -129,6 +134,19 @@ async function main() {
     await waitFor(page, 'the home screen', (d) => d.screen === 'lvlMap');
     await page.waitForTimeout(1000);
     await page.screenshot({ path: path.join(shots, 'home.png') });
+    const pageLang = await page.evaluate(() => document.documentElement.lang);
+    if (pageLang !== 'en') fail(`the page's language is "${pageLang}", expected en`);
+
+    // Sharing from the options panel shares the page's own address; its close button closes it.
+    await tap(page, 522, 64);
+    await waitFor(page, 'the options panel', (s) => s.kinds.has('obj_share'));
+    await tap(page, 290, 720);
+    await page.waitForTimeout(300);
+    const shared = await page.evaluate(() => window.kvShared);
+    const pageAddress = new URL(url).origin + '/';
+    if (shared.length !== 1 || !shared[0].endsWith(pageAddress)) fail(`shared ${JSON.stringify(shared)}, expected the page's ${pageAddress}`);
+    await tap(page, 290, 840);
+    await waitFor(page, 'the options panel closed', (s) => !s.kinds.has('obj_share') && s.screen === 'lvlMap');
 
     // Level 1, spelt with touch taps on its tiles.
     let mark = served.length;
@@ -199,6 +217,13 @@ async function main() {
     await page.waitForFunction(() => getComputedStyle(document.getElementById('offline-note')).display !== 'none');
     await context.setOffline(false);
     networkDown = false;
+
+    // The page's language follows the game's.
+    const german = await context.newPage();
+    await german.goto(url.replace('lang=en', 'lang=de'));
+    await german.waitForFunction(() => document.documentElement.lang === 'de', null, { timeout: 60000 })
+      .catch(() => fail('with ?lang=de the page\'s language never became de'));
+    await german.close();
 
     if (errors.length) fail(`the console has errors:\n  ${errors.join('\n  ')}`);
     const size = (b) => `${b.files} files, ${kib(b.raw)} (${kib(b.gz)} gzipped)`;
