@@ -61,6 +61,14 @@ void browserKeepScreenOn(bool on) {
         on);
 }
 
+void browserVibrate(int milliseconds) {
+    EM_ASM(
+        {
+            if (navigator.vibrate) navigator.vibrate($0);
+        },
+        milliseconds);
+}
+
 void pageLanguage(const std::string& code) {
     EM_ASM(
         {

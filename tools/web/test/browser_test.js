@@ -124,6 +124,8 @@ async function main() {
   await page.addInitScript(() => {
     window.kvShared = [];
     navigator.share = (data) => { window.kvShared.push(data.text); return Promise.resolve(); };
+    window.kvVibrations = [];
+    navigator.vibrate = (ms) => { window.kvVibrations.push(ms); return true; };
   });
   try {
     // The home screen.
@@ -138,8 +140,10 @@ async function main() {
     if (pageLang !== 'en') fail(`the page's language is "${pageLang}", expected en`);
 
     // Sharing from the options panel shares the page's own address; its close button closes it.
+    // Sound goes on there, so that the phone buzzes in play.
     await tap(page, 522, 64);
     await waitFor(page, 'the options panel', (s) => s.kinds.has('obj_share'));
+    await tap(page, 290, 300);
     await tap(page, 290, 720);
     await page.waitForTimeout(300);
     const shared = await page.evaluate(() => window.kvShared);
@@ -171,6 +175,9 @@ async function main() {
       tiles.splice(i, 1);
     }
     d = await waitFor(page, 'the win panel', (s) => s.kinds.has('btn_next'));
+    // The phone buzzes at each drop and at the win.
+    const buzzes = await page.evaluate(() => window.kvVibrations);
+    if (buzzes.length !== 4 || buzzes[3] !== 120) fail(`the buzzes were ${JSON.stringify(buzzes)}, expected three drops and a win`);
     await page.waitForTimeout(2500);  // the panel's entrance
     d = await dump(page);
     await page.screenshot({ path: path.join(shots, 'win.png') });
