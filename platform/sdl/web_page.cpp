@@ -74,6 +74,7 @@ void pageLanguage(const std::string& code) {
         {
             var code = UTF8ToString($0);
             if (document.documentElement.lang != code) document.documentElement.lang = code;
+            if (Module.kvLanguage) Module.kvLanguage(code);
         },
         code.c_str());
 }

@@ -225,11 +225,19 @@ async function main() {
     await context.setOffline(false);
     networkDown = false;
 
-    // The page's language follows the game's.
+    // The page's language follows the game's; a phone held sideways is asked, in it, to turn upright.
     const german = await context.newPage();
     await german.goto(url.replace('lang=en', 'lang=de'));
     await german.waitForFunction(() => document.documentElement.lang === 'de', null, { timeout: 60000 })
       .catch(() => fail('with ?lang=de the page\'s language never became de'));
+    const turnShown = () => german.evaluate(() => getComputedStyle(document.getElementById('turn')).display !== 'none');
+    if (await turnShown()) fail('the turn-your-phone notice shows on an upright phone');
+    await german.setViewportSize({ width: 740, height: 360 });
+    await german.waitForTimeout(300);
+    if (!(await turnShown())) fail('a phone held sideways does not ask to be turned upright');
+    const turnText = await german.evaluate(() => document.getElementById('turn').textContent);
+    if (!/Handy/.test(turnText)) fail(`the turn notice reads "${turnText}", not German`);
+    await german.screenshot({ path: path.join(shots, 'landscape.png') });
     await german.close();
 
     if (errors.length) fail(`the console has errors:\n  ${errors.join('\n  ')}`);
