@@ -66,14 +66,21 @@ file(WRITE ${KV_SITE}/pictures.json "[\n${json}\n]\n")
 string(TIMESTAMP KELVARO_BUILD_ID "%Y%m%d%H%M%S" UTC)
 configure_file(${W}/sw.js ${KV_SITE}/sw.js @ONLY)
 configure_file(${W}/manifest.webmanifest ${KV_SITE}/manifest.webmanifest COPYONLY)
-configure_file(${W}/icon.svg ${KV_SITE}/icon.svg COPYONLY)
-# Phones want bitmap icons of these sizes to install the page as an app.
+# One icon everywhere: the desktop's K tile is the page's and the installed app's.
+set(KV_ICON ${S}/assets/icon/kelvaro.svg)
+configure_file(${KV_ICON} ${KV_SITE}/icon.svg COPYONLY)
+# Phones want bitmap icons of these sizes to install the page as an app, and
+# launchers that cut icons to a shape of their own want one with room to cut.
 find_program(KV_RSVG rsvg-convert REQUIRED)
 foreach(px 192 512)
   add_custom_command(OUTPUT ${KV_SITE}/icon-${px}.png
-    COMMAND ${KV_RSVG} -w ${px} -h ${px} -o ${KV_SITE}/icon-${px}.png ${W}/icon.svg DEPENDS ${W}/icon.svg)
+    COMMAND ${KV_RSVG} -w ${px} -h ${px} -o ${KV_SITE}/icon-${px}.png ${KV_ICON} DEPENDS ${KV_ICON})
   list(APPEND KV_ICONS ${KV_SITE}/icon-${px}.png)
 endforeach()
+add_custom_command(OUTPUT ${KV_SITE}/icon-maskable-512.png
+  COMMAND ${KV_RSVG} -w 512 -h 512 -o ${KV_SITE}/icon-maskable-512.png ${W}/icon-maskable.svg
+  DEPENDS ${W}/icon-maskable.svg)
+list(APPEND KV_ICONS ${KV_SITE}/icon-maskable-512.png)
 add_custom_target(kelvaro_icons ALL DEPENDS ${KV_ICONS})
 # The level pictures, copied whenever one is added, changed or removed; the
 # folder is made afresh so that a picture no level uses any more is gone.

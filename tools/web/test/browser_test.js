@@ -240,7 +240,33 @@ async function main() {
     await german.screenshot({ path: path.join(shots, 'landscape.png') });
     await german.close();
 
+    // A link with a language the game does not have starts the game anyway and says so in words.
+    const oddLink = await context.newPage();
+    await oddLink.goto(url.replace('lang=en', 'lang=zz'));
+    await waitFor(oddLink, 'the home screen with ?lang=zz', (s) => s.screen === 'lvlMap', 60000);
+    const oddNote = await oddLink.evaluate(() => {
+      const n = document.getElementById('query-note');
+      return getComputedStyle(n).display !== 'none' ? n.textContent : '';
+    });
+    if (!/lang=zz/.test(oddNote)) fail(`with ?lang=zz the page says "${oddNote}"`);
+    await oddLink.close();
+
     if (errors.length) fail(`the console has errors:\n  ${errors.join('\n  ')}`);
+    const blocked = await chromium.launchPersistentContext(fs.mkdtempSync(path.join(os.tmpdir(), 'kelvaro-chromium-')), {
+      executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+      chromiumSandbox: process.getuid() !== 0,
+      viewport: { width: 360, height: 740 },
+    });
+    const cut = blocked.pages()[0] || (await blocked.newPage());
+    await cut.route('**/index.wasm', (route) => route.abort());
+    await cut.goto(url);
+    await cut.waitForFunction(() => getComputedStyle(document.getElementById('start-failed')).display !== 'none',
+      null, { timeout: 60000 }).catch(() => fail('with index.wasm cut off, the page never says the start failed'));
+    const retryText = await cut.evaluate(() => document.getElementById('retry').textContent);
+    if (!retryText) fail('the failed start offers no retry');
+    await cut.screenshot({ path: path.join(shots, 'start_failed.png') });
+    await blocked.close();
+
     const size = (b) => `${b.files} files, ${kib(b.raw)} (${kib(b.gz)} gzipped)`;
     console.log(`browser test: passed; screenshots in ${shots}`);
     console.log(`  download before the first level: ${size(startDownload)}`);
