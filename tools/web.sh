@@ -5,7 +5,7 @@
 # The libraries are built once (tools/web/build_libs.sh) and kept in build-web-libs/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/deps.sh emscripten
+tools/deps.sh emscripten fonttools
 export NODE_PATH=/usr/share/nodejs  # the linker's JS optimiser needs acorn
 prefix=$(tools/web/build_libs.sh | tail -n 1)
 build=${BUILD_DIR:-build-web}

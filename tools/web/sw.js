@@ -10,9 +10,11 @@ var CORE = ['./', 'index.html', 'index.js', 'index.wasm', 'index.data', 'picture
             'manifest.webmanifest', 'icon.svg', 'icon-192.png'];
 
 self.addEventListener('install', function (event) {
-  // cache: 'reload' skips the browser's own cache, which may still hold the old build.
+  // cache: 'no-cache' asks the server whether the browser's own copy is current: what the page
+  // has just fetched comes back as "not modified", not a second download, and an old build's
+  // copy is replaced.
   event.waitUntil(caches.open(CACHE).then(function (c) {
-    return c.addAll(CORE.map(function (u) { return new Request(u, { cache: 'reload' }); }));
+    return c.addAll(CORE.map(function (u) { return new Request(u, { cache: 'no-cache' }); }));
   }).then(function () {
     return self.skipWaiting();
   }));
