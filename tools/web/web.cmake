@@ -115,3 +115,14 @@ add_custom_command(OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/pictures.stamp
   COMMAND ${CMAKE_COMMAND} -E touch ${CMAKE_CURRENT_BINARY_DIR}/pictures.stamp
   DEPENDS ${KV_PICTURES})
 add_custom_target(kelvaro_pictures ALL DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/pictures.stamp)
+
+# Precompressed copies of the large files beside them, for a host that sends
+# them to browsers that accept them (tools/web/serve.py does; the README says
+# what any host needs). Made after every link, from what it wrote.
+find_program(KV_BROTLI brotli REQUIRED)
+foreach(f index.wasm index.js index.data index.html)
+  add_custom_command(TARGET kelvaro POST_BUILD
+    COMMAND gzip -9 -k -f -n ${KV_SITE}/${f}
+    COMMAND ${KV_BROTLI} -q 11 -k -f ${KV_SITE}/${f}
+    VERBATIM)
+endforeach()
