@@ -24,6 +24,7 @@ const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'applic
 const served = [];
 const gzipped = new Map();
 let networkDown = false;  // the server is unreachable, as for a phone without a network
+let precompressed = false;  // sends FILE.br where the browser accepts it, as tools/web/serve.py does
 function serve() {
   const server = http.createServer((req, res) => {
     if (networkDown) {
@@ -45,9 +46,15 @@ function serve() {
       return;
     }
     if (!gzipped.has(file)) gzipped.set(file, zlib.gzipSync(body, { level: 9 }).length);
-    served.push({ rel, bytes: body.length, gz: gzipped.get(file) });
-    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Last-Modified': modified });
-    res.end(body);
+    const headers = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Last-Modified': modified };
+    let sent = body;
+    if (precompressed && /\bbr\b/.test(req.headers['accept-encoding'] || '') && fs.existsSync(file + '.br')) {
+      sent = fs.readFileSync(file + '.br');
+      headers['Content-Encoding'] = 'br';
+    }
+    served.push({ rel, bytes: body.length, gz: gzipped.get(file), wire: sent.length });
+    res.writeHead(200, headers);
+    res.end(sent);
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
@@ -267,12 +274,35 @@ async function main() {
     await cut.screenshot({ path: path.join(shots, 'start_failed.png') });
     await blocked.close();
 
+    // A first visit over a slow phone network (1.6 Mbps down, 150 ms), from a host that sends the
+    // precompressed files: what goes over the wire before the first frame, and how long it takes.
+    precompressed = true;
+    const slow = await chromium.launchPersistentContext(fs.mkdtempSync(path.join(os.tmpdir(), 'kelvaro-chromium-')), {
+      executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+      chromiumSandbox: process.getuid() !== 0,
+      viewport: { width: 360, height: 740 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+    });
+    const slowPage = slow.pages()[0] || (await slow.newPage());
+    const cdp = await slow.newCDPSession(slowPage);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions',
+      { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 });
+    const slowMark = served.length;
+    await slowPage.goto(url);
+    await slowPage.waitForFunction(() => window.kelvaroFirstFrameMs !== undefined, null, { timeout: 180000 });
+    const slowFirstFrameMs = await slowPage.evaluate(() => window.kelvaroFirstFrameMs);
+    const slowWire = served.slice(slowMark).reduce((a, f) => a + f.wire, 0);
+    await slow.close();
+    precompressed = false;
+
     const size = (b) => `${b.files} files, ${kib(b.raw)} (${kib(b.gz)} gzipped)`;
     console.log(`browser test: passed; screenshots in ${shots}`);
     console.log(`  download before the first level: ${size(startDownload)}`);
     for (const f of served.slice(0, startDownload.files)) console.log(`    ${f.rel} ${kib(f.bytes)} (${kib(f.gz)} gzipped)`);
     console.log(`  level 1 pictures and ahead: ${size(level1Download)}; level 2: ${size(level2Download)}`);
     console.log(`  first frame ${firstFrameMs.toFixed(0)} ms after navigation; puzzle frame ${frameMs.toFixed(2)} ms`);
+    console.log(`  at 1.6 Mbps/150 ms, brotli: ${kib(slowWire)} on the wire before the first frame, `
+      + `which came ${(slowFirstFrameMs / 1000).toFixed(1)} s after navigation`);
   } finally {
     await context.close();
     server.close();
