@@ -18,6 +18,7 @@
 #include "app/frame_trace.h"
 #include "app/program_device.h"
 #include "app/quit_signals.h"
+#include "content/interface_texts.h"
 #include "core/game.h"
 #include "game/assembly.h"
 #include "game/game_data.h"
@@ -69,6 +70,7 @@ struct BrowserLoop {
     double last = 0, owed = 0;
     double busyMs = 0;  // time spent in frames since the page last asked
     int frames = 0;
+    int pageLanguage = -1;  // what <html lang> was last set to
 };
 
 BrowserLoop* browserLoop = nullptr;
@@ -88,6 +90,11 @@ void browserFrame(void* arg) {
     }
     drawFrame(l.game, l.video.canvas());
     l.video.present();
+    if (const InterfaceTextTable* texts = l.game.first<InterfaceTextTable>();
+        texts && texts->language() != l.pageLanguage && texts->language() >= 0 && texts->language() < kLanguages) {
+        l.pageLanguage = texts->language();
+        sdl::pageLanguage(kLanguageColumns[static_cast<std::size_t>(l.pageLanguage)]);
+    }
     l.busyMs += emscripten_get_now() - now;
     ++l.frames;
 }

@@ -37,6 +37,9 @@ public:
     void notice(const std::string& text) override { system_.notice(text); }
     void debugLog(const std::string& line) override { system_.debugLog(line); }
     void keepDisplayOn(bool on) override { system_.keepDisplayOn(on); }
+    void vibrate(int milliseconds) override {
+        if (!headless_) system_.vibrate(milliseconds);
+    }
     void setDoubleTapIsSecondary(bool on) override { system_.setDoubleTapIsSecondary(on); }
 
 private:

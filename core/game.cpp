@@ -11,4 +11,8 @@ void Game::playSound(const std::string& name) {
     if (state.player.soundOn()) audio().play(name);
 }
 
+void Game::buzz(int milliseconds) {
+    if (state.player.soundOn()) device().vibrate(milliseconds);
+}
+
 }  // namespace kv

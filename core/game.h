@@ -69,6 +69,10 @@ public:
 
     // Plays an effect when sound effects are switched on.
     void playSound(const std::string& name);
+    // A short buzz where the device has one, under the same switch: a player
+    // who turned the sound off in a quiet room wants no buzz either.
+    void buzz(int milliseconds);
+    static constexpr int kDropBuzz = 12, kWrongBuzz = 60, kWinBuzz = 120;
 
     // The element a kept serial stands for (an answer slot of the play state's
     // `Gmat`, a switch's indicator); nullptr when none or gone.

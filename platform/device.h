@@ -22,6 +22,8 @@ public:
     virtual void notice(const std::string& text) = 0;
     virtual void debugLog(const std::string& line) = 0;
     virtual void keepDisplayOn(bool on) = 0;
+    // A short buzz of the device, where it has one; nothing elsewhere.
+    virtual void vibrate(int milliseconds) = 0;
     // Whether a double tap is reported as a secondary-button press.
     virtual void setDoubleTapIsSecondary(bool on) = 0;
 };

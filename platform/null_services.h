@@ -55,6 +55,7 @@ public:
     void notice(const std::string&) override {}
     void debugLog(const std::string&) override {}
     void keepDisplayOn(bool) override {}
+    void vibrate(int) override {}
     void setDoubleTapIsSecondary(bool) override {}
 };
 

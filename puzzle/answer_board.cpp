@@ -147,6 +147,7 @@ PlaceOutcome AnswerBoard::place(const std::string& letter, double tileX, double 
         target->placedOrder = ++placements_;
         target->inflate();
         game.playSound("sound_button2");
+        game.buzz(Game::kDropBuzz);
     }
     checkForWin(game);
     if (!target) return PlaceOutcome::NoEmptySlot;
@@ -162,6 +163,7 @@ PlaceOutcome AnswerBoard::place(const std::string& letter, double tileX, double 
 void AnswerBoard::shake() {
     shake_ = kShakeFrames;
     game().playSound("sound_wrong");
+    game().buzz(Game::kWrongBuzz);
 }
 
 void AnswerBoard::step() {

@@ -15,6 +15,7 @@ void checkForWin(Game& game) {
     game.hooks.rowSolved();
     game.audio().stopMusic();
     game.playSound("sound_victory");
+    game.buzz(Game::kWinBuzz);
     game.state.play.closeGate();
 }
 

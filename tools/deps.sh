@@ -4,7 +4,8 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config
           libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-          libcurl4-openssl-dev libutf8proc-dev libgtest-dev libbenchmark-dev librsvg2-bin libcpp-httplib-dev "$@")
+          libcurl4-openssl-dev libutf8proc-dev libgtest-dev libbenchmark-dev librsvg2-bin libcpp-httplib-dev
+          appstream "$@")
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -10,11 +10,19 @@ work=$(mktemp -d)
 trap 'rm -rf "$prefix" "$work"' EXIT
 cmake --install "$build" --prefix "$prefix" > /dev/null
 for f in bin/kelvaro share/applications/kelvaro.desktop share/icons/hicolor/scalable/apps/kelvaro.svg \
+  share/metainfo/org.example.kelvaro.metainfo.xml \
   share/kelvaro/assets/sprites/sprites.txt share/kelvaro/assets/fonts/Lato-Black.ttf \
   share/kelvaro/assets/sounds/sound_button.wav share/kelvaro/content/data/words.tsv; do
   [ -f "$prefix/$f" ] || { echo "install_check: $f was not installed" >&2; exit 1; }
 done
 grep -qx 'Exec=kelvaro' "$prefix/share/applications/kelvaro.desktop"
+# Software centres read the metainfo; it must validate as installed.
+appstreamcli validate --no-net --pedantic "$prefix/share/metainfo/org.example.kelvaro.metainfo.xml" > /dev/null ||
+  { echo "install_check: the metainfo does not validate" >&2; exit 1; }
+# The installed program carries no debugging symbols.
+if readelf -S "$prefix/bin/kelvaro" | grep -q -E '\.debug_info|\.symtab'; then
+  echo "install_check: the installed program is not stripped" >&2; exit 1
+fi
 grep -qx 'Icon=kelvaro' "$prefix/share/applications/kelvaro.desktop"
 
 run() {

@@ -5,7 +5,7 @@
 # The libraries are built once (tools/web/build_libs.sh) and kept in build-web-libs/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-tools/deps.sh emscripten
+tools/deps.sh emscripten fonttools brotli
 export NODE_PATH=/usr/share/nodejs  # the linker's JS optimiser needs acorn
 prefix=$(tools/web/build_libs.sh | tail -n 1)
 build=${BUILD_DIR:-build-web}
@@ -14,4 +14,4 @@ cmake --build "$build" -j "$(nproc)"
 [ "${1:-}" = "--build-only" ] && exit 0
 port=${PORT:-8080}
 echo "Serving $build/site on http://localhost:$port/ (on a phone on the same network: http://<this machine's address>:$port/)"
-exec python3 -m http.server "$port" --bind 0.0.0.0 --directory "$build/site"
+exec python3 tools/web/serve.py "$build/site" "$port"

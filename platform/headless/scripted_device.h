@@ -26,12 +26,14 @@ public:
     void notice(const std::string& text) override { notices.push_back(text); }
     void debugLog(const std::string& line) override { log.push_back(line); }
     void keepDisplayOn(bool on) override { displayKeptOn = on; }
+    void vibrate(int milliseconds) override { vibrations.push_back(milliseconds); }
     void setDoubleTapIsSecondary(bool on) override { doubleTapIsSecondary = on; }
 
     std::string language = "en";
     std::string system = "Linux";
     bool online = true;
     std::vector<std::string> opened, refused, shared, messages, notices, log;
+    std::vector<int> vibrations;
     bool displayKeptOn = false;
     bool doubleTapIsSecondary = true;
 };

@@ -20,12 +20,30 @@
 #ifndef __EMSCRIPTEN__
 #include <thread>
 #endif
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+#include <dlfcn.h>
+#endif
 
 namespace kv::sdl {
 
 namespace {
 constexpr int kMusicChannel = 0;
 constexpr int kChannels = 16;
+
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+void ignoreAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA writes a line to the terminal for each thing it cannot find (nine on
+// a machine without sound) before SDL reports the one failure, which the
+// game tells in its own words. SDL has loaded ALSA by now if it uses it.
+void quietAlsa() {
+    void* alsa = dlopen("libasound.so.2", RTLD_LAZY | RTLD_NOLOAD);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    if (auto set = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler"))) set(&ignoreAlsa);
+    dlclose(alsa);  // the reference NOLOAD took; SDL keeps the library loaded
+}
+#endif
 
 int volume(double gain) { return static_cast<int>(std::lround(std::clamp(gain, 0.0, 1.0) * MIX_MAX_VOLUME)); }
 
@@ -123,6 +141,9 @@ struct Mixer::Impl {
 
     std::string open(const std::string& dir, const std::vector<std::string>& names, const std::string& musicName) {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return std::string("no sound: ") + SDL_GetError();
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+        quietAlsa();
+#endif
         if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
             std::string problem = std::string("no sound: ") + Mix_GetError();
             // Let go of the sound system now rather than at the end.

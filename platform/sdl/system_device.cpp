@@ -108,6 +108,14 @@ void SystemDevice::notice(const std::string& text) {
 
 void SystemDevice::debugLog(const std::string& line) { SDL_Log("%s", line.c_str()); }
 
+void SystemDevice::vibrate(int milliseconds) {
+#ifdef __EMSCRIPTEN__
+    browserVibrate(milliseconds);
+#else
+    (void)milliseconds;  // a desktop has nothing to buzz
+#endif
+}
+
 void SystemDevice::keepDisplayOn(bool on) {
 #ifdef __EMSCRIPTEN__
     browserKeepScreenOn(on);

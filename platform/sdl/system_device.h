@@ -24,6 +24,7 @@ public:
     void notice(const std::string& text) override;
     void debugLog(const std::string& line) override;
     void keepDisplayOn(bool on) override;
+    void vibrate(int milliseconds) override;
     // Nothing to do: a desktop has a real secondary button, and touch screens
     // reach the game through SDL's mouse emulation, where a double tap stays
     // two taps.

@@ -205,6 +205,10 @@ Video::Video() : impl_(std::make_unique<Impl>()) {}
 
 Video::~Video() = default;
 
+namespace {
+const char* const kNoDisplay = "cannot open a window: there is no display (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+}  // namespace
+
 std::string Video::open(const VideoConfig& config) {
     Impl& v = *impl_;
     if (v.subsystems) return "the video was already opened";
@@ -215,10 +219,22 @@ std::string Video::open(const VideoConfig& config) {
     // The program catches the quit signals itself, with a window and without:
     // SDL would turn them into a quit event that a run without a window never reads.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    // Without a display, say so before SDL tries each way of reaching one
+    // and leaves the terminal a line of noise from each.
+    if (!config.offscreen && !SDL_getenv("SDL_VIDEODRIVER") && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY"))
+        return kNoDisplay;
+#endif
     Uint32 wanted = SDL_INIT_EVENTS | (config.offscreen ? 0u : static_cast<Uint32>(SDL_INIT_VIDEO));
     if (SDL_InitSubSystem(wanted) != 0)
         return sdlError(config.offscreen ? "cannot start SDL" : "cannot open a window (is there a display?)");
     v.subsystems = wanted;
+    // With no display SDL falls back to a window nobody sees, and the game
+    // would play on in it for ever. Unless that was asked for by name, say so.
+    if (!config.offscreen && !SDL_getenv("SDL_VIDEODRIVER")) {
+        const char* driver = SDL_GetCurrentVideoDriver();
+        if (driver && (SDL_strcmp(driver, "offscreen") == 0 || SDL_strcmp(driver, "dummy") == 0)) return kNoDisplay;
+    }
     if (TTF_Init() != 0) return std::string("cannot start the font renderer: ") + TTF_GetError();
     v.ttf = true;
     std::string error = config.offscreen ? v.openOffscreen() : v.openWindow();

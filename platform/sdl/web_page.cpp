@@ -61,4 +61,22 @@ void browserKeepScreenOn(bool on) {
         on);
 }
 
+void browserVibrate(int milliseconds) {
+    EM_ASM(
+        {
+            if (navigator.vibrate) navigator.vibrate($0);
+        },
+        milliseconds);
+}
+
+void pageLanguage(const std::string& code) {
+    EM_ASM(
+        {
+            var code = UTF8ToString($0);
+            if (document.documentElement.lang != code) document.documentElement.lang = code;
+            if (Module.kvLanguage) Module.kvLanguage(code);
+        },
+        code.c_str());
+}
+
 }  // namespace kv::sdl

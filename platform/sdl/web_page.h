@@ -23,5 +23,10 @@ bool browserShare(const std::string& text);
 void browserCopy(const std::string& text);
 // Keeps the phone's screen on while on is true, where the browser can.
 void browserKeepScreenOn(bool on);
+// A buzz of the phone, where the browser offers one.
+void browserVibrate(int milliseconds);
+// The page's language (<html lang>), for screen readers and the browser's
+// own translation offer: the language the game's texts are shown in.
+void pageLanguage(const std::string& code);
 
 }  // namespace kv::sdl

@@ -166,6 +166,17 @@ TEST(Program, AWindowedRunQuitsAfterTheFramesAskedForWithItsSavesWritten) {
     EXPECT_EQ(saved.str(), "[SAVE]\nCAT1=1\nscore=200\n");
 }
 
+// Without a display SDL would hand out a window nobody sees, and the game
+// would play on in it for ever: it says why it cannot start instead.
+TEST(Program, WithNoDisplayItSaysSoAndExitsAtOnce) {
+    test::TempDir dir;
+    ProgramRun r = run("--save-dir " + dir.path(), "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER timeout 60");
+    EXPECT_EQ(r.status, 1) << r.out;  // 124 would be the timeout's: it played on unseen
+    EXPECT_NE(r.out.find("kelvaro: cannot open the screen: cannot open a window: there is no display"),
+              std::string::npos)
+        << r.out;
+}
+
 // KELVARO_CHECK_FRAMES=1 checks the repaired frames of a run in a window, and
 // headless while a frame trace has every frame drawn, and tells at the end how
 // many were checked and how many differed.

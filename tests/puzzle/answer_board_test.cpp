@@ -163,6 +163,23 @@ TEST(AnswerBoard, AFullRowWithAWrongLetterShakesRedAndBuzzesButIsNoWinAndPlayGoe
     EXPECT_FALSE(h.state().play.gateOpen());
 }
 
+// A phone buzzes briefly at a drop, longer at a wrong row and at a win, under the sound switch.
+TEST(AnswerBoard, DropsWrongRowsAndWinsBuzzWhereSoundIsOn) {
+    for (const bool sound : {true, false}) {
+        test::Harness h(withWord("ab").saved(sound ? "[GLOBALES]\nsonido=1\n" : "[GLOBALES]\nsonido=0\n"));
+        h.toPuzzle();
+        ASSERT_TRUE(h.tapTile("B"));
+        ASSERT_TRUE(h.tapTile("A"));  // a full row, wrong
+        tapSlot(h, 0);
+        tapSlot(h, 1);
+        ASSERT_TRUE(h.tapTile("A"));
+        ASSERT_TRUE(h.tapTile("B"));  // the win
+        const std::vector<int> expected{Game::kDropBuzz, Game::kDropBuzz, Game::kWrongBuzz,
+                                        Game::kDropBuzz, Game::kDropBuzz, Game::kWinBuzz};
+        EXPECT_EQ(h.device.vibrations, sound ? expected : std::vector<int>{}) << sound;
+    }
+}
+
 TEST(AnswerBoard, TheRightRowEndsPlayWithBalloonBackdropAndVictory) {
     test::Harness h(withWord("sol", "es", kSpanish));
     h.toPuzzle();

@@ -26,8 +26,12 @@ fi
 tools/deps.sh emscripten dpkg-dev
 sudo=""
 [ "$(id -u)" -ne 0 ] && sudo="sudo"
+# Progress goes to stderr: the last line of stdout is the prefix, for tools/web.sh.
+say() { echo "build_libs: $*" >&2; }
+say "building the browser build's libraries into $prefix (about 3.5 minutes, once)"
 # apt-get source needs a deb-src entry for bookworm.
 if ! grep -rqs '^\(Types: \)\?deb-src' /etc/apt/sources.list /etc/apt/sources.list.d/; then
+  say "adding /etc/apt/sources.list.d/kelvaro-src.sources (Debian's source packages, for apt-get source)"
   printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: bookworm\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' |
     $sudo tee /etc/apt/sources.list.d/kelvaro-src.sources >/dev/null
   $sudo apt-get update -qq
@@ -41,6 +45,7 @@ mkdir -p "$src" "$work" "$prefix"
 cd "$src"
 for s in "${sources[@]}"; do
   name=${s%%=*} version=${s#*=}
+  say "fetching the source of $name $version"
   # apt checks the files against the signed archive index; dpkg-source's
   # warnings for want of the maintainers' keys go to the log.
   if [ ! -f "${name}_${version}.dsc" ]; then
@@ -54,6 +59,7 @@ done
 jobs=$(nproc)
 build() {  # folder, cmake options...
   local dir=$1; shift
+  say "building $dir"
   emcmake cmake -S "$work/$dir" -B "$work/$dir/build-web" -G Ninja -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" -DCMAKE_FIND_ROOT_PATH="$prefix" \
     -DBUILD_SHARED_LIBS=OFF "$@" >"$work/$dir.log" 2>&1 || { tail -40 "$work/$dir.log"; exit 1; }

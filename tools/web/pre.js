@@ -7,9 +7,25 @@
 Module.arguments = Module.arguments || [];
 (function () {
   var query = new URLSearchParams(window.location.search);
+  // A link with a value the game cannot take starts the game without it, and
+  // the page says so in the player's words (the game would refuse to start).
+  var valid = {
+    seed: function (v) { return /^\d{1,10}$/.test(v) && Number(v) <= 4294967295; },
+    lang: function (v) { return ['en', 'es', 'pt', 'de', 'fr', 'it'].indexOf(v) >= 0; },
+  };
   ['seed', 'lang'].forEach(function (name) {
-    if (query.has(name)) Module.arguments.push('--' + name, query.get(name));
+    if (!query.has(name)) return;
+    var value = query.get(name);
+    if (valid[name](value)) {
+      Module.arguments.push('--' + name, value);
+    } else {
+      console.warn('Kelvaro: ignoring ?' + name + '=' + value);
+      if (Module.kvQueryIgnored) Module.kvQueryIgnored(name, value);
+    }
   });
+  // In the browser the game is shared by the page's own address; a
+  // ?setting=shareurl=... given in the query comes after, and wins.
+  Module.arguments.push('--setting', 'shareurl=' + window.location.origin + window.location.pathname);
   query.getAll('setting').forEach(function (value) {
     Module.arguments.push('--setting', value);
   });

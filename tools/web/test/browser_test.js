@@ -24,6 +24,7 @@ const types = { '.html': 'text/html', '.js': 'text/javascript', '.wasm': 'applic
 const served = [];
 const gzipped = new Map();
 let networkDown = false;  // the server is unreachable, as for a phone without a network
+let precompressed = false;  // sends FILE.br where the browser accepts it, as tools/web/serve.py does
 function serve() {
   const server = http.createServer((req, res) => {
     if (networkDown) {
@@ -45,9 +46,15 @@ function serve() {
       return;
     }
     if (!gzipped.has(file)) gzipped.set(file, zlib.gzipSync(body, { level: 9 }).length);
-    served.push({ rel, bytes: body.length, gz: gzipped.get(file) });
-    res.writeHead(200, { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Last-Modified': modified });
-    res.end(body);
+    const headers = { 'Content-Type': types[path.extname(file)] || 'application/octet-stream', 'Last-Modified': modified };
+    let sent = body;
+    if (precompressed && /\bbr\b/.test(req.headers['accept-encoding'] || '') && fs.existsSync(file + '.br')) {
+      sent = fs.readFileSync(file + '.br');
+      headers['Content-Encoding'] = 'br';
+    }
+    served.push({ rel, bytes: body.length, gz: gzipped.get(file), wire: sent.length });
+    res.writeHead(200, headers);
+    res.end(sent);
   });
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
 }
@@ -120,6 +127,13 @@ async function main() {
     if (m.type() === 'error') errors.push(m.text());
   });
   page.on('pageerror', (e) => errors.push(String(e)));
+  // What the game hands to the browser's share sheet.
+  await page.addInitScript(() => {
+    window.kvShared = [];
+    navigator.share = (data) => { window.kvShared.push(data.text); return Promise.resolve(); };
+    window.kvVibrations = [];
+    navigator.vibrate = (ms) => { window.kvVibrations.push(ms); return true; };
+  });
   try {
     // The home screen.
     await page.goto(url);
@@ -129,6 +143,21 @@ async function main() {
     await waitFor(page, 'the home screen', (d) => d.screen === 'lvlMap');
     await page.waitForTimeout(1000);
     await page.screenshot({ path: path.join(shots, 'home.png') });
+    const pageLang = await page.evaluate(() => document.documentElement.lang);
+    if (pageLang !== 'en') fail(`the page's language is "${pageLang}", expected en`);
+
+    // Sharing from the options panel shares the page's own address; its close button closes it.
+    // Sound goes on there, so that the phone buzzes in play.
+    await tap(page, 522, 64);
+    await waitFor(page, 'the options panel', (s) => s.kinds.has('obj_share'));
+    await tap(page, 290, 300);
+    await tap(page, 290, 720);
+    await page.waitForTimeout(300);
+    const shared = await page.evaluate(() => window.kvShared);
+    const pageAddress = new URL(url).origin + '/';
+    if (shared.length !== 1 || !shared[0].endsWith(pageAddress)) fail(`shared ${JSON.stringify(shared)}, expected the page's ${pageAddress}`);
+    await tap(page, 290, 840);
+    await waitFor(page, 'the options panel closed', (s) => !s.kinds.has('obj_share') && s.screen === 'lvlMap');
 
     // Level 1, spelt with touch taps on its tiles.
     let mark = served.length;
@@ -153,6 +182,9 @@ async function main() {
       tiles.splice(i, 1);
     }
     d = await waitFor(page, 'the win panel', (s) => s.kinds.has('btn_next'));
+    // The phone buzzes at each drop and at the win.
+    const buzzes = await page.evaluate(() => window.kvVibrations);
+    if (buzzes.length !== 4 || buzzes[3] !== 120) fail(`the buzzes were ${JSON.stringify(buzzes)}, expected three drops and a win`);
     await page.waitForTimeout(2500);  // the panel's entrance
     d = await dump(page);
     await page.screenshot({ path: path.join(shots, 'win.png') });
@@ -200,13 +232,77 @@ async function main() {
     await context.setOffline(false);
     networkDown = false;
 
+    // The page's language follows the game's; a phone held sideways is asked, in it, to turn upright.
+    const german = await context.newPage();
+    await german.goto(url.replace('lang=en', 'lang=de'));
+    await german.waitForFunction(() => document.documentElement.lang === 'de', null, { timeout: 60000 })
+      .catch(() => fail('with ?lang=de the page\'s language never became de'));
+    const turnShown = () => german.evaluate(() => getComputedStyle(document.getElementById('turn')).display !== 'none');
+    if (await turnShown()) fail('the turn-your-phone notice shows on an upright phone');
+    await german.setViewportSize({ width: 740, height: 360 });
+    await german.waitForTimeout(300);
+    if (!(await turnShown())) fail('a phone held sideways does not ask to be turned upright');
+    const turnText = await german.evaluate(() => document.getElementById('turn').textContent);
+    if (!/Handy/.test(turnText)) fail(`the turn notice reads "${turnText}", not German`);
+    await german.screenshot({ path: path.join(shots, 'landscape.png') });
+    await german.close();
+
+    // A link with a language the game does not have starts the game anyway and says so in words.
+    const oddLink = await context.newPage();
+    await oddLink.goto(url.replace('lang=en', 'lang=zz'));
+    await waitFor(oddLink, 'the home screen with ?lang=zz', (s) => s.screen === 'lvlMap', 60000);
+    const oddNote = await oddLink.evaluate(() => {
+      const n = document.getElementById('query-note');
+      return getComputedStyle(n).display !== 'none' ? n.textContent : '';
+    });
+    if (!/lang=zz/.test(oddNote)) fail(`with ?lang=zz the page says "${oddNote}"`);
+    await oddLink.close();
+
     if (errors.length) fail(`the console has errors:\n  ${errors.join('\n  ')}`);
+    const blocked = await chromium.launchPersistentContext(fs.mkdtempSync(path.join(os.tmpdir(), 'kelvaro-chromium-')), {
+      executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+      chromiumSandbox: process.getuid() !== 0,
+      viewport: { width: 360, height: 740 },
+    });
+    const cut = blocked.pages()[0] || (await blocked.newPage());
+    await cut.route('**/index.wasm', (route) => route.abort());
+    await cut.goto(url);
+    await cut.waitForFunction(() => getComputedStyle(document.getElementById('start-failed')).display !== 'none',
+      null, { timeout: 60000 }).catch(() => fail('with index.wasm cut off, the page never says the start failed'));
+    const retryText = await cut.evaluate(() => document.getElementById('retry').textContent);
+    if (!retryText) fail('the failed start offers no retry');
+    await cut.screenshot({ path: path.join(shots, 'start_failed.png') });
+    await blocked.close();
+
+    // A first visit over a slow phone network (1.6 Mbps down, 150 ms), from a host that sends the
+    // precompressed files: what goes over the wire before the first frame, and how long it takes.
+    precompressed = true;
+    const slow = await chromium.launchPersistentContext(fs.mkdtempSync(path.join(os.tmpdir(), 'kelvaro-chromium-')), {
+      executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
+      chromiumSandbox: process.getuid() !== 0,
+      viewport: { width: 360, height: 740 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
+    });
+    const slowPage = slow.pages()[0] || (await slow.newPage());
+    const cdp = await slow.newCDPSession(slowPage);
+    await cdp.send('Network.enable');
+    await cdp.send('Network.emulateNetworkConditions',
+      { offline: false, latency: 150, downloadThroughput: 1.6e6 / 8, uploadThroughput: 0.75e6 / 8 });
+    const slowMark = served.length;
+    await slowPage.goto(url);
+    await slowPage.waitForFunction(() => window.kelvaroFirstFrameMs !== undefined, null, { timeout: 180000 });
+    const slowFirstFrameMs = await slowPage.evaluate(() => window.kelvaroFirstFrameMs);
+    const slowWire = served.slice(slowMark).reduce((a, f) => a + f.wire, 0);
+    await slow.close();
+    precompressed = false;
+
     const size = (b) => `${b.files} files, ${kib(b.raw)} (${kib(b.gz)} gzipped)`;
     console.log(`browser test: passed; screenshots in ${shots}`);
     console.log(`  download before the first level: ${size(startDownload)}`);
     for (const f of served.slice(0, startDownload.files)) console.log(`    ${f.rel} ${kib(f.bytes)} (${kib(f.gz)} gzipped)`);
     console.log(`  level 1 pictures and ahead: ${size(level1Download)}; level 2: ${size(level2Download)}`);
     console.log(`  first frame ${firstFrameMs.toFixed(0)} ms after navigation; puzzle frame ${frameMs.toFixed(2)} ms`);
+    console.log(`  at 1.6 Mbps/150 ms, brotli: ${kib(slowWire)} on the wire before the first frame, `
+      + `which came ${(slowFirstFrameMs / 1000).toFixed(1)} s after navigation`);
   } finally {
     await context.close();
     server.close();
