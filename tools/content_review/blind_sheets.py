@@ -10,7 +10,7 @@ sees the pictures at the size and with the rendering a player gets, and
 neither the answer slots' letters nor the tiles. The sheets are named by a
 random id; OUT_DIR/sheets.tsv lists each id with the number of letters of
 the answer. KEY_FILE (keep it away from the reviewers) says which level each
-id is. A reviewer's guesses are unlocked one sheet at a time by reveal.py.
+id is, with the word and the four pictures it showed. A reviewer's guesses are unlocked one sheet at a time by reveal.py.
 """
 import argparse
 import concurrent.futures
@@ -32,6 +32,15 @@ FRAME = (118, 126, 562, 568)
 def level_keys():
     with open(os.path.join(ROOT, "content/data/words.tsv"), encoding="utf-8") as f:
         return [r[0] for r in list(csv.reader(f, delimiter="\t", quoting=csv.QUOTE_NONE))[1:]]
+
+
+def level_rows():
+    """Each level's English word and four pictures, by key."""
+    def table(name):
+        with open(os.path.join(ROOT, "content/data", name), encoding="utf-8") as f:
+            return list(csv.DictReader(f, delimiter="\t", quoting=csv.QUOTE_NONE))
+    words = {r["key"]: r["en"] for r in table("words.tsv")}
+    return {r["key"]: [words[r["key"]], r["p1"], r["p2"], r["p3"], r["p4"]] for r in table("pictures.tsv")}
 
 
 def draw(kelvaro, index, out_png):
@@ -81,10 +90,13 @@ def main():
         f.write("sheet\tletters\n")
         for k in order:
             f.write(f"{ids[k]}\t{letters[k]}\n")
+    # What each sheet showed, so that a level changed after its sheet was drawn
+    # is never credited with a review of something else.
+    shown = level_rows()
     with open(a.key_file, "w", encoding="utf-8") as f:
-        f.write("sheet\tkey\n")
+        f.write("sheet\tkey\ten\tp1\tp2\tp3\tp4\n")
         for k in order:
-            f.write(f"{ids[k]}\t{k}\n")
+            f.write("\t".join([ids[k], k, *shown[k]]) + "\n")
     print(f"{len(wanted)} sheets in {a.out}")
 
 

@@ -39,7 +39,10 @@ def main():
     ap.add_argument("groups", nargs="+")
     ap.add_argument("--root", default=ROOT)
     a = ap.parse_args()
-    key = {r["sheet"]: r["key"] for r in rows(a.key_file)}
+    keyed = rows(a.key_file)
+    key = {r["sheet"]: r["key"] for r in keyed}
+    # What each sheet showed (key files of older rounds have only the key).
+    shown = {r["sheet"]: (r["en"], [r["p1"], r["p2"], r["p3"], r["p4"]]) for r in keyed if r.get("p4")}
     data = os.path.join(a.root, "content/data")
     words = {r["key"]: r["en"] for r in rows(os.path.join(data, "words.tsv"))}
     pictures = {r["key"]: [r["p1"], r["p2"], r["p3"], r["p4"]] for r in rows(os.path.join(data, "pictures.tsv"))}
@@ -56,12 +59,13 @@ def main():
             if v["word"].strip().lower() != words[k].lower():
                 print(f"{group}: {sheet} was {v['word']!r}, that level is {words[k]!r} now: left out")
                 continue
+            judged_pictures = shown[sheet][1] if sheet in shown else pictures[k]
             verdicts = [v[p].strip().lower() for p in ("p1", "p2", "p3", "p4")]
             if not set(verdicts) <= VERDICTS:
                 raise SystemExit(f"{group}: {sheet} has verdicts {verdicts}")
             g = guesses[sheet]
             first = clean(g["guess1"]).lower()
-            review[words[k]] = dict(zip(HEADER, [k, words[k], *pictures[k], clean(g["guess1"]), clean(g["guess2"]),
+            review[words[k]] = dict(zip(HEADER, [k, words[k], *judged_pictures, clean(g["guess1"]), clean(g["guess2"]),
                                           "1" if first == words[k].lower() else "0", *verdicts,
                                           clean(v.get("note")) or "-", clean(v.get("better")) or "-"]))
     judged = []
