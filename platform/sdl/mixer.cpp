@@ -65,13 +65,18 @@ std::string load(const std::string& dir, const std::string& name, Mix_Chunk*& ch
 // The music is streamed from its file as it plays: decoded whole, two
 // minutes of it would hold about 23 MB and take a moment to decode before
 // the first note, which a phone feels. SDL_mixer loops it without a gap.
+// An empty file is one the browser's page has still to fetch: "" with no
+// music, to be opened again when it is first played.
 std::string loadStream(const std::string& dir, const std::string& name, Mix_Music*& music) {
     for (const char* ext : {".ogg", ".wav"}) {
         std::string path = dir + "/" + name + ext;
-        if (SDL_RWops* probe = SDL_RWFromFile(path.c_str(), "rb"))
+        if (SDL_RWops* probe = SDL_RWFromFile(path.c_str(), "rb")) {
+            const Sint64 size = SDL_RWsize(probe);
             SDL_RWclose(probe);
-        else
+            if (size == 0) return "";
+        } else {
             continue;
+        }
         music = Mix_LoadMUS(path.c_str());
         return music ? "" : path + " cannot be read (" + Mix_GetError() + ")";
     }
@@ -85,7 +90,7 @@ struct Mixer::Impl {
     bool subsystem = false, device = false;
     std::map<std::string, Mix_Chunk*> sounds;
     Mix_Music* track = nullptr;  // the music opened with the device, streamed
-    std::string trackName;
+    std::string trackName, trackDir;
     std::map<std::string, double> gains;
     std::string music;   // what loops now, "" when nothing does
     std::string wanted;  // the music asked for before the device was open
@@ -114,6 +119,11 @@ struct Mixer::Impl {
         return device && it != sounds.end() ? it->second : nullptr;
     }
 
+    double gainOf(const std::string& sound) const {
+        auto it = gains.find(sound);
+        return it == gains.end() ? 1.0 : it->second;
+    }
+
     bool isTrack(const std::string& sound) const { return device && track && sound == trackName; }
 
     bool looping() const { return Mix_PlayingMusic() || Mix_Playing(kMusicChannel); }
@@ -126,6 +136,9 @@ struct Mixer::Impl {
     }
 
     void startMusic(const std::string& sound) {
+        if (device && !track && sound == trackName) {  // it had not arrived when the device opened
+            if (loadStream(trackDir, trackName, track).empty() && track) setVolume(sound, gainOf(sound));
+        }
         Mix_Chunk* chunk = find(sound);
         if (!chunk && !isTrack(sound)) return;
         if (music == sound && looping()) return;  // already looping: do not restart it
@@ -175,6 +188,7 @@ struct Mixer::Impl {
         sounds = std::move(loaded);
         track = stream;
         trackName = musicName;
+        trackDir = dir;
         for (const auto& [name, gain] : gains) setVolume(name, gain);
         if (!wanted.empty()) startMusic(wanted);
         wanted.clear();

@@ -140,6 +140,22 @@ TEST(SdlMixer, TheShippedMusicStreamsFromItsOggFile) {
     EXPECT_FALSE(mixer.musicPlaying());
 }
 
+// In the browser the music is an empty placeholder until the page has
+// fetched it: the device opens without complaint, and the music plays once
+// the file has come, the first time it is asked for after that.
+TEST(SdlMixer, MusicThatArrivesAfterTheDeviceOpenedPlaysWhenItHasCome) {
+    test::TempDir dir;
+    std::ofstream(dir.file("loop.wav")).close();
+    test::EnvVar driver("SDL_AUDIODRIVER", "dummy");
+    Mixer mixer;
+    ASSERT_EQ(mixer.open(dir.path(), {}, "loop"), "");
+    mixer.playMusic("loop");
+    EXPECT_FALSE(mixer.musicPlaying());  // not here yet
+    writeTone(dir.file("loop.wav"));
+    mixer.playMusic("loop");
+    EXPECT_TRUE(mixer.musicPlaying());
+}
+
 // The disk driver writes into a pipe, and cannot open it before the test
 // starts reading: until then the device is certainly not open, whatever the
 // speed of the machine.

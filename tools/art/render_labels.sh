@@ -4,16 +4,18 @@
 # The button faces are drawn as SVG here and the words are set on them with ImageMagick,
 # so every label can be remade after a wording or colour change. Run from anywhere:
 #   tools/art/render_labels.sh
-# Needs rsvg-convert (Debian: librsvg2-bin) and convert (Debian: imagemagick).
+# Needs rsvg-convert (Debian: librsvg2-bin), convert (Debian: imagemagick) and pngquant.
+# The PNGs are quantised (pngquant, quality 80-95): a third of the size in the browser's first
+# download, with no difference to see at the size the game draws them.
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
 out="$root/assets/sprites"
 font="$root/assets/fonts/Lato-Black.ttf"
 
-for tool in rsvg-convert convert; do
+for tool in rsvg-convert convert pngquant; do
   if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "render_labels: $tool is missing (apt-get install librsvg2-bin imagemagick)" >&2
+    echo "render_labels: $tool is missing (apt-get install librsvg2-bin imagemagick pngquant)" >&2
     exit 1
   fi
 done
@@ -129,4 +131,7 @@ cat >"$tmp/done.svg" <<'SVG'
 SVG
 rsvg-convert -w 300 -h 300 "$tmp/done.svg" -o "$out/spr_lang_7.png"
 
+for png in "$out"/oPrivPolicy_*.png "$out"/spr_lang_*.png; do
+  pngquant --quality 80-95 --speed 1 --strip --force --output "$png" "$png"
+done
 echo "render_labels: wrote ${#privacy[@]} privacy labels and $((${#codes[@]} + 1)) language badges to $out"

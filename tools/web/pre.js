@@ -33,6 +33,11 @@ Module.arguments = Module.arguments || [];
 
 Module.preRun = Module.preRun || [];
 Module.preRun.push(function () {
+  // The music is a quarter of the first download and is not heard before
+  // the first puzzle: it starts as an empty placeholder and arrives after the
+  // first frame (kvFetchMusic); the game opens it when it first plays it.
+  FS.mkdirTree('/assets/sounds');
+  FS.writeFile('/assets/sounds/sound_background.ogg', new Uint8Array(0));
   // The save folder: read from IndexedDB before the game starts.
   FS.mkdir('/save');
   FS.mount(IDBFS, {}, '/save');
@@ -69,6 +74,20 @@ Module.preRun.push(function () {
       removeRunDependency('kv-pictures');
     });
 });
+
+Module.kvFetchMusic = function () {
+  fetch('sounds/sound_background.ogg')
+    .then(function (r) {
+      if (!r.ok) throw new Error('HTTP ' + r.status);
+      return r.arrayBuffer();
+    })
+    .then(function (bytes) {
+      FS.writeFile('/assets/sounds/sound_background.ogg', new Uint8Array(bytes));
+    })
+    .catch(function (e) {
+      console.warn('Kelvaro: the music cannot be fetched; the game plays on without it', e);
+    });
+};
 
 // Copies to IndexedDB run one at a time; a write during a copy asks for one more.
 (function () {

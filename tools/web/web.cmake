@@ -65,11 +65,15 @@ target_link_options(kelvaro PRIVATE
   "SHELL:--preload-file ${S}/assets/sprites@/assets/sprites"
   "SHELL:--preload-file ${S}/assets/sounds@/assets/sounds"
   "SHELL:--preload-file ${S}/content/data@/content/data"
-  "SHELL:--exclude-file *.md")
+  "SHELL:--exclude-file *.md"
+  # The music plays on the puzzle screen only: it is fetched after the first frame (tools/web/pre.js).
+  "SHELL:--exclude-file */sound_background.ogg")
 set_property(TARGET kelvaro APPEND PROPERTY LINK_DEPENDS ${W}/shell.html ${W}/pre.js ${W}/library_funcs.json)
 # The preloaded files are packed at link time: a changed text, sprite or sound links the page again.
 file(GLOB KV_PRELOADED CONFIGURE_DEPENDS ${S}/assets/sprites/* ${S}/assets/sounds/* ${S}/content/data/*)
 set_property(TARGET kelvaro APPEND PROPERTY LINK_DEPENDS ${KV_PRELOADED} ${KV_FONT_FILES})
+
+configure_file(${S}/assets/sounds/sound_background.ogg ${KV_SITE}/sounds/sound_background.ogg COPYONLY)
 
 # The list of each level's four pictures, for the page to fetch them by level;
 # written again whenever pictures.tsv changes.

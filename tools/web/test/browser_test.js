@@ -52,7 +52,7 @@ function serve() {
       sent = fs.readFileSync(file + '.br');
       headers['Content-Encoding'] = 'br';
     }
-    served.push({ rel, bytes: body.length, gz: gzipped.get(file), wire: sent.length });
+    served.push({ rel, bytes: body.length, gz: gzipped.get(file), wire: sent.length, at: Date.now() });
     res.writeHead(200, headers);
     res.end(sent);
   });
@@ -167,6 +167,8 @@ async function main() {
     // before a touch as a phone does, so this shows the mixer open and running.)
     const audio = await page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
     if (audio !== 'running') fail(`after the first touch the sound is "${audio}", expected running`);
+    // The music is not in the first download: it comes after the first frame, before it is heard.
+    if (!served.some((f) => f.rel === '/sounds/sound_background.ogg')) fail('the music was never fetched');
     const word = (d.elements.find((e) => e.kind === 'hud_input_bck_MAMA') || {}).txt;
     if (word !== 'SUN') fail(`level 1 is "${word}", expected SUN`);
     await page.waitForTimeout(1500);  // pictures arrive, the cover fades
@@ -291,7 +293,9 @@ async function main() {
     await slowPage.goto(url);
     await slowPage.waitForFunction(() => window.kelvaroFirstFrameMs !== undefined, null, { timeout: 180000 });
     const slowFirstFrameMs = await slowPage.evaluate(() => window.kelvaroFirstFrameMs);
-    const slowWire = served.slice(slowMark).reduce((a, f) => a + f.wire, 0);
+    // What was asked for before the first frame (the music is asked for right after it).
+    const firstFrameAt = await slowPage.evaluate(() => performance.timeOrigin + window.kelvaroFirstFrameMs);
+    const slowWire = served.slice(slowMark).filter((f) => f.at <= firstFrameAt).reduce((a, f) => a + f.wire, 0);
     await slow.close();
     precompressed = false;
 
