@@ -12,8 +12,10 @@ neighbours in difficulty, such as the number words, spread over a few
 chapters instead of filling one), cut into chapters of ten, and the chapters
 are put in order of their mean difficulty. If the first new chapter is still
 easier than the last kept one, its easiest level changes places with a harder
-one from a later chapter until it is not. Within a chapter the levels run
-from easier to harder.
+one from a later chapter until it is not. Where the English word length falls
+by more than --length-drop letters from one chapter to the next, levels change
+places between the two while no chapter gets easier than the one before. Within
+a chapter the levels run from easier to harder.
 
 Rewrites words.tsv, clues.tsv, pictures.tsv and difficulty.tsv with the rows
 moved together and keyed a001.. again; credits.tsv is keyed by picture and
@@ -35,12 +37,63 @@ def mean(xs):
     return sum(xs) / len(xs)
 
 
+def worst_drop(chapters, length):
+    return max(length(chapters[c]) - length(chapters[c + 1]) for c in range(len(chapters) - 1))
+
+
+def smooth_lengths(before, chapters, score, letters, most_drop):
+    """Swaps levels between neighbouring chapters where the English word length
+    falls by more than most_drop letters from one chapter to the next, as long as
+    no chapter gets easier than the one before it (by more than ALLOWED_DROP).
+    A player meets a run of short words after long ones as a step back."""
+    def length(ch):
+        return mean([letters(k) for k in ch])
+
+    def in_order(c):
+        seq = ([before] if before else []) + chapters
+        i = c + (1 if before else 0)
+        return all(score(seq[j]) >= score(seq[j - 1]) - ALLOWED_DROP for j in range(max(1, i - 1), min(len(seq), i + 3)))
+
+    for _ in range(2000):
+        drops = sorted(range(len(chapters) - 1), key=lambda c: length(chapters[c + 1]) - length(chapters[c]))
+        swapped = False
+        for c in drops:
+            gap = length(chapters[c]) - length(chapters[c + 1])
+            if gap <= most_drop:
+                break
+            before_worst = worst_drop(chapters, length)
+            first, second = chapters[c], chapters[c + 1]
+            best = None
+            # A longer word of the earlier chapter changes places with a shorter one of the later,
+            # where no chapter gets easier and the worst fall in length gets no worse.
+            for i, x in enumerate(first):
+                for j, y in enumerate(second):
+                    if letters(x) <= letters(y):
+                        continue
+                    first[i], second[j] = y, x
+                    if in_order(c) and worst_drop(chapters, length) <= before_worst and \
+                            length(chapters[c]) - length(chapters[c + 1]) < gap:
+                        gain = letters(x) - letters(y)
+                        if best is None or gain > best[0]:
+                            best = (gain, i, j)
+                    first[i], second[j] = x, y
+            if best:
+                _, i, j = best
+                first[i], second[j] = second[j], first[i]
+                swapped = True
+                break
+        if not swapped:
+            return
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("content_check")
     ap.add_argument("--root", default=os.path.join(os.path.dirname(__file__), "..", ".."))
     ap.add_argument("--keep", type=int, default=20)
     ap.add_argument("--spread", type=float, default=0.75)
+    ap.add_argument("--length-drop", type=float, default=0.5,
+                    help="the most the English word length may fall from one chapter to the next")
     a = ap.parse_args()
     data = os.path.join(a.root, "content", "data")
 
@@ -87,6 +140,8 @@ def main():
         chapters[0][chapters[0].index(low)] = high
         donor[donor.index(high)] = low
     chapters.sort(key=score)
+    smooth_lengths(kept[-CHAPTER:] if len(kept) >= CHAPTER else [], chapters, score,
+                   lambda k: len(english[k]), a.length_drop)
     order = kept + [k for ch in chapters for k in sorted(ch, key=lambda k: (difficulty[k], english[k]))]
 
     for name, (header, rows) in files.items():
