@@ -66,14 +66,18 @@ std::string load(const std::string& dir, const std::string& name, Mix_Chunk*& ch
 // minutes of it would hold about 23 MB and take a moment to decode before
 // the first note, which a phone feels. SDL_mixer loops it without a gap.
 // An empty file is one the browser's page has still to fetch: "" with no
-// music, to be opened again when it is first played.
-std::string loadStream(const std::string& dir, const std::string& name, Mix_Music*& music) {
+// music and arriving set, to be opened again when it is first played.
+std::string loadStream(const std::string& dir, const std::string& name, Mix_Music*& music, bool& arriving) {
+    arriving = false;
     for (const char* ext : {".ogg", ".wav"}) {
         std::string path = dir + "/" + name + ext;
         if (SDL_RWops* probe = SDL_RWFromFile(path.c_str(), "rb")) {
             const Sint64 size = SDL_RWsize(probe);
             SDL_RWclose(probe);
-            if (size == 0) return "";
+            if (size == 0) {
+                arriving = true;
+                return "";
+            }
         } else {
             continue;
         }
@@ -91,6 +95,7 @@ struct Mixer::Impl {
     std::map<std::string, Mix_Chunk*> sounds;
     Mix_Music* track = nullptr;  // the music opened with the device, streamed
     std::string trackName, trackDir;
+    bool trackArriving = false;  // an empty placeholder when the device opened: tried again at the next play
     std::map<std::string, double> gains;
     std::string music;   // what loops now, "" when nothing does
     std::string wanted;  // the music asked for before the device was open
@@ -136,8 +141,8 @@ struct Mixer::Impl {
     }
 
     void startMusic(const std::string& sound) {
-        if (device && !track && sound == trackName) {  // it had not arrived when the device opened
-            if (loadStream(trackDir, trackName, track).empty() && track) setVolume(sound, gainOf(sound));
+        if (device && trackArriving && sound == trackName) {
+            if (loadStream(trackDir, trackName, track, trackArriving).empty() && track) setVolume(sound, gainOf(sound));
         }
         Mix_Chunk* chunk = find(sound);
         if (!chunk && !isTrack(sound)) return;
@@ -169,8 +174,9 @@ struct Mixer::Impl {
         std::map<std::string, Mix_Chunk*> loaded;
         std::string problems;
         Mix_Music* stream = nullptr;
+        bool arriving = false;
         if (!musicName.empty()) {
-            const std::string problem = loadStream(dir, musicName, stream);
+            const std::string problem = loadStream(dir, musicName, stream, arriving);
             if (!problem.empty()) problems = problem;
         }
         for (const std::string& name : names) {
@@ -189,6 +195,7 @@ struct Mixer::Impl {
         track = stream;
         trackName = musicName;
         trackDir = dir;
+        trackArriving = arriving;
         for (const auto& [name, gain] : gains) setVolume(name, gain);
         if (!wanted.empty()) startMusic(wanted);
         wanted.clear();
